@@ -1,0 +1,1 @@
+void decimal_text_placeholder() {}
