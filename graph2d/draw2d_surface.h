@@ -1,0 +1,67 @@
+// The drawing window's state and primitives, free of any toolkit.
+//
+// It keeps the world window (X1..X2 across, Y1 at the bottom to Y2 at the
+// top), the affine world-to-pixel mapping, the current drawing colour, the
+// wheel's rim point, and the 24-bit picture.  World x = X1 maps to pixel
+// column 0 and X2 to column W; Y2 maps to row 0 and Y1 to row H, so the y
+// axis points up.  W and H are always the picture's current size.
+//
+// The window class derives from this and only adds the toolkit's widgets;
+// the plane transforms are reachable here as static members.
+#pragma once
+
+#include <cstdint>
+
+#include "plane_transforms.h"
+#include "raster_canvas.h"
+
+class TDraw2DSurface {
+public:
+    virtual ~TDraw2DSurface() = default;
+
+    std::uint8_t *ScanRow = nullptr;  // the row ClearImage is filling
+    double ScaleX = 0, ScaleY = 0;    // pixels per world unit
+    double OffsetX = 0, OffsetY = 0;  // pixel offsets of the mapping
+    TVec3 RimPoint;                   // the marked point on the wheel's rim
+    TVec3 NextRimPoint;               // that point after the pending roll step
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    std::uint8_t PenRed = 0, PenGreen = 0, PenBlue = 0;  // current drawing colour
+    // The pen mode of the window's own canvas, which receives no drawing:
+    // all drawing goes to the picture, whose pen keeps its own mode.
+    PenMode FormPenMode = PenMode::Copy;
+
+    RasterCanvas &Picture() { return picture_; }
+    const RasterCanvas &Picture() const { return picture_; }
+
+    // Writes every pixel of the picture directly, row by row; asks for no
+    // repaint, so the screen keeps the old picture until the next drawing.
+    void ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    // Sets the mapping from the given window and the picture's size.  Faults
+    // leave the fields after the faulting one unchanged.
+    void SetWindow(double x1, double x2, double y1, double y2);
+    std::int32_t XPix(double x) const;
+    std::int32_t YPix(double y) const;
+    // Draws the line from a to b (b itself excluded) in the pen's mode.
+    void Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    // Draws the circle of the given centre and radius, filled white through
+    // the pen's mode.
+    void Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
+                std::uint8_t blue);
+
+    static TVec3 ApplyMatrix(TVec3 v, TMat3 m) { return ::ApplyMatrix(v, m); }
+    static TMat3 Translation(TVec3 v) { return ::Translation(v); }
+    static TMat3 Rotation(double angle) { return ::Rotation(angle); }
+    static TMat3 MatrixProduct(TMat3 a, TMat3 b) { return ::MatrixProduct(a, b); }
+    static TMat3 RotationAbout(TVec3 c, double angle) { return ::RotationAbout(c, angle); }
+    static TMat3 RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s, bool inside)
+    {
+        return ::RollMatrix(o, c, fixedR, wheelR, s, inside);
+    }
+
+protected:
+    // Called after each drawing call; the window schedules a repaint.
+    virtual void PictureChanged() {}
+
+private:
+    RasterCanvas picture_;
+};

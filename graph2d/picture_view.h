@@ -1,0 +1,23 @@
+// The image control: shows the picture 1:1 at its top-left corner.
+#pragma once
+
+#include <QWidget>
+
+#include "raster_canvas.h"
+
+class TPictureView : public QWidget {
+    Q_OBJECT
+public:
+    TPictureView(const RasterCanvas &picture, QWidget *parent);
+
+    // Sizes the control to its picture.
+    void SizeToPicture();
+    // Schedules the repaint of a changed area; the message loop paints it.
+    void InvalidateArea(const PixelRect &area);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const RasterCanvas &picture_;
+};

@@ -1,0 +1,77 @@
+// The control panel: the world window, the radii, the side, the speed, and
+// the three commands.  It creates the drawing window while it is created.
+#pragma once
+
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include "Graph2d_2005.h"
+#include "pacing.h"
+#include "panel_commands.h"
+#include "scene_state.h"
+
+// A static text that reports clicks and never takes the focus.
+class TStaticText : public QLabel {
+    Q_OBJECT
+public:
+    TStaticText(const QString &caption, QWidget *parent);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class TControl_Panel : public QWidget {
+    Q_OBJECT
+public:
+    // pacingTimer replaces Timer1's restart for tests; null uses Timer1.
+    explicit TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer = nullptr);
+    ~TControl_Panel() override;
+
+    TDraw2D *Draw2D = nullptr;
+    TSceneState Scene;
+
+    QPushButton *Button2 = nullptr;       // Setting
+    QPushButton *Start_Button = nullptr;  // Start
+    QPushButton *Button1 = nullptr;       // Exit
+    QLineEdit *EditX1 = nullptr, *EditX2 = nullptr, *EditY1 = nullptr, *EditY2 = nullptr;
+    QLineEdit *EditR0 = nullptr, *EditR = nullptr;
+    TStaticText *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
+                *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
+                *StaticText7 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr,
+                *StaticText13 = nullptr;
+    QSlider *TrackBar1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The texts of the number fields as they stand now.
+    PanelTexts Texts() const;
+
+public slots:
+    void CircleDraw();
+    void Roll();
+    void Exit();
+    void SetY2();
+    void SetUvnitr();
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void SetDrawCaption();
+    bool LeavesForOwnControl(QEvent *event) const;
+    void FollowMainWindowState();
+
+    std::unique_ptr<PacingTimer> pacingTimer_;
+    std::unique_ptr<TickSource> tickSource_;
+    bool minimisedWithMainWindow_ = false;
+};

@@ -1,0 +1,19 @@
+// Every event handler of the program runs inside RunHandler: a fault or any
+// other error stops the handler where it happened, the error box shows the
+// message, and the program goes on with the state as the fault left it.  No
+// exception ever reaches the toolkit's event loop.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+void RunHandler(const std::function<void()> &handler);
+
+// Shows the modal error box: the message with the period rule, one OK button,
+// the stop icon, the application's title.
+void ShowErrorBox(const QString &message);
+
+// Ends the message loop, at once when no handler runs, else as soon as the
+// outermost running handler returns.
+void RequestQuit();

@@ -1,0 +1,39 @@
+// The control panel's commands, free of any toolkit: each takes the texts of
+// the panel's fields as they stand when the command runs and works on the
+// scene and the drawing surface.  A fault (FloatFault, MalformedNumber) stops
+// a command at the faulting step; what it stored before stays stored.
+#pragma once
+
+#include <string>
+
+#include "draw2d_surface.h"
+#include "pacing.h"
+#include "scene_state.h"
+
+struct PanelTexts {
+    std::string x1, x2, y1, y2;  // the world window's edges
+    std::string fixedRadius;     // R
+    std::string wheelRadius;     // r
+};
+
+// Arc length by which the contact point moves per frame: -2 pi / 100.
+extern const double kStepLength;
+
+// Reads x1, x2, y1, y2 into the surface in that order, then sets its mapping.
+void ReadViewport(TDraw2DSurface &draw, const PanelTexts &texts);
+
+// Stores x1, x2 and y1, then derives y2 for square pixels from the drawing
+// window's client size and returns its text for the y2 field.
+std::string SetY2(TDraw2DSurface &draw, const PanelTexts &texts, int clientWidth,
+                  int clientHeight);
+
+// Setting: clears the picture and draws the fixed circle in red and the
+// wheel at its start position in green.
+void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts);
+
+// The number of frames of one animation: trunc(100 * R / r).
+int FrameCount(double fixedRadius, double wheelRadius);
+
+// Start: rolls the wheel once round the fixed circle, one frame per tick,
+// drawing each frame in not-xor mode and erasing it again.
+void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks);
