@@ -39,5 +39,6 @@ double ReadDecimal(std::string_view text);
 // Fixed point with two decimals: '.' as the point, no grouping, a '-' for
 // every negative value (even -0.001 gives "-0.00"), at most 19 significant
 // digits (later integer digits are zeros); from magnitude 2^120 on the
-// 10-character exponent form " 2.0E+0036".
+// 10-character exponent form " 2.0E+0036".  A NaN or an infinity, which the
+// program never stores, gives "NAN", "INF" or "-INF".
 std::string WriteFixed2(double value);
