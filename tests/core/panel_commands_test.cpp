@@ -1,0 +1,285 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "checked_float.h"
+#include "decimal_text.h"
+#include "picture_probe.h"
+#include "scene_fixture.h"
+#include "wheel_figure.h"
+
+namespace {
+
+using probe::BoundsOf;
+using probe::Pixels;
+
+TEST_F(SceneTest, SetY2DerivesTheTopEdgeForSquarePixels)
+{
+    const struct {
+        const char *x1, *x2, *y1, *y2Text;
+    } cases[] = {
+        {"-6", "6", "-6", "6.00"},   {"0", "10", "-2.5", "7.50"},
+        {"1", "0", "0", "-1.00"},    {"0", "0.125", "7", "7.13"},
+        {"0", "0.001", "-0.002", "-0.00"}, {"0", "0.004", "0", "0.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.x1 + std::string(" ") + c.x2 + " " + c.y1);
+        PanelTexts texts = StartupTexts();
+        texts.x1 = c.x1, texts.x2 = c.x2, texts.y1 = c.y1;
+        EXPECT_EQ(SetY2(draw, texts, 500, 500), c.y2Text);
+        EXPECT_EQ(draw.X1, ReadDecimal(c.x1));
+        EXPECT_EQ(draw.X2, ReadDecimal(c.x2));
+        EXPECT_EQ(draw.Y1, ReadDecimal(c.y1));
+    }
+}
+
+TEST_F(SceneTest, SetY2UsesTheClientSizeAndFaultsOnAnEmptyOne)
+{
+    EXPECT_EQ(SetY2(draw, StartupTexts(), 600, 300), "0.00");  // 300 * 12 / 600 - 6
+    EXPECT_EQ(draw.Y2, 0);
+
+    const struct {
+        int width, height;
+        FaultKind kind;
+    } cases[] = {
+        {0, 500, FaultKind::DivisionByZero},
+        {0, 0, FaultKind::InvalidOperation},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        draw.Y2 = 99;
+        PanelTexts texts = StartupTexts();
+        texts.x1 = "-5";
+        try {
+            SetY2(draw, texts, c.width, c.height);
+            FAIL() << "no fault";
+        } catch (const FloatFault &fault) {
+            EXPECT_EQ(fault.Kind(), c.kind);
+        }
+        EXPECT_EQ(draw.X1, -5);  // stored before the fault
+        EXPECT_EQ(draw.Y2, 99);
+    }
+}
+
+TEST_F(SceneTest, AFieldFaultKeepsItsTargetAndTheFieldsReadBefore)
+{
+    PanelTexts texts = StartupTexts();
+    texts.x1 = "1", texts.x2 = "1e400";
+    draw.X2 = 7;
+    EXPECT_THROW(SetY2(draw, texts, 500, 500), FloatFault);
+    EXPECT_EQ(draw.X1, 1);
+    EXPECT_EQ(draw.X2, 7);
+    texts.x2 = "2,5";
+    EXPECT_THROW(SetY2(draw, texts, 500, 500), MalformedNumber);
+    EXPECT_EQ(draw.X2, 7);
+}
+
+TEST_F(SceneTest, CommandsReadTheTopEdgeBackFromItsRoundedText)
+{
+    PanelTexts texts = StartupTexts();
+    texts.x1 = "0", texts.x2 = "0.125", texts.y1 = "7";
+    texts.y2 = SetY2(draw, texts, 500, 500);
+    EXPECT_EQ(texts.y2, "7.13");
+    ReadViewport(draw, texts);
+    EXPECT_EQ(draw.Y2, 7.13);
+    const int rowFromText = draw.YPix(7.0625);
+    draw.SetWindow(0, 0.125, 7, 7.125);  // the unrounded top edge
+    EXPECT_NE(draw.YPix(7.0625), rowFromText);
+}
+
+TEST_F(SceneTest, SettingDrawsTheStartSceneAsWorkedOut)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const RasterCanvas &picture = draw.Picture();
+    EXPECT_EQ(scene.FixedRadius, 3);
+    EXPECT_EQ(scene.WheelRadius, 1);
+    EXPECT_EQ(scene.WheelCenter, (TVec3{2, 0, 1}));
+    EXPECT_EQ(draw.RimPoint, (TVec3{1, 0, 1}));
+    // The wheel's box, and the upright diameter starting on row 292.
+    EXPECT_EQ(BoundsOf(picture, probe::kGreen), (PixelRect{292, 208, 375, 293}));
+    EXPECT_EQ(BoundsOf(picture, probe::kRed).left, 125);
+    EXPECT_EQ(BoundsOf(picture, probe::kRed).top, 125);
+    EXPECT_EQ(BoundsOf(picture, probe::kRed).bottom, 375);
+    // The diameters: (292, 250) to (375, 250) and (333, 292) to (333, 208).
+    for (int x = 292; x < 375; ++x)
+        ASSERT_EQ(picture.Pixel(x, 250), probe::kGreen) << x;
+    for (int y = 209; y <= 292; ++y)
+        ASSERT_EQ(picture.Pixel(333, y), probe::kGreen) << y;
+    EXPECT_EQ(picture.Pixel(250, 250), probe::kWhite);
+    EXPECT_EQ(draw.PenGreen, 200);
+    EXPECT_EQ(draw.Picture().Mode(), PenMode::Copy);
+    EXPECT_EQ(draw.FormPenMode, PenMode::NotXor);
+
+    const auto first = Pixels(picture);
+    CircleDraw(scene, draw, StartupTexts());
+    EXPECT_EQ(Pixels(picture), first) << "Setting twice gives the same picture";
+}
+
+TEST_F(SceneTest, OutsideTheWheelTouchesTheFixedCircleFromOutside)
+{
+    scene.Inside = false;
+    CircleDraw(scene, draw, StartupTexts());
+    EXPECT_EQ(scene.WheelCenter, (TVec3{4, 0, 1}));
+    EXPECT_EQ(draw.RimPoint, (TVec3{5, 0, 1}));
+    EXPECT_EQ(BoundsOf(draw.Picture(), probe::kGreen).left, 375);
+}
+
+TEST_F(SceneTest, AfterAStartSettingDrawsInNotXorMode)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    Roll(scene, draw, StartupTexts(), ticks);
+    CircleDraw(scene, draw, StartupTexts());
+    const RasterCanvas &picture = draw.Picture();
+    EXPECT_EQ(picture.Pixel(333, 250), probe::kWhite) << "two green strokes cross";
+    EXPECT_EQ(picture.Pixel(300, 250), probe::kGreen);
+    EXPECT_EQ(picture.Pixel(374, 249), RasterCanvas::Rgb(0, 55, 255)) << "red under green";
+}
+
+TEST(FrameCount, TruncatesOneHundredTimesTheRatio)
+{
+    const struct {
+        double bigR, r;
+        int frames;
+    } cases[] = {
+        {3, 1, 300}, {0, 1, 0}, {-3, 1, -300}, {1, 200, 0}, {3, 7, 42}, {-1, -3, 33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bigR << " / " << c.r);
+        EXPECT_EQ(FrameCount(c.bigR, c.r), c.frames);
+    }
+    const struct {
+        double bigR, r;
+        FaultKind kind;
+    } faults[] = {
+        {3, 0, FaultKind::DivisionByZero},
+        {0, 0, FaultKind::InvalidOperation},
+        {3e7, 1, FaultKind::InvalidOperation},  // beyond 32 bits
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(testing::Message() << f.bigR << " / " << f.r);
+        try {
+            FrameCount(f.bigR, f.r);
+            ADD_FAILURE() << "no fault";
+        } catch (const FloatFault &fault) {
+            EXPECT_EQ(fault.Kind(), f.kind);
+        }
+    }
+}
+
+TEST_F(SceneTest, StartRollsOnceRoundAndLeavesThePictureAsFound)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    int framesShown = 0;
+    ticks.during = [&](int) { framesShown += Pixels(draw.Picture()) != before ? 1 : 0; };
+    Roll(scene, draw, StartupTexts(), ticks);
+    EXPECT_EQ(ticks.ticks, 300);
+    EXPECT_EQ(framesShown, 300);
+    EXPECT_EQ(Pixels(draw.Picture()), before);
+    EXPECT_EQ(draw.Picture().Mode(), PenMode::NotXor);
+    EXPECT_NEAR(scene.WheelCenter.x, 2, 1e-9);  // once round the origin
+    EXPECT_NEAR(scene.WheelCenter.y, 0, 1e-9);
+}
+
+TEST_F(SceneTest, StartBeforeAnySettingShowsNoFrame)
+{
+    Roll(scene, draw, StartupTexts(), ticks);  // R is still 0
+    EXPECT_EQ(ticks.ticks, 0);
+    PanelTexts texts = StartupTexts();
+    CircleDraw(scene, draw, texts);
+    texts.wheelRadius = "-1";  // n < 0
+    Roll(scene, draw, texts, ticks);
+    EXPECT_EQ(ticks.ticks, 0);
+}
+
+TEST_F(SceneTest, ZeroWheelRadiusFaultsAfterThePlacingAndThePenMode)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    for (const char *bigR : {"3", "0"}) {
+        SCOPED_TRACE(bigR);
+        PanelTexts texts = StartupTexts();
+        texts.fixedRadius = bigR;
+        CircleDraw(scene, draw, texts);
+        draw.Picture().SetPenMode(PenMode::Copy);
+        texts.wheelRadius = "0";
+        try {
+            Roll(scene, draw, texts, ticks);
+            FAIL() << "no fault";
+        } catch (const FloatFault &fault) {
+            EXPECT_EQ(fault.Kind(), bigR[0] == '0' ? FaultKind::InvalidOperation
+                                                   : FaultKind::DivisionByZero);
+        }
+        EXPECT_EQ(scene.WheelCenter, (TVec3{ReadDecimal(bigR), 0, 1}));
+        EXPECT_EQ(draw.Picture().Mode(), PenMode::NotXor);
+        EXPECT_EQ(ticks.ticks, 0);
+    }
+}
+
+TEST_F(SceneTest, TheDirectionChangedDuringAStartTurnsTheRemainingFrames)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    std::vector<TVec3> rims;
+    ticks.during = [&](int tick) {
+        rims.push_back(draw.RimPoint);
+        if (tick == 120)
+            scene.Inside = !scene.Inside;
+    };
+    Roll(scene, draw, StartupTexts(), ticks);
+    EXPECT_EQ(Pixels(draw.Picture()), before);
+    // The centre keeps circling at distance 2; the rim point now turns with
+    // the revolution, so it no longer comes back to (1, 0).
+    EXPECT_NEAR(std::hypot(scene.WheelCenter.x, scene.WheelCenter.y), 2, 1e-9);
+    EXPECT_GT(std::hypot(draw.RimPoint.x - 1, draw.RimPoint.y), 0.5);
+    // Up to the change the rim point traced the three-cusped curve: a cusp
+    // touches the fixed circle (distance 3) after 50 frames.
+    EXPECT_NEAR(std::hypot(rims[50].x, rims[50].y), 3, 1e-9);
+}
+
+TEST_F(SceneTest, SettingDuringAStartLeavesTheRedCircleAlone)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    ticks.during = [&](int tick) {
+        if (tick == 40)
+            CircleDraw(scene, draw, StartupTexts());
+    };
+    Roll(scene, draw, StartupTexts(), ticks);
+    EXPECT_EQ(ticks.ticks, 300);
+    EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kGreen).Empty());
+    EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kDarkBlue).Empty());
+    TDraw2DSurface redOnly;
+    redOnly.Picture().SetSize(500, 500);
+    redOnly.ClearImage(255, 255, 255);
+    redOnly.SetWindow(-6, 6, -6, 6);
+    redOnly.Picture().SetPenMode(PenMode::NotXor);
+    redOnly.Circle({0, 0, 1}, 3, 255, 0, 0);
+    EXPECT_EQ(Pixels(draw.Picture()), Pixels(redOnly.Picture()));
+}
+
+TEST_F(SceneTest, AStoppedTimerEndsTheStartWithThePictureAsFound)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    ticks.during = [&](int tick) {
+        if (tick == 5)
+            ticks.running = false;
+    };
+    Roll(scene, draw, StartupTexts(), ticks);
+    EXPECT_EQ(ticks.ticks, 5);
+    EXPECT_EQ(Pixels(draw.Picture()), before);
+}
+
+TEST_F(SceneTest, AFrameCountBeyond32BitsFaults)
+{
+    PanelTexts texts = StartupTexts();
+    texts.fixedRadius = "3e8";
+    texts.x1 = "-1e9", texts.x2 = "1e9", texts.y1 = "-1e9", texts.y2 = "1e9";
+    CircleDraw(scene, draw, texts);
+    EXPECT_THROW(Roll(scene, draw, texts, ticks), FloatFault);
+    EXPECT_EQ(ticks.ticks, 0);
+}
+
+}  // namespace
