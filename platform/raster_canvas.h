@@ -74,8 +74,11 @@ public:
     bool RepaintPending() const { return repaintPending_; }
 
 private:
+    // Paints one pixel with the pen; (x, y) must lie inside the bitmap.
     void Plot(int x, int y);
-    void Fill(int x, int y);
+    // Paints columns [left, right) of row y in the colour through the pen
+    // mode; the caller clips to the bitmap.
+    void PaintSpan(int y, int left, int right, std::uint32_t color);
     void NoteChanged(const PixelRect &area);
 
     int width_ = 0;
