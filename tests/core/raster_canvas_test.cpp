@@ -523,6 +523,9 @@ TEST(RasterCanvasEllipse, FollowsTheInsideRuleForEveryBoxShape)
         {10, -200, 14, 300},    {-1000, -800, 1030, 820},
         {-2000000000, 6, 2000000000, 29}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
         {INT_MIN, INT_MIN, 20, 15},       {-100000, 10, 100000, 11},
+        {5, INT_MIN, INT_MAX, INT_MAX},   {-2000000000, 5, 2000000030, INT_MAX},
+        // Circles of radius 1e5 and 1e9 whose rim crosses the bitmap at 45 degrees.
+        {-29274, -29277, 170726, 170723}, {-292893204, -292893207, 1707106796, 1707106793},
     };
     boxes.insert(boxes.end(), std::begin(edgeBoxes), std::end(edgeBoxes));
 
