@@ -149,8 +149,9 @@ void TControl_Panel::CreateControls()
     connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Exit);
     connect(StaticText3, &TStaticText::clicked, this, &TControl_Panel::SetUvnitr);
-    for (QLineEdit *field : {EditX1, EditX2, EditY1})
-        field->installEventFilter(this);
+    for (QObject *control : std::initializer_list<QObject *>{
+             EditX1, EditX2, EditY1, Button1, Button2, Start_Button, TrackBar1})
+        control->installEventFilter(this);
 }
 
 void TControl_Panel::SetTabOrder()
@@ -197,9 +198,9 @@ void TControl_Panel::Exit()
     std::exit(0);
 }
 
-void TControl_Panel::SetY2()
+bool TControl_Panel::SetY2()
 {
-    RunHandler([this] {
+    return RunHandler([this] {
         const std::string text = ::SetY2(*Draw2D, Texts(), Draw2D->width(), Draw2D->height());
         EditY2->setText(QString::fromStdString(text));
     });
@@ -218,6 +219,11 @@ void TControl_Panel::SetUvnitr()
 void TControl_Panel::Timer1Timer()
 {
     RunHandler([this] { ::Timer1Timer(Scene, *pacingTimer_, TrackBar1->value()); });
+}
+
+bool TControl_Panel::IsViewportField(const QObject *object) const
+{
+    return object == EditX1 || object == EditX2 || object == EditY1;
 }
 
 bool TControl_Panel::LeavesForOwnControl(QEvent *event) const
@@ -257,8 +263,19 @@ bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::WindowStateChange)
             FollowMainWindowState();
-    } else if (event->type() == QEvent::FocusOut && LeavesForOwnControl(event)) {
-        SetY2();
+    } else if (event->type() == QEvent::FocusOut && IsViewportField(watched)
+               && LeavesForOwnControl(event)) {
+        const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        if (!SetY2() && byMouse) {
+            // The press that moved the focus is delivered right after this,
+            // but its release went to the error box: drop the press, or the
+            // button would stay down.  A later press is a new one.
+            dropPress_ = true;
+            QTimer::singleShot(0, this, [this] { dropPress_ = false; });
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && dropPress_) {
+        dropPress_ = false;
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

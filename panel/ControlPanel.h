@@ -57,7 +57,7 @@ public slots:
     void CircleDraw();
     void Roll();
     void Exit();
-    void SetY2();
+    bool SetY2();  // false when it stopped with a fault
     void SetUvnitr();
     void Timer1Timer();
 
@@ -68,9 +68,11 @@ private:
     void CreateControls();
     void SetTabOrder();
     void SetDrawCaption();
+    bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
 
+    bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<PacingTimer> pacingTimer_;
     std::unique_ptr<TickSource> tickSource_;
     bool minimisedWithMainWindow_ = false;

@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -20,26 +19,17 @@ QString ApplicationTitleText()
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-// A fault raised while a button is held down (the focus leaving a field on
-// a press) must not leave that button stuck: the box takes the release.
-void ReleaseHeldButton()
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(QWidget::mouseGrabber()))
-        button->setDown(false);
-}
-
 }  // namespace
 
 void ShowErrorBox(const QString &message)
 {
-    ReleaseHeldButton();
     QMessageBox box(QMessageBox::Critical, ApplicationTitleText(),
                     QString::fromStdString(WithPeriod(message.toStdString())), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-void RunHandler(const std::function<void()> &handler)
+bool RunHandler(const std::function<void()> &handler)
 {
     ++handlerDepth;
     std::optional<QString> fault;
@@ -55,6 +45,7 @@ void RunHandler(const std::function<void()> &handler)
         ShowErrorBox(*fault);
     if (--handlerDepth == 0 && quitPending)
         QCoreApplication::exit(0);
+    return !fault;
 }
 
 void RequestQuit()

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-void RunHandler(const std::function<void()> &handler);
+// Returns false when the handler stopped with a fault.
+bool RunHandler(const std::function<void()> &handler);
 
 // Shows the modal error box: the message with the period rule, one OK button,
 // the stop icon, the application's title.

@@ -185,6 +185,22 @@ private slots:
         QVERIFY(!panel->Button2->isDown());
     }
 
+    void aPressWhoseFocusChangeFaultsNeitherClicksNorSticks()
+    {
+        BoxWatcher boxes;
+        Type(panel->EditX1, QStringLiteral("1e400"));
+        QSignalSpy clicks(panel->Button2, &QPushButton::clicked);
+        QTest::mousePress(panel->Button2, Qt::LeftButton);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(!panel->Button2->isDown());
+        QTest::mouseRelease(panel->Button2, Qt::LeftButton);
+        QCOMPARE(clicks.size(), 0);
+        QTest::qWait(10);  // the next press is an ordinary one
+        panel->EditX1->setText(QStringLiteral("-6"));
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+    }
+
     void theTimerKeepsRunningUndisturbedForTheSameInterval()
     {
         QTimer *timer = panel->Timer1;
