@@ -145,6 +145,8 @@ void TControl_Panel::CreateControls()
     TrackBar1->setTickInterval(1);
     TrackBar1->setFocusPolicy(Qt::StrongFocus);
 
+    NameForScreenReaders();
+
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
     connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Exit);
@@ -152,6 +154,23 @@ void TControl_Panel::CreateControls()
     for (QObject *control : std::initializer_list<QObject *>{
              EditX1, EditX2, EditY1, Button1, Button2, Start_Button, TrackBar1})
         control->installEventFilter(this);
+}
+
+void TControl_Panel::NameForScreenReaders()
+{
+    // The labels announce their own text; the fields say what they hold.
+    const std::pair<QWidget *, const char *> names[] = {
+        {EditX1, "x1, left edge"},
+        {EditX2, "x2, right edge"},
+        {EditY1, "y1, bottom edge"},
+        {EditY2, "y2, top edge, derived for square pixels"},
+        {EditR0, "R, fixed circle radius"},
+        {EditR, "r, wheel radius"},
+        {TrackBar1, "Speed, from max at the top to min at the bottom"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromLatin1(name));
+    setAccessibleName(QStringLiteral("Control panel"));
 }
 
 void TControl_Panel::SetTabOrder()

@@ -67,6 +67,7 @@ protected:
 private:
     void CreateControls();
     void SetTabOrder();
+    void NameForScreenReaders();
     void SetDrawCaption();
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;

@@ -6,6 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Whole scale factors only, so the picture stays crisp on a HiDPI screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     // The drawing window is the main window: closing it ends the program,
     // closing the panel only hides it.

@@ -78,6 +78,24 @@ private slots:
         QCOMPARE(panel->EditR0->geometry(), QRect(39, 156, 42, 21));
     }
 
+    void everyControlHasANameForScreenReaders()
+    {
+        QCOMPARE(panel->EditX1->accessibleName(), QStringLiteral("x1, left edge"));
+        QCOMPARE(panel->EditR0->accessibleName(), QStringLiteral("R, fixed circle radius"));
+        QVERIFY(!panel->Draw2D->accessibleName().isEmpty());
+        QVERIFY(!panel->accessibleName().isEmpty());
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            if (control->isWindow())
+                continue;
+            const auto *label = qobject_cast<QLabel *>(control);
+            const auto *button = qobject_cast<QPushButton *>(control);
+            const QString name = label    ? label->text()
+                                 : button ? button->text()
+                                          : control->accessibleName();
+            QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+        }
+    }
+
     void tabFollowsTheDesignedOrder()
     {
         QCOMPARE(QApplication::focusWidget(), panel->Start_Button);
