@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(clicks.size(), 1);
     }
 
+    void aDrawingWindowWithNoClientHeightMakesY2EqualY1()
+    {
+        panel->Draw2D->resize(500, 0);
+        QCOMPARE(panel->Draw2D->height(), 0);
+        BoxWatcher boxes;
+        Type(panel->EditX1, QStringLiteral("-6"));
+        QTest::keyClick(panel->EditX1, Qt::Key_Tab);
+        QCOMPARE(panel->EditY2->text(), QStringLiteral("-6.00"));
+        QVERIFY(boxes.texts.isEmpty());
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Floating point division by zero.")});
+    }
+
     void theTimerKeepsRunningUndisturbedForTheSameInterval()
     {
         QTimer *timer = panel->Timer1;
