@@ -1,13 +1,19 @@
 """End-to-end harness: runs the real rollwheel program in a real X window.
 
-Each session starts its own Xvfb on a free display (-displayfd), optionally
+A session starts its own Xvfb on a free display (-displayfd), optionally
 openbox as window manager, and the program; it drives the program from
-outside with xdotool/wmctrl and reads the drawing window's pixels with
-ImageMagick.  Every process it starts is killed when the session ends, also
-when a test fails (and, through PR_SET_PDEATHSIG, when the test process
-itself dies).
+outside with xdotool and wmctrl and reads the drawing window's pixels with
+ImageMagick's import.  Every process a session starts is ended when the
+session ends, also when a test fails, and (through PR_SET_PDEATHSIG) when the
+test process itself dies.  DISPLAY is passed to the children only.
 
-Only the Python standard library is used.
+Python standard library only.
+
+    with Rollwheel(program) as app:
+        app.click_control("Setting")
+        app.wait_until_idle()
+        picture = app.capture()
+        assert picture.pixel(125, 250) == RED
 """
 
 import contextlib
@@ -28,11 +34,14 @@ WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 GREEN = (0, 200, 0)
 DARK_BLUE = (0, 0, 160)
+GREEN_OVER_RED = (0, 55, 255)  # not-xor of green drawn over red
 
 DRAWING_TITLE = "Vantrel"
 PANEL_TITLE = "Control panel"
 DRAWING_SIZE = (500, 500)
 DRAWING_POSITION = (280, 40)
+PANEL_POSITION = (35, 43)
+PANEL_SIZE = (238, 208)
 
 # Controls of the panel: left, top, width, height within its client area.
 CONTROLS = {
@@ -47,10 +56,13 @@ CONTROLS = {
     "EditR": (109, 156, 36, 21),
     "TrackBar1": (153, 78, 45, 118),
 }
-# A label sizes to its text: click a little inside its top-left corner.
-LABEL_POINTS = {
-    "Direction": (77 + 10, 130 + 8),  # "Circle in" / "Circle out"
-}
+# The direction label ("Circle in" / "Circle out") sizes to its text: it is
+# clicked a little inside its top-left corner (77, 130).
+DIRECTION_LABEL = "Direction"
+LABEL_POINTS = {DIRECTION_LABEL: (77 + 10, 130 + 8)}
+# Where the direction label's text shows, within the panel's client area.
+DIRECTION_LABEL_AREA = (77, 130, 75, 20)
+
 # The texts the number fields hold at start-up.
 STARTUP_TEXTS = {
     "EditX1": "-6",
@@ -60,9 +72,9 @@ STARTUP_TEXTS = {
     "EditR": "1",
 }
 
-# Pixels of the picture Setting draws with the start-up values (world window
-# -6..6 on both axes, R = 3, r = 1, wheel inside), in copy mode.
-STARTUP_PIXELS = [
+# Pixels Setting draws with the start-up values (world window -6..6 on both
+# axes, R = 3, r = 1, wheel inside) in either pen mode.
+STARTUP_COMMON_PIXELS = [
     # The fixed circle, red, in the box x 125..374, y 125..374.
     ((125, 250), RED, "leftmost pixel of the fixed circle"),
     ((250, 125), RED, "top pixel of the fixed circle"),
@@ -73,39 +85,68 @@ STARTUP_PIXELS = [
     ((375, 250), WHITE, "just right of the fixed circle and the wheel"),
     ((250, 250), WHITE, "centre of the fixed circle"),
     ((200, 250), WHITE, "inside the fixed circle, left of the wheel"),
-    # The wheel, green, in the box x 292..374, y 208..291, with two diameters.
-    ((292, 250), GREEN, "left end of the wheel's horizontal diameter"),
+    # The wheel, green, circle box x 292..374, y 208..291, two diameters.
     ((300, 250), GREEN, "on the wheel's horizontal diameter"),
     ((350, 250), GREEN, "on the wheel's horizontal diameter"),
-    ((333, 250), GREEN, "wheel centre, where the diameters cross"),
     ((333, 230), GREEN, "on the wheel's vertical diameter"),
     ((333, 270), GREEN, "on the wheel's vertical diameter"),
     ((333, 208), GREEN, "top of the wheel"),
     ((310, 230), WHITE, "inside the wheel, between the diameters"),
     ((355, 270), WHITE, "inside the wheel, between the diameters"),
     ((333, 205), WHITE, "above the wheel"),
-    # Far away from everything.
+    ((417, 250), WHITE, "where the wheel would be outside"),
+    # Far from everything.
     ((0, 0), WHITE, "top-left corner"),
     ((499, 499), WHITE, "bottom-right corner"),
     ((450, 60), WHITE, "outside the fixed circle"),
 ]
-# Bounding boxes (left, top, right, bottom), inclusive, of each colour.
-STARTUP_BOXES = {
+# Pixels that differ between the two pen modes.
+STARTUP_COPY_PIXELS = STARTUP_COMMON_PIXELS + [
+    ((333, 250), GREEN, "wheel centre, where the diameters cross (copy mode)"),
+    ((292, 250), GREEN, "left end of the horizontal diameter on the rim (copy mode)"),
+]
+STARTUP_NOT_XOR_PIXELS = STARTUP_COMMON_PIXELS + [
+    ((333, 250), WHITE, "wheel centre, green over green in not-xor mode"),
+]
+# Bounding boxes (left, top, right, bottom), inclusive, of each colour of the
+# start-up picture in copy mode.
+STARTUP_COPY_BOXES = {
     RED: (125, 125, 374, 374),
+    GREEN: (292, 208, 374, 292),
 }
+
+# Pixels of Setting with the wheel outside (copy mode): the wheel's centre
+# is at pixel (417, 250), its circle box x 375..457, y 208..291.
+OUTSIDE_COPY_PIXELS = [
+    ((125, 250), RED, "leftmost pixel of the fixed circle"),
+    ((250, 125), RED, "top pixel of the fixed circle"),
+    ((417, 250), GREEN, "wheel centre, where the diameters cross"),
+    ((400, 250), GREEN, "on the wheel's horizontal diameter"),
+    ((440, 250), GREEN, "on the wheel's horizontal diameter"),
+    ((417, 230), GREEN, "on the wheel's vertical diameter"),
+    ((417, 270), GREEN, "on the wheel's vertical diameter"),
+    ((417, 208), GREEN, "top of the wheel"),
+    ((417, 291), GREEN, "bottom of the wheel"),
+    ((457, 245), GREEN, "rightmost column of the wheel's rim"),
+    ((376, 245), WHITE, "inside the wheel near its left rim"),
+    ((395, 230), WHITE, "inside the wheel, between the diameters"),
+    ((417, 205), WHITE, "above the wheel"),
+    ((465, 250), WHITE, "right of the wheel"),
+    ((333, 250), WHITE, "where the wheel would be inside"),
+    ((300, 250), WHITE, "where the wheel would be inside"),
+    ((250, 250), WHITE, "centre of the fixed circle"),
+]
 
 ALARMING_STDERR = re.compile(
     r"error|warning|critical|fatal|abort|terminat|exception|segmentation|"
-    r"sanitizer|leak|QStandardPaths|core dumped",
+    r"sanitizer|leak|QStandardPaths|core dumped|cannot|could not|failed",
     re.IGNORECASE,
 )
 
 
 def poll(predicate, timeout, interval=0.05):
-    """Calls predicate until it returns a true value or timeout seconds pass.
-
-    Returns the last value predicate returned.
-    """
+    """Calls predicate until it returns a true value or timeout seconds pass;
+    returns the last value."""
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
@@ -114,12 +155,18 @@ def poll(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def application_title(program):
+    """The application title: the program file's name up to the first dot,
+    its first character unchanged and the rest in lower case."""
+    name = os.path.basename(program).split(".", 1)[0]
+    return name[:1] + name[1:].lower()
+
+
 def _die_with_parent():
-    """Run in a child before exec: it gets SIGKILL when the test dies."""
+    """Runs in a child before exec: it gets SIGKILL when the test dies."""
     try:
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-    except Exception:  # pragma: no cover - best effort only
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    except Exception:
         pass
 
 
@@ -128,13 +175,31 @@ def _ere_exact(text):
     return "^" + re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", text) + "$"
 
 
+def _stop(process):
+    """Ends a process started by the harness and reaps it."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(3)
+            return
+        except subprocess.TimeoutExpired:
+            process.kill()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+class HarnessError(RuntimeError):
+    pass
+
+
 class Picture:
-    """Raw 8-bit RGB pixels of a window's client area."""
+    """8-bit RGB pixels of a window's client area."""
 
     def __init__(self, width, height, data):
         if len(data) != width * height * 3:
-            raise ValueError(
-                f"picture of {width}x{height} needs {width * height * 3} bytes, got {len(data)}")
+            raise ValueError(f"{width}x{height} needs {width * height * 3} bytes, got {len(data)}")
         self.width = width
         self.height = height
         self.data = bytes(data)
@@ -144,14 +209,19 @@ class Picture:
         return tuple(self.data[i:i + 3])
 
     def __eq__(self, other):
-        return (isinstance(other, Picture) and self.width == other.width
-                and self.height == other.height and self.data == other.data)
+        return (isinstance(other, Picture) and (self.width, self.height) == (other.width, other.height)
+                and self.data == other.data)
 
     def __hash__(self):
         return hash(self.data)
 
+    def crop(self, left, top, width, height):
+        rows = [self.data[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+                for y in range(height)]
+        return Picture(width, height, b"".join(rows))
+
     def colours(self):
-        """Counts of every colour in the picture."""
+        """{colour: number of pixels}."""
         counts = {}
         data = self.data
         for i in range(0, len(data), 3):
@@ -160,12 +230,11 @@ class Picture:
         return counts
 
     def count(self, colour):
+        """Number of pixels of colour."""
         pattern = bytes(colour)
-        data = self.data
-        n = 0
-        start = 0
+        n, start = 0, 0
         while True:
-            i = data.find(pattern, start)
+            i = self.data.find(pattern, start)
             if i < 0:
                 return n
             if i % 3 == 0:
@@ -174,25 +243,31 @@ class Picture:
             else:
                 start = i + 1
 
-    def bounding_box(self, colour):
-        """(left, top, right, bottom) of the pixels of colour, or None."""
-        left = top = None
-        right = bottom = -1
-        for y in range(self.height):
-            row = self.data[y * self.width * 3:(y + 1) * self.width * 3]
-            xs = [x for x in range(self.width) if tuple(row[x * 3:x * 3 + 3]) == colour]
-            if xs:
-                if top is None:
-                    top = y
-                bottom = y
-                left = xs[0] if left is None else min(left, xs[0])
-                right = max(right, xs[-1])
-        if top is None:
-            return None
-        return (left, top, right, bottom)
+    def all_of(self, colour):
+        return self.count(colour) == self.width * self.height
 
-    def differences(self, other, limit=5):
-        """Up to limit (x, y, mine, theirs) where the pictures differ."""
+    def bounding_box(self, match):
+        """(left, top, right, bottom), inclusive, of the pixels for which
+        match(x, y, colour) holds (or which equal match, a colour); None."""
+        if isinstance(match, tuple):
+            colour = match
+            match = lambda x, y, c: c == colour  # noqa: E731
+        left = top = right = bottom = None
+        for y in range(self.height):
+            for x in range(self.width):
+                if match(x, y, self.pixel(x, y)):
+                    left = x if left is None else min(left, x)
+                    right = x if right is None else max(right, x)
+                    top = y if top is None else top
+                    bottom = y
+        return None if top is None else (left, top, right, bottom)
+
+    def changed_box(self, other):
+        """Bounding box of the pixels where this picture differs from other."""
+        return self.bounding_box(lambda x, y, c: c != other.pixel(x, y))
+
+    def differences(self, other, limit=6):
+        """Up to limit (x, y, this colour, other colour) where the pictures differ."""
         found = []
         for i in range(0, min(len(self.data), len(other.data)), 3):
             if self.data[i:i + 3] != other.data[i:i + 3]:
@@ -205,22 +280,12 @@ class Picture:
 
     def describe(self):
         counts = sorted(self.colours().items(), key=lambda item: -item[1])
-        return ", ".join(f"{c}: {n}" for c, n in counts[:8])
-
-
-class HarnessError(RuntimeError):
-    pass
+        text = ", ".join(f"{c}: {n}" for c, n in counts[:6])
+        return text + (" ..." if len(counts) > 6 else "")
 
 
 class Rollwheel:
-    """A session: Xvfb (+ openbox when asked) + the program under test.
-
-    Use as a context manager:
-
-        with Rollwheel(program) as app:
-            app.click_control("Setting")
-            picture = app.capture()
-    """
+    """A session: Xvfb (and openbox when asked) and the program under test."""
 
     def __init__(self, program, window_manager=False, start_timeout=10):
         self.program = os.path.abspath(program)
@@ -229,13 +294,12 @@ class Rollwheel:
         self.start_timeout = start_timeout
         self.display = None
         self.process = None
+        self.drawing = None  # window id of the drawing window
+        self.panel = None  # window id of the control panel
         self._xvfb = None
         self._openbox = None
         self._tmp = None
         self._stack = None
-        self._stderr_path = None
-        self.drawing = None
-        self.panel = None
 
     # ----------------------------------------------------------------- set-up
     def __enter__(self):
@@ -248,16 +312,13 @@ class Rollwheel:
             self._start_program()
             self.drawing = self.wait_for_window(DRAWING_TITLE, self.start_timeout)
             self.panel = self.wait_for_window(PANEL_TITLE, self.start_timeout)
-            # Let the program finish its first paint of both windows.
-            self.wait_for_picture(lambda p: p is not None, self.start_timeout)
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
 
     def __exit__(self, *exc):
-        for name in ("process", "_openbox", "_xvfb"):
-            process = getattr(self, name)
+        for process in (self.process, self._openbox, self._xvfb):
             if process is not None:
                 _stop(process)
         if self._stack is not None:
@@ -265,14 +326,24 @@ class Rollwheel:
             self._stack = None
         return False
 
-    def _child_env(self, program_env=False):
+    def _log(self, name):
+        return os.path.join(self._tmp, name)
+
+    def _read_log(self, name):
+        try:
+            with open(self._log(name), "rb") as f:
+                return f.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    def _child_env(self, for_program=False):
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
-        if program_env:
+        if for_program:
             env.pop("QT_QPA_PLATFORM", None)
-            runtime = os.path.join(self._tmp, "runtime")
-            os.makedirs(runtime, mode=0o700, exist_ok=True)
+            runtime = self._log("runtime")
+            os.makedirs(runtime, exist_ok=True)
             os.chmod(runtime, 0o700)
             env["XDG_RUNTIME_DIR"] = runtime
         return env
@@ -280,12 +351,15 @@ class Rollwheel:
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
         try:
-            self._xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                preexec_fn=_die_with_parent)
+            with open(self._log("xvfb.txt"), "wb") as log:
+                # -noreset: the server must not reset when a short-lived
+                # client (xdotool, wmctrl) is the last to disconnect, or a
+                # client connecting at that moment is refused.
+                self._xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                    preexec_fn=_die_with_parent)
             os.close(write_end)
             write_end = None
             text = b""
@@ -294,12 +368,11 @@ class Rollwheel:
                 remaining = deadline - time.monotonic()
                 if remaining <= 0:
                     raise HarnessError("Xvfb did not report its display within 15 s")
-                ready, _, _ = select.select([read_end], [], [], remaining)
-                if ready:
+                if select.select([read_end], [], [], remaining)[0]:
                     chunk = os.read(read_end, 64)
                     if not chunk:
-                        raise HarnessError(
-                            f"Xvfb ended without a display (exit code {self._xvfb.poll()})")
+                        raise HarnessError(f"Xvfb ended (code {self._xvfb.poll()}) without a display: "
+                                           f"{self._read_log('xvfb.txt')!r}")
                     text += chunk
             self.display = ":" + text.decode().strip()
         finally:
@@ -308,14 +381,15 @@ class Rollwheel:
                 os.close(write_end)
 
     def _start_openbox(self):
-        self._openbox = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self._child_env(),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        with open(self._log("openbox.txt"), "wb") as log:
+            self._openbox = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self._child_env(), stdin=subprocess.DEVNULL,
+                stdout=log, stderr=log, preexec_fn=_die_with_parent)
 
         def managing():
             if self._openbox.poll() is not None:
-                raise HarnessError(f"openbox ended with code {self._openbox.returncode}")
+                raise HarnessError(f"openbox ended with code {self._openbox.returncode}: "
+                                   f"{self._read_log('openbox.txt')!r}")
             result = self.run(["wmctrl", "-m"], check=False)
             return result.returncode == 0 and "openbox" in result.stdout.lower()
 
@@ -323,48 +397,43 @@ class Rollwheel:
             raise HarnessError("openbox did not take the screen within 10 s")
 
     def _start_program(self):
-        self._stderr_path = os.path.join(self._tmp, "stderr.txt")
-        with open(self._stderr_path, "wb") as stderr:
+        with open(self._log("stderr.txt"), "wb") as stderr:
             self.process = subprocess.Popen(
-                [self.program], env=self._child_env(program_env=True), cwd=self._tmp,
+                [self.program], env=self._child_env(for_program=True), cwd=self._tmp,
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr,
                 preexec_fn=_die_with_parent)
 
-    # ------------------------------------------------------------ X commands
+    # ------------------------------------------------------------ X clients
     def run(self, args, check=True, timeout=10, binary=False):
-        """Runs an X client with this session's DISPLAY."""
+        """Runs an X client on this session's display."""
         result = subprocess.run(args, env=self._child_env(), stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=timeout, text=not binary)
         if check and result.returncode != 0:
-            raise HarnessError(f"{args} failed with code {result.returncode}: {result.stderr}")
+            raise HarnessError(f"{args} failed with code {result.returncode}: {result.stderr!r}")
         return result
 
+    # -------------------------------------------------------------- windows
     def window_ids(self, title, visible=True):
-        """Ids (decimal strings) of the windows whose title is exactly title."""
-        args = ["xdotool", "search"]
-        if visible:
-            args.append("--onlyvisible")
-        args += ["--name", _ere_exact(title)]
-        result = self.run(args, check=False)
+        """Ids of the (visible) windows whose title is exactly title."""
+        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", _ere_exact(title)]
         ids = []
-        for line in result.stdout.split():
-            name = self.run(["xdotool", "getwindowname", line], check=False)
+        for wid in self.run(args, check=False).stdout.split():
+            name = self.run(["xdotool", "getwindowname", wid], check=False)
             if name.returncode == 0 and name.stdout.rstrip("\n") == title:
-                ids.append(line)
+                ids.append(wid)
         return ids
 
     def window_id(self, title, visible=True):
-        """The id of the window titled exactly title, or None."""
+        """The id of the (visible) window titled exactly title, or None."""
         ids = self.window_ids(title, visible)
         return ids[0] if ids else None
 
     def wait_for_window(self, title, timeout=10):
-        """Waits until a visible window titled exactly title exists; its id."""
+        """Waits until a visible window is titled exactly title; its id."""
         wid = poll(lambda: self.window_id(title), timeout, 0.1)
         if not wid:
-            raise HarnessError(
-                f"no visible window titled {title!r} within {timeout} s; "
-                f"program running: {self.running()}; stderr: {self.stderr()!r}")
+            raise HarnessError(f"no visible window titled {title!r} within {timeout} s; program "
+                               f"running: {self.running()}; stderr: {self.stderr()!r}")
         return wid
 
     def wait_for_no_window(self, title, timeout=10):
@@ -372,36 +441,64 @@ class Rollwheel:
         return bool(poll(lambda: self.window_id(title) is None, timeout, 0.1))
 
     def window_info(self, wid):
-        """xwininfo fields of a window: map state, absolute position, size."""
+        """{x, y (client area on the screen), width, height, map_state}, or
+        None if the window does not exist."""
         result = self.run(["xwininfo", "-id", str(wid)], check=False)
         if result.returncode != 0:
             return None
         info = {}
-        for key, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
-                             ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
-                             ("width", r"Width:\s+(\d+)"),
-                             ("height", r"Height:\s+(\d+)")):
-            match = re.search(pattern, result.stdout)
+        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                           ("width", "Width"), ("height", "Height")):
+            match = re.search(label + r":\s+(-?\d+)", result.stdout)
             info[key] = int(match.group(1)) if match else None
         match = re.search(r"Map State:\s+(\w+)", result.stdout)
         info["map_state"] = match.group(1) if match else None
         return info
 
     def map_state(self, wid):
+        """IsViewable, IsUnMapped, IsUnviewable, or None if it does not exist."""
         info = self.window_info(wid)
         return info["map_state"] if info else None
 
-    def wait_for_map_state(self, wid, state, timeout=10):
-        return bool(poll(lambda: self.map_state(wid) == state, timeout, 0.1))
+    def wait_for_map_state(self, wid, states, timeout=10):
+        """Waits until the window's map state is one of states; the last one."""
+        states = (states,) if isinstance(states, str) or states is None else tuple(states)
+        last = [None]
 
-    # ----------------------------------------------------------- the mouse
+        def check():
+            last[0] = self.map_state(wid)
+            return last[0] in states
+
+        poll(check, timeout, 0.1)
+        return last[0]
+
+    def frame_position(self, wid):
+        """Screen position of the window's frame (client position minus the
+        frame extents the window manager reports)."""
+        info = self.window_info(wid)
+        result = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", result.stdout)
+        left, top = (int(match.group(1)), int(match.group(3))) if match else (0, 0)
+        return info["x"] - left, info["y"] - top
+
+    def close_window(self, wid):
+        """A normal close request through the window manager (WM_DELETE_WINDOW)."""
+        self.run(["wmctrl", "-i", "-c", hex(int(wid))])
+
+    def minimise(self, wid):
+        self.run(["xdotool", "windowminimize", str(wid)])
+
+    def activate(self, wid):
+        """Activates (and de-iconifies) a window through the window manager."""
+        self.run(["wmctrl", "-i", "-a", hex(int(wid))])
+
+    # ---------------------------------------------------------- mouse, keys
     def click(self, wid, x, y):
         """Left click at client coordinates (x, y) of window wid."""
-        self.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y),
-                  "click", "1"])
+        self.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", "1"])
 
     def click_control(self, name):
-        """Clicks the centre of a panel control, or a label by its name."""
+        """Clicks the centre of a control of the panel, or the direction label."""
         if name in LABEL_POINTS:
             x, y = LABEL_POINTS[name]
         else:
@@ -409,179 +506,195 @@ class Rollwheel:
             x, y = left + width // 2, top + height // 2
         self.click(self.panel, x, y)
 
-    # -------------------------------------------------------- the keyboard
     def key(self, *keys):
-        """Presses keys (xdotool names: Tab, Return, ctrl+a, ...)."""
-        self.run(["xdotool", "key", "--delay", "30", *keys])
+        """Presses keys (xdotool names: Tab, Return, ctrl+a, Down, ...)."""
+        self.run(["xdotool", "key", "--delay", "40", *keys])
 
     def type_into(self, name, text):
-        """Clicks a field of the panel, selects all its text and types text."""
+        """Clicks a field of the panel, selects all its text, types text."""
         self.click_control(name)
         self.key("ctrl+a")
         if text:
-            self.run(["xdotool", "type", "--delay", "30", "--", text])
+            self.run(["xdotool", "type", "--delay", "40", "--", text])
         else:
             self.key("BackSpace")
 
-    # ------------------------------------------------------------- windows
-    def close_window(self, wid):
-        """Asks the window manager to close a window (WM_DELETE_WINDOW)."""
-        self.run(["wmctrl", "-i", "-c", hex(int(wid))])
-
-    def minimise(self, wid):
-        self.run(["xdotool", "windowminimize", str(wid)])
-
-    def activate(self, wid):
-        self.run(["wmctrl", "-i", "-a", hex(int(wid))])
-
     # ------------------------------------------------------------- pictures
     def capture(self, wid=None):
-        """The drawing window's client area (or wid's) as a Picture, or None
-        when the window cannot be read (e.g. it is gone)."""
+        """The client area of the drawing window (or of wid) as a Picture, or
+        None if the window is not viewable (e.g. it is gone).
+
+        The pixels are read from the screen (the root window) where the
+        client area is: `import -window ID` on a window that is destroyed
+        meanwhile falls back to letting the user pick a window, grabbing
+        the pointer until it is killed."""
         wid = self.drawing if wid is None else wid
+        info = self.window_info(wid)
+        if not info or info["map_state"] != "IsViewable":
+            return None
+        geometry = f"{info['width']}x{info['height']}+{info['x']}+{info['y']}"
         try:
-            result = self.run(["import", "-silent", "-window", str(wid), "-depth", "8", "rgb:-"],
-                              check=False, binary=True)
+            result = self.run(["import", "-silent", "-window", "root", "-crop", geometry,
+                               "-depth", "8", "rgb:-"], check=False, binary=True)
         except subprocess.TimeoutExpired:
             return None
-        if result.returncode != 0:
+        if result.returncode != 0 or len(result.stdout) != info["width"] * info["height"] * 3:
             return None
-        size = len(result.stdout)
-        width, height = DRAWING_SIZE if wid == self.drawing else (None, None)
-        if width is None:
-            info = self.window_info(wid)
-            if not info:
-                return None
-            width, height = info["width"], info["height"]
-        if size != width * height * 3:
+        # Only a picture taken while the window was still there counts.
+        if self.window_info(wid) != info:
             return None
-        return Picture(width, height, result.stdout)
+        return Picture(info["width"], info["height"], result.stdout)
 
-    def wait_for_picture(self, predicate, timeout=10, interval=0.1):
-        """Captures until predicate(picture) holds; the last capture."""
+    def wait_for_picture(self, predicate, timeout=10, interval=0.1, wid=None):
+        """Captures until predicate(picture) holds or timeout; the last capture."""
         last = [None]
 
         def check():
-            last[0] = self.capture()
+            last[0] = self.capture(wid)
             return last[0] is not None and predicate(last[0])
 
         poll(check, timeout, interval)
         return last[0]
 
-    def wait_for_still_picture(self, timeout=15, gap=1.0):
-        """Waits until two captures gap seconds apart are equal; that picture
-        or None."""
-        deadline = time.monotonic() + timeout
-        previous = self.capture()
-        while time.monotonic() < deadline:
-            time.sleep(gap)
-            current = self.capture()
-            if current is not None and current == previous:
-                return current
-            previous = current
-        return None
+    def _direction_label(self):
+        picture = self.capture(self.panel)
+        return picture.crop(*DIRECTION_LABEL_AREA) if picture else None
 
-    # ------------------------------------------------------------- process
+    def wait_until_idle(self, timeout=10):
+        """Returns once the program has handled every earlier click or key.
+
+        The program handles input in order: the direction label is clicked
+        twice and its text must change and change back (the direction ends
+        as it was).  Not to be used while a modal box is open."""
+        before = self._direction_label()
+        self.click_control(DIRECTION_LABEL)
+        if not poll(lambda: self._direction_label() not in (None, before), timeout, 0.05):
+            raise HarnessError(f"the direction label did not change within {timeout} s")
+        self.click_control(DIRECTION_LABEL)
+        if not poll(lambda: self._direction_label() == before, timeout, 0.05):
+            raise HarnessError(f"the direction label did not change back within {timeout} s")
+
+    def watch_animation(self, before, timeout=20, still=1.0):
+        """Captures the drawing window after a Start until the animation is
+        over: the picture has changed (a frame was seen) and has then stayed
+        equal to before for still seconds.  Returns a dict:
+
+          frames:  [(seconds since the call, dark blue pixels, equal to before)]
+          dark_blue_seen, ended (bool), end (seconds until the first capture
+          equal to before after the last changed one), final (last capture).
+        """
+        start = time.monotonic()
+        frames = []
+        changed_at = None
+        equal_since = None
+        final = None
+        while time.monotonic() - start < timeout:
+            picture = self.capture()
+            now = time.monotonic() - start
+            if picture is None:
+                time.sleep(0.05)
+                continue
+            final = picture
+            same = picture == before
+            frames.append((now, picture.count(DARK_BLUE), same))
+            if not same:
+                changed_at = now
+                equal_since = None
+            elif changed_at is not None:
+                if equal_since is None:
+                    equal_since = now
+                elif now - equal_since >= still:
+                    break
+            time.sleep(0.05)
+        ended = equal_since is not None and frames[-1][0] - equal_since >= still
+        return {
+            "frames": frames,
+            "dark_blue_seen": any(blue for _, blue, _ in frames),
+            "ended": ended,
+            "end": equal_since,
+            "final": final,
+        }
+
+    # -------------------------------------------------------------- error box
+    def error_box(self):
+        """The id of the visible error box (titled with the application title), or None."""
+        return self.window_id(self.application_title)
+
+    def wait_for_error_box(self, timeout=10):
+        """Waits for the error box; its id, or None."""
+        return poll(self.error_box, timeout, 0.1)
+
+    # -------------------------------------------------------------- process
     def running(self):
         return self.process is not None and self.process.poll() is None
 
     def wait_exit(self, timeout):
-        """Waits for the program to end; its exit code, or None if it runs on."""
+        """Waits for the program to end; its exit code, or None if it still runs."""
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             return None
 
     def stderr(self):
-        if not self._stderr_path or not os.path.exists(self._stderr_path):
-            return ""
-        with open(self._stderr_path, "rb") as f:
-            return f.read().decode(errors="replace")
+        """What the program has written to its stderr so far."""
+        return self._read_log("stderr.txt") if self._tmp else ""
 
     def alarming_stderr(self):
         """The lines of the program's stderr that look like trouble."""
         return [line for line in self.stderr().splitlines() if ALARMING_STDERR.search(line)]
 
-    # ----------------------------------------------------------- error box
-    def wait_for_error_box(self, timeout=10):
-        """Waits for the error box (titled with the application title); its id."""
-        return self.wait_for_window(self.application_title, timeout)
-
-    def error_box(self):
-        """The id of the visible error box, or None."""
-        return self.window_id(self.application_title)
-
-
-# The application title: the program file's name up to the first dot, the
-# first character unchanged and the rest in lower case.
-def application_title(program):
-    name = os.path.basename(program).split(".", 1)[0]
-    return name[:1] + name[1:].lower()
-
-
-def _stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(3)
-            return
-        except subprocess.TimeoutExpired:
-            pass
-        process.kill()
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        pass
-
 
 # ------------------------------------------------------ test case support
 class RollwheelTestCase(unittest.TestCase):
-    """Base class: the program path comes from the command line."""
+    """Base class of the end-to-end tests; the program comes from argv[1]."""
 
     program = None
 
     def session(self, window_manager=False):
-        """Starts a session that ends (all processes killed) with the test."""
+        """Starts a session that ends (all its processes killed) with the test."""
         app = Rollwheel(self.program, window_manager=window_manager)
         app.__enter__()
         self.addCleanup(app.__exit__, None, None, None)
         return app
 
     def assertPixels(self, picture, table, what=""):
-        """Checks ((x, y), colour, description) rows, one subTest each."""
+        """Checks rows ((x, y), colour, description), one subTest each."""
         self.assertIsNotNone(picture, f"no picture could be captured {what}")
         for (x, y), colour, description in table:
-            with self.subTest(pixel=(x, y), expect=colour, where=description):
-                self.assertEqual(picture.pixel(x, y), colour,
-                                 f"pixel ({x},{y}) {description} {what}")
+            with self.subTest(pixel=(x, y), where=description):
+                self.assertEqual(picture.pixel(x, y), colour, f"pixel ({x},{y}) {description} {what}")
 
     def assertStartupPicture(self, picture, what=""):
-        """The picture Setting draws with the start-up values (copy mode)."""
-        self.assertPixels(picture, STARTUP_PIXELS, what)
-        for colour, box in STARTUP_BOXES.items():
+        """The whole start-up picture in copy mode: pixels, boxes, colours."""
+        self.assertPixels(picture, STARTUP_COPY_PIXELS, what)
+        for colour, box in STARTUP_COPY_BOXES.items():
             with self.subTest(bounding_box=colour):
-                self.assertEqual(picture.bounding_box(colour), box,
-                                 f"box of {colour} {what}")
+                self.assertEqual(picture.bounding_box(colour), box, f"box of {colour} {what}")
         with self.subTest(check="only white, red and green"):
-            others = {c: n for c, n in picture.colours().items()
-                      if c not in (WHITE, RED, GREEN)}
-            self.assertEqual(others, {}, f"unexpected colours {what}")
+            others = {c: n for c, n in picture.colours().items() if c not in (WHITE, RED, GREEN)}
+            self.assertEqual(others, {}, f"other colours {what}")
 
     def assertSamePicture(self, actual, expected, what=""):
         self.assertIsNotNone(actual, f"no picture could be captured {what}")
         if actual != expected:
             self.fail(f"pictures differ {what}: first differences (x, y, actual, expected) "
-                      f"{actual.differences(expected)}; actual colours: {actual.describe()}")
+                      f"{actual.differences(expected)}; changed box {actual.changed_box(expected)}; "
+                      f"colours {actual.describe()}")
+
+    def assertNoErrorBox(self, app, seconds=1.0, what=""):
+        """No error box shows up within seconds."""
+        box = poll(app.error_box, seconds, 0.1)
+        self.assertIsNone(box, f"an error box ({app.application_title!r}) showed up {what}")
 
 
 def main():
-    """Runs the tests of the calling module; argv[1] is the program."""
-    if len(sys.argv) < 2:
+    """Runs the calling module's tests; argv[1] is the program."""
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/rollwheel [unittest options]")
     program = sys.argv.pop(1)
     if not os.access(program, os.X_OK):
         sys.exit(f"not an executable program: {program}")
-    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "wmctrl", "openbox"):
+    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "xprop", "wmctrl", "openbox"):
         if shutil.which(tool) is None:
             sys.exit(f"missing tool: {tool}")
     RollwheelTestCase.program = program
