@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "handler_guard.h"
@@ -186,7 +187,9 @@ void TControl_Panel::SetDrawCaption()
 {
     Scene.Inside = true;
     Draw2D = new TDraw2D();
-    Draw2D->move(280, 40);
+    // The window is already shown: place its frame, not its client area,
+    // whatever frame the window manager gives it.
+    Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
     Draw2D->resize(500, Draw2D->height());
     Draw2D->resize(500, 500);
     Draw2D->SetImageSize(500, 500);
