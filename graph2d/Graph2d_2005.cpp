@@ -1,6 +1,27 @@
 #include "Graph2d_2005.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
+
+// Ends a wait once the watched widget is being painted.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QEventLoop &loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &loop_;
+};
 
 QFont WindowFont()
 {
@@ -41,6 +62,18 @@ void TDraw2D::SetImageSize(int width, int height)
     Picture().SetSize(width, height);
     Image1->SizeToPicture();
     show();
+}
+
+void TDraw2D::AwaitFirstPaint(int timeoutMs)
+{
+    if (!isVisible() || isMinimized())
+        return;
+    QEventLoop loop;
+    PaintWatcher watcher(loop);
+    Image1->installEventFilter(&watcher);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Image1->removeEventFilter(&watcher);
 }
 
 void TDraw2D::PictureChanged()

@@ -20,6 +20,10 @@ public:
     // then makes the window visible.
     void SetImageSize(int width, int height);
 
+    // Lets the window system expose the shown window and paint its picture,
+    // waiting at most timeoutMs, before the caller goes on.
+    void AwaitFirstPaint(int timeoutMs);
+
 protected:
     void PictureChanged() override;
 };

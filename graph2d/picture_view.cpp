@@ -1,8 +1,17 @@
 #include "picture_view.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+
+constexpr int kStripRows = 32;  // 64 KiB of 32-bit pixels at most per strip
+
+}  // namespace
 
 TPictureView::TPictureView(const RasterCanvas &picture, QWidget *parent)
     : QWidget(parent), picture_(picture)
@@ -24,13 +33,23 @@ void TPictureView::InvalidateArea(const PixelRect &area)
 
 void TPictureView::paintEvent(QPaintEvent *event)
 {
-    if (picture_.Width() == 0 || picture_.Height() == 0)
+    const QRect area = event->rect() & QRect(0, 0, picture_.Width(), picture_.Height());
+    if (area.isEmpty())
         return;
-    // Wraps the bitmap's own rows (blue, green, red bytes) without copying;
-    // only the exposed area is converted, and never smoothed when scaled.
-    const QImage image(picture_.Row(0), picture_.Width(), picture_.Height(), picture_.Stride(),
-                       QImage::Format_BGR888);
+    // Only the exposed area is converted, a strip of rows at a time, to the
+    // 32-bit format that the toolkit draws fastest; the picture is never
+    // smoothed when a HiDPI screen scales it.
+    const int stripRows = std::min(kStripRows, area.height());
+    QImage strip(area.width(), stripRows, QImage::Format_RGB32);
     QPainter painter(this);
-    const QRect area = event->rect() & image.rect();
-    painter.drawImage(area, image, area);
+    for (int top = area.top(); top <= area.bottom(); top += stripRows) {
+        const int rows = std::min(stripRows, area.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t *source = picture_.Row(top + row) + 3 * area.left();
+            auto *target = reinterpret_cast<QRgb *>(strip.scanLine(row));
+            for (int x = 0; x < area.width(); ++x, source += 3)
+                target[x] = qRgb(source[2], source[1], source[0]);
+        }
+        painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
+    }
 }

@@ -73,6 +73,10 @@ TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
     setFont(PanelFont(10));
     move(35, 43);
     resize(238, 208);
+    // The drawing window first: the panel's text widgets load fonts, which
+    // takes longer than showing the whole picture.
+    SetDrawCaption();
+    Draw2D->AwaitFirstPaint(250);
     CreateControls();
     SetTabOrder();
 
@@ -83,8 +87,6 @@ TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
     Timer1->start();
     pacingTimer_ = pacingTimer ? std::move(pacingTimer) : std::make_unique<TimerOfPanel>(*Timer1);
     tickSource_ = std::make_unique<MessageLoopTicks>(*pacingTimer_);
-
-    SetDrawCaption();
 }
 
 TControl_Panel::~TControl_Panel()
