@@ -2,8 +2,8 @@
 
 A session starts its own Xvfb on a free display (-displayfd), optionally
 openbox as window manager, and the program; it drives the program from
-outside with xdotool and wmctrl and reads the drawing window's pixels with
-ImageMagick's import.  Every process a session starts is ended when the
+outside with xdotool and wmctrl, reads the drawing window's pixels with
+ImageMagick's import and texts the program copies with xclip.  Every process a session starts is ended when the
 session ends, also when a test fails, and (through PR_SET_PDEATHSIG) when the
 test process itself dies.  DISPLAY is passed to the children only.
 
@@ -192,6 +192,18 @@ def _stop(process):
 
 class HarnessError(RuntimeError):
     pass
+
+
+def _message_point(picture):
+    """A point on the text of a message box's picture: the topmost dark
+    pixel right of its icon (the red pixels), or None."""
+    icon = picture.bounding_box(lambda x, y, c: c[0] > 180 and c[1] < 90 and c[2] < 90)
+    left = icon[2] + 1 if icon else 0
+    for y in range(picture.height):
+        for x in range(left, picture.width):
+            if max(picture.pixel(x, y)) < 90:
+                return x, y
+    return None
 
 
 class Picture:
@@ -624,6 +636,94 @@ class Rollwheel:
         """Waits for the error box; its id, or None."""
         return poll(self.error_box, timeout, 0.1)
 
+    def other_windows(self):
+        """Ids of the program's visible windows other than the panel and the
+        drawing window (a message box, whatever its title)."""
+        if not self.running():
+            return []
+        result = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                          check=False)
+        return [wid for wid in result.stdout.split() if wid not in (self.panel, self.drawing)]
+
+    def wait_for_other_window(self, timeout=10):
+        """Waits for a visible window of the program other than the panel and
+        the drawing window; its id, or None."""
+        windows = poll(self.other_windows, timeout, 0.1)
+        return windows[0] if windows else None
+
+    def wait_for_no_other_window(self, timeout=10):
+        """Waits until the program shows only the panel and the drawing window."""
+        return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
+
+    def window_name(self, wid):
+        """The title of a window, or None if it does not exist."""
+        result = self.run(["xdotool", "getwindowname", str(wid)], check=False)
+        return result.stdout.rstrip("\n") if result.returncode == 0 else None
+
+    def error_box_message(self, box=None, timeout=5):
+        """(title, text) of the open message box.
+
+        The title is the window's name.  The text is copied: Qt's own copy of
+        a whole message box on Ctrl+C exists on Windows only, so the message
+        label (selectable by mouse in Qt's Fusion style) is clicked, which
+        gives it the focus, and Ctrl+A, Ctrl+C copy its whole text to the
+        clipboard.  The label is found on the box's picture: the topmost dark
+        (text) pixel right of the red icon.  The box stays open; Return still
+        presses its default button."""
+        box = box or self.wait_for_other_window(timeout)
+        if box is None:
+            raise HarnessError("no message box is open")
+        title = self.window_name(box)
+        picture = self.wait_for_picture(lambda p: _message_point(p) is not None, timeout, 0.1, box)
+        point = _message_point(picture) if picture else None
+        if point is None:
+            raise HarnessError(f"no text found on the message box {box} ({title!r})")
+        text = self.copied_text(lambda: (self.click(box, *point), self.key("ctrl+a", "ctrl+c")),
+                                timeout)
+        return title, text
+
+    def field_text(self, name, timeout=5):
+        """The text of a number field of the panel: the field is clicked (so
+        the focus moves to it) and its text copied to the clipboard."""
+        return self.copied_text(lambda: (self.click_control(name), self.key("ctrl+a", "ctrl+c")),
+                                timeout)
+
+    def clipboard(self, selection="clipboard"):
+        """The text of an X selection (clipboard or primary), or None if none
+        can be read."""
+        result = self.run(["xclip", "-selection", selection, "-o"], check=False, binary=True)
+        return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else None
+
+    def copied_text(self, copy, timeout=5):
+        """Calls copy(), which makes the program copy a text, and returns the
+        text from the clipboard.
+
+        Before the call an xclip of ours takes the clipboard with a marker
+        text; it ends as soon as another client (the program) takes the
+        clipboard over, so the text read afterwards is the program's new copy,
+        never an older one."""
+        marker_text = f"rollwheel-e2e-marker-{time.monotonic_ns()}"
+        marker = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self._child_env(),
+            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        try:
+            marker.stdin.write(marker_text.encode())
+            marker.stdin.close()
+            if not poll(lambda: self.clipboard() == marker_text, timeout, 0.02):
+                raise HarnessError("xclip did not take the clipboard")
+            copy()
+            try:
+                marker.wait(timeout)
+            except subprocess.TimeoutExpired:
+                raise HarnessError(f"the program did not take the clipboard within {timeout} s")
+            text = poll(self.clipboard, timeout, 0.05)
+            if text is None:
+                raise HarnessError("the clipboard could not be read after the copy")
+            return text
+        finally:
+            _stop(marker)
+
     # -------------------------------------------------------------- process
     def running(self):
         return self.process is not None and self.process.poll() is None
@@ -634,6 +734,14 @@ class Rollwheel:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             return None
+
+    def vm_rss_kib(self):
+        """The program's resident set size (VmRSS) in KiB."""
+        with open(f"/proc/{self.process.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise HarnessError("no VmRSS line in /proc/PID/status")
 
     def stderr(self):
         """What the program has written to its stderr so far."""
@@ -687,14 +795,15 @@ class RollwheelTestCase(unittest.TestCase):
         self.assertIsNone(box, f"an error box ({app.application_title!r}) showed up {what}")
 
 
-def main():
-    """Runs the calling module's tests; argv[1] is the program."""
+def main(extra_tools=()):
+    """Runs the calling module's tests; argv[1] is the program.  extra_tools:
+    more programs the module needs (xclip, say)."""
     if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
         sys.exit(f"usage: {sys.argv[0]} PATH/TO/rollwheel [unittest options]")
     program = sys.argv.pop(1)
     if not os.access(program, os.X_OK):
         sys.exit(f"not an executable program: {program}")
-    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "xprop", "wmctrl", "openbox"):
+    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "xprop", "wmctrl", "openbox", *extra_tools):
         if shutil.which(tool) is None:
             sys.exit(f"missing tool: {tool}")
     RollwheelTestCase.program = program

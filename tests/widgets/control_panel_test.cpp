@@ -261,6 +261,25 @@ private slots:
         QCOMPARE(PictureOf(*panel->Draw2D), before);
     }
 
+    void thePictureIsShownPixelForPixelAtAnyWholeScale()
+    {
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        const QImage shown = panel->Draw2D->Image1->grab().toImage();
+        const int scale = qRound(panel->Draw2D->devicePixelRatioF());
+        if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2)
+            QCOMPARE(scale, 2);
+        QCOMPARE(shown.size(), QSize(500, 500) * scale);
+        const RasterCanvas &picture = panel->Draw2D->Picture();
+        // Around the wheel: every screen pixel repeats its picture pixel,
+        // with no smoothing across the edges of the strokes.
+        for (int y = 200; y < 300; ++y)
+            for (int x = 280; x < 380; ++x) {
+                const std::uint32_t expected = picture.Pixel(x, y);
+                const QRgb rgb = shown.pixel(x * scale + scale - 1, y * scale + scale - 1);
+                QCOMPARE(RasterCanvas::Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)), expected);
+            }
+    }
+
     void minimisingTheDrawingWindowMinimisesBoth()
     {
         panel->Draw2D->showMinimized();
@@ -296,8 +315,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ControlPanelTest panelTest;
-    PacingFailureTest pacingTest;
-    return QTest::qExec(&panelTest, argc, argv) | QTest::qExec(&pacingTest, argc, argv);
+    int status = QTest::qExec(&panelTest, argc, argv);
+    if (argc == 1) {  // test functions named on the command line belong to the first class
+        PacingFailureTest pacingTest;
+        status |= QTest::qExec(&pacingTest, argc, argv);
+    }
+    return status;
 }
 
 #include "control_panel_test.moc"
