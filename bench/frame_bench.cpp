@@ -62,15 +62,9 @@ void PrepareAnimation(TSceneState &scene, WindowLikeSurface &draw)
 // Exactly the body of Roll's frame loop, the wait left out.
 void OneFrame(TSceneState &scene, WindowLikeSurface &draw)
 {
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
-    scene.StepMatrix = TDraw2DSurface::RollMatrix(scene.Origin, scene.WheelCenter,
-                                                  scene.FixedRadius, scene.WheelRadius,
-                                                  scene.StepLength, scene.Inside);
-    scene.NextCenter = TDraw2DSurface::ApplyMatrix(scene.WheelCenter, scene.StepMatrix);
-    draw.NextRimPoint = TDraw2DSurface::ApplyMatrix(draw.RimPoint, scene.StepMatrix);
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
-    scene.WheelCenter = scene.NextCenter;
-    draw.RimPoint = draw.NextRimPoint;
+    DrawFrameAndStep(scene, draw);
+    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // the erase
+    MoveToNextStep(scene, draw);
 }
 
 void BM_FrameDrawStepErase(benchmark::State &state)

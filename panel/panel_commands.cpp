@@ -49,6 +49,22 @@ int FrameCount(double fixedRadius, double wheelRadius)
     return TruncToInt32(Divide(100 * Extended(fixedRadius), wheelRadius));
 }
 
+void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw)
+{
+    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
+    scene.StepMatrix = TDraw2DSurface::RollMatrix(scene.Origin, scene.WheelCenter,
+                                                  scene.FixedRadius, scene.WheelRadius,
+                                                  scene.StepLength, scene.Inside);
+    scene.NextCenter = TDraw2DSurface::ApplyMatrix(scene.WheelCenter, scene.StepMatrix);
+    draw.NextRimPoint = TDraw2DSurface::ApplyMatrix(draw.RimPoint, scene.StepMatrix);
+}
+
+void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
+{
+    scene.WheelCenter = scene.NextCenter;
+    draw.RimPoint = draw.NextRimPoint;
+}
+
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks)
 {
     ReadViewport(draw, texts);
@@ -59,17 +75,11 @@ void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, Tic
     draw.Picture().SetPenMode(PenMode::NotXor);
     const int frames = FrameCount(scene.FixedRadius, scene.WheelRadius);
     for (int frame = 0; frame < frames; ++frame) {
-        DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
-        scene.StepMatrix = TDraw2DSurface::RollMatrix(scene.Origin, scene.WheelCenter,
-                                                      scene.FixedRadius, scene.WheelRadius,
-                                                      scene.StepLength, scene.Inside);
-        scene.NextCenter = TDraw2DSurface::ApplyMatrix(scene.WheelCenter, scene.StepMatrix);
-        draw.NextRimPoint = TDraw2DSurface::ApplyMatrix(draw.RimPoint, scene.StepMatrix);
+        DrawFrameAndStep(scene, draw);
         const bool ticked = WaitForTick(scene, ticks);
         DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // erases the frame
         if (!ticked)
             return;  // the timer is gone: leave the picture as it was found
-        scene.WheelCenter = scene.NextCenter;
-        draw.RimPoint = draw.NextRimPoint;
+        MoveToNextStep(scene, draw);
     }
 }

@@ -34,6 +34,12 @@ void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &text
 // The number of frames of one animation: trunc(100 * R / r).
 int FrameCount(double fixedRadius, double wheelRadius);
 
+// One frame of the animation: draws the wheel where it is and works out
+// where the pending step takes its centre and rim point.
+void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw);
+// Moves the wheel to where the pending step takes it.
+void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw);
+
 // Start: rolls the wheel once round the fixed circle, one frame per tick,
 // drawing each frame in not-xor mode and erasing it again.
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks);
