@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "design_font.h"
+
 namespace {
 
 // Ends a wait once the watched widget is being painted.
@@ -23,22 +25,12 @@ private:
     QEventLoop &loop_;
 };
 
-QFont WindowFont()
-{
-    QFont font;
-    // The designed face first, then ones of like width found on Linux.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(10);
-    return font;
-}
-
 }  // namespace
 
 TDraw2D::TDraw2D()
 {
     setWindowTitle(QStringLiteral("2D - Curves"));
-    setFont(WindowFont());
+    setFont(DesignFont(10));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);

@@ -8,19 +8,10 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "design_font.h"
 #include "handler_guard.h"
 
 namespace {
-
-QFont PanelFont(int pixelSize)
-{
-    QFont font;
-    // The designed face first, then ones of like width found on Linux.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // Timer1 as the pacing timer: setting an interval restarts it.
 class TimerOfPanel : public PacingTimer {
@@ -57,7 +48,7 @@ private:
 TStaticText::TStaticText(const QString &caption, QWidget *parent) : QLabel(caption, parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFont(PanelFont(15));
+    setFont(DesignFont(15));
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent *event)
@@ -70,7 +61,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
 {
     setWindowTitle(QStringLiteral("Control panel"));
-    setFont(PanelFont(10));
+    setFont(DesignFont(10));
     move(35, 43);
     resize(238, 208);
     // The drawing window first: the panel's text widgets load fonts, which

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ControlPanel.h"
+#include "design_font.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     // The drawing window is the main window: closing it ends the program,
     // closing the panel only hides it.
     application.setQuitOnLastWindowClosed(false);
+    // Everything, the error box too, in the designed face: one face loaded.
+    QApplication::setFont(DesignFont(10));
     TControl_Panel panel;
     panel.show();
     return application.exec();
