@@ -505,18 +505,20 @@ class Rollwheel:
         self.run(["wmctrl", "-i", "-a", hex(int(wid))])
 
     # ---------------------------------------------------------- mouse, keys
-    def click(self, wid, x, y):
-        """Left click at client coordinates (x, y) of window wid."""
-        self.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", "1"])
+    def click(self, wid, x, y, pause=True):
+        """Left click at client coordinates (x, y) of window wid.  xdotool
+        pauses 100 ms after a click; pause=False leaves that out."""
+        self.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click",
+                  *([] if pause else ["--delay", "0"]), "1"])
 
-    def click_control(self, name):
+    def click_control(self, name, pause=True):
         """Clicks the centre of a control of the panel, or the direction label."""
         if name in LABEL_POINTS:
             x, y = LABEL_POINTS[name]
         else:
             left, top, width, height = CONTROLS[name]
             x, y = left + width // 2, top + height // 2
-        self.click(self.panel, x, y)
+        self.click(self.panel, x, y, pause)
 
     def key(self, *keys):
         """Presses keys (xdotool names: Tab, Return, ctrl+a, Down, ...)."""

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (  # noqa: E402
     DARK_BLUE, DIRECTION_LABEL, DIRECTION_LABEL_AREA, GREEN, GREEN_OVER_RED, RED, WHITE,
-    Picture, RollwheelTestCase, main, poll)
+    HarnessError, Picture, RollwheelTestCase, main, poll)
 
 ROUNDS = 200
 KINDS = ("nothing", "direction", "speed", "setting")
@@ -67,8 +67,8 @@ class Soak(RollwheelTestCase):
         app.wait_until_idle()
         before = app.capture()
         self.assertIsNotNone(before)
-        label_in = app.capture(app.panel).crop(*DIRECTION_LABEL_AREA)
-        reset_picture = None  # what Setting draws once a Start has set not-xor mode
+        self.label_in = app.capture(app.panel).crop(*DIRECTION_LABEL_AREA)
+        self.reset_picture = None  # what Setting draws once a Start has set not-xor mode
         rss_first = None
         durations = {kind: [] for kind in KINDS}
         started = time.monotonic()
@@ -76,57 +76,14 @@ class Soak(RollwheelTestCase):
         for round_number in range(ROUNDS):
             kind = KINDS[round_number % len(KINDS)]
             where = f"in round {round_number + 1} ({kind})"
-
-            app.click_control("Start")
-            clicked = time.monotonic()
-            frame = app.wait_for_picture(lambda p: p != before, timeout=5, interval=0.02)
-            self.assertNotEqual(frame, before, f"no frame of the roll seen {where}")
-
-            if kind == "direction":
-                app.click_control(DIRECTION_LABEL)
-            elif kind == "speed":
-                app.click_control("TrackBar1")
-                app.key("End", "Home")
-            elif kind == "setting":
-                app.click_control("Setting")
-            if kind in ("direction", "speed"):
-                # The action is handled while the wheel rolls: the roll still
-                # runs once the program has handled it.  (A Setting handled
-                # during the roll shows in the end picture.)
-                if kind == "direction":
-                    self.assertTrue(
-                        poll(lambda: app.capture(app.panel).crop(*DIRECTION_LABEL_AREA) != label_in,
-                             5, 0.02), f"the direction label did not change {where}")
-                rolling = app.capture()
-                self.assertNotEqual(rolling, before,
-                                    f"the roll was over before the {kind} action was handled {where}")
-
-            end = red_circle_alone(before) if kind == "setting" else before
-            final, ended = self.wait_for_end(app, end)
-            durations[kind].append(ended - clicked)
-            if final != end:
-                self.assertSamePicture(final, end, f"at the end of the roll {where}")
-            if kind == "setting":
-                self.assertEqual((final.count(GREEN), final.count(DARK_BLUE)), (0, 0),
-                                 f"green or dark blue left {where}")
-
-            if kind == "direction":
-                app.click_control(DIRECTION_LABEL)
-            app.click_control("Setting")
-            if reset_picture is None:
-                app.wait_until_idle()
-                reset_picture = app.capture()
-                self.assertIsNotNone(reset_picture)
-                # In not-xor mode the fixed circle shows through the wheel.
-                counts = [reset_picture.count(c) for c in (RED, GREEN, GREEN_OVER_RED, DARK_BLUE)]
-                self.assertTrue(all(counts[:3]) and not counts[3],
-                                f"Setting after the first roll: {reset_picture.describe()}")
-            else:
-                picture = app.wait_for_picture(lambda p: p == reset_picture, timeout=5, interval=0.02)
-                if picture != reset_picture:
-                    self.assertSamePicture(picture, reset_picture, f"after Setting {where}")
-            before = reset_picture
-
+            try:
+                durations[kind].append(self.run_round(app, kind, before, where))
+            except (AssertionError, HarnessError) as error:
+                raise AssertionError(
+                    f"{where}, {time.monotonic() - started:.1f} s into the soak: {error}; program "
+                    f"running: {app.running()}, exit code {app.process.poll()}, stderr "
+                    f"{app.stderr()!r}") from error
+            before = self.reset_picture
             if round_number + 1 == len(KINDS):
                 rss_first = app.vm_rss_kib()
 
@@ -143,6 +100,58 @@ class Soak(RollwheelTestCase):
         self.assertLessEqual(rss_end - rss_first, RSS_GROWTH_LIMIT_KIB,
                              f"VmRSS grew from {rss_first} KiB after the first cycle to {rss_end} KiB")
         self.assertEqual(app.stderr(), "", "the program wrote to stderr")
+
+    def run_round(self, app, kind, before, where):
+        """Start, kind's action during the roll, the end picture checked,
+        Setting; the seconds from the click on Start to the end of the roll."""
+        app.click_control("Start", pause=False)
+        clicked = time.monotonic()
+        frame = app.wait_for_picture(lambda p: p != before, timeout=5, interval=0.02)
+        self.assertNotEqual(frame, before, f"no frame of the roll seen {where}")
+
+        if kind == "direction":
+            app.click_control(DIRECTION_LABEL, pause=False)
+        elif kind == "speed":
+            app.click_control("TrackBar1", pause=False)
+            app.key("End", "Home")
+        elif kind == "setting":
+            app.click_control("Setting", pause=False)
+        if kind in ("direction", "speed"):
+            # The action is handled while the wheel rolls: the roll still
+            # runs once the program has handled it.  (A Setting handled
+            # during the roll shows in the end picture.)
+            if kind == "direction":
+                self.assertTrue(
+                    poll(lambda: app.capture(app.panel).crop(*DIRECTION_LABEL_AREA) != self.label_in,
+                         5, 0.02), f"the direction label did not change {where}")
+            rolling = app.capture()
+            self.assertNotEqual(rolling, before,
+                                f"the roll was over before the {kind} action was handled {where}")
+
+        end = red_circle_alone(before) if kind == "setting" else before
+        final, ended = self.wait_for_end(app, end)
+        if final != end:
+            self.assertSamePicture(final, end, f"at the end of the roll {where}")
+        if kind == "setting":
+            self.assertEqual((final.count(GREEN), final.count(DARK_BLUE)), (0, 0),
+                             f"green or dark blue left {where}")
+
+        if kind == "direction":
+            app.click_control(DIRECTION_LABEL, pause=False)
+        app.click_control("Setting", pause=False)
+        if self.reset_picture is None:
+            app.wait_until_idle()
+            self.reset_picture = app.capture()
+            self.assertIsNotNone(self.reset_picture)
+            # In not-xor mode the fixed circle shows through the wheel.
+            counts = [self.reset_picture.count(c) for c in (RED, GREEN, GREEN_OVER_RED, DARK_BLUE)]
+            self.assertTrue(all(counts[:3]) and not counts[3],
+                            f"Setting after the first roll: {self.reset_picture.describe()}")
+        else:
+            picture = app.wait_for_picture(lambda p: p == self.reset_picture, timeout=5, interval=0.02)
+            if picture != self.reset_picture:
+                self.assertSamePicture(picture, self.reset_picture, f"after Setting {where}")
+        return ended - clicked
 
     def wait_for_end(self, app, end):
         """Captures until the picture has been end for STILL_SECONDS; the last
@@ -163,8 +172,8 @@ class Soak(RollwheelTestCase):
                 elif now - equal_since >= STILL_SECONDS:
                     return picture, equal_since
             time.sleep(0.02)
-        self.fail(f"the roll did not end within {ROLL_TIMEOUT} s: last capture "
-                  f"{last.describe() if last else None}")
+        self.assertSamePicture(last, end, f"(the end picture) within {ROLL_TIMEOUT} s of Start")
+        self.fail(f"the picture kept changing for {ROLL_TIMEOUT} s after Start")
 
 
 if __name__ == "__main__":
