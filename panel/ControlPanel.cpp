@@ -169,10 +169,10 @@ void TControl_Panel::NameForScreenReaders()
 
 void TControl_Panel::SetTabOrder()
 {
-    const QWidget *order[] = {Start_Button, Button1, EditX1, EditX2, EditY1,
+    QWidget *const order[] = {Start_Button, Button1, EditX1, EditX2, EditY1,
                               EditR, Button2, EditR0, TrackBar1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+        setTabOrder(order[i], order[i + 1]);
     Start_Button->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // Helpers for tests that look at a picture's pixels.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
