@@ -813,8 +813,9 @@ must be configured, e.g. `cmake --preset default`):
 ## How each figure is taken
 
 1. `frame_pacing` (bench/frame_pacing.cpp) creates the real `TControl_Panel`
-   on xcb, sets TrackBar1, clicks Setting, waits for three Timer1 ticks at
-   position × 20 ms and clicks Start right after a tick. A frame's time is
+   on xcb, sets TrackBar1, clicks Setting, waits until three ticks of the
+   pacing timer have fallen at position × 20 ms (it rests while idle: the
+   ticks are read from its schedule) and clicks Start right after a tick. A frame's time is
    the start of the image control's paint event that shows it (the tick
    that ends each wait is recorded too: tick medians {a20['tick_median_ms']:.2f} ms
    and {a100['tick_median_ms']:.2f} ms, p99 {a20['tick_p99_ms']:.2f} ms and
@@ -854,6 +855,16 @@ must be configured, e.g. `cmake --preset default`):
    of TPictureView of the largest area one frame invalidates and of the
    whole picture. Times are wall time; CPU counts every thread of the
    process (the toolkit converts large images on worker threads).
+5. The program beside its peer: `bench/matplotlib_peer.py` draws the same
+   scene (world -6..6, R = 3 red, the green start figure, the dark blue
+   wheel with its diameters) in a 500 × 500 TkAgg canvas and animates 300
+   frames at 20 ms with FuncAnimation and blitting. Both are measured from
+   outside under the same Xvfb: wake-ups are the context switches of all
+   threads (/proc/PID/task/*/status) over {IDLE_SECONDS:g} s idle (the program
+   after Setting, the peer after its scene is shown); CPU per frame is the
+   schedstat CPU of all threads over the animation divided by its frames
+   (the program: {ANIMATION_WINDOW:g} s of its animation at 20 ms per frame;
+   the peer: its whole animation); peak RSS is VmHWM after the animation.
 """
     with open(RESULTS_MD, "w") as f:
         f.write(text)
