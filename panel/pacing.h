@@ -70,7 +70,9 @@ public:
 //   move (before the move is taken) and up to the start of a wait.  The
 //   ticks before a move see the position before it, so the position in
 //   force is all the history the replay needs.  Replayed ticks count as
-//   handled before the wait: like an idle tick, they do not end it.
+//   handled before the wait: like an idle tick, they do not end it (the
+//   first wait begins microseconds after the click that started the
+//   animation, so a tick due in between is taken as handled while idle).
 class TickSchedule : public PacingTimer {
 public:
     TickSchedule(Alarm &alarm, PacingClock::time_point startUp, int trackBarPosition);
