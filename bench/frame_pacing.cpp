@@ -1,11 +1,11 @@
 // Frame pacing of the real control panel on a real display.
 //
 // Creates TControl_Panel as the program does, and for each trackbar position
-// given: sets TrackBar1, clicks Setting, waits until Timer1 ticks at
-// position * 20 ms, then clicks Start right after a tick and records when
+// given: sets TrackBar1, clicks Setting, waits until the pacing timer ticks
+// at position * 20 ms, then clicks Start right after a tick and records when
 // each frame reaches the window (the paint event of the image control) and
 // when each Timer1 tick ends a wait.  Before the first animation it also
-// measures the process's CPU time while idle with the timer ticking.
+// measures the process's CPU time while idle (the timer rests then).
 //
 // Prints one JSON object on stdout.  Run it on the xcb platform under an X
 // server (bench/measure.py starts Xvfb for it).
@@ -126,23 +126,21 @@ bool RunUntil(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
-// Waits for `count` Timer1 ticks at the given interval; returns right after
-// the last one has been handled.
+// Waits until right after `count` ticks of the pacing timer have fallen
+// (no animation runs, so they only fall on its schedule); false unless its
+// interval is then `intervalMs`.
 bool WaitForSettledTicks(TControl_Panel &panel, int intervalMs, int count)
 {
-    int settled = 0;
-    QEventLoop loop;
-    // Connected after the panel's own slot: runs once Timer1Timer has reset
-    // the interval for this tick.
-    const QMetaObject::Connection connection =
-        QObject::connect(panel.Timer1, &QTimer::timeout, &loop, [&] {
-            if (panel.Timer1->interval() == intervalMs && ++settled >= count)
-                loop.quit();
-        });
-    QTimer::singleShot(5000 + 4 * intervalMs * count, &loop, [&] { loop.exit(1); });
-    const bool ok = loop.exec() == 0;
-    QObject::disconnect(connection);
-    return ok;
+    for (int tick = 0; tick < count; ++tick) {
+        const auto next = panel.Pacing().NextTickAfter(PacingClock::now());
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - PacingClock::now());
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(wait.count()) + 1, Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+    }
+    const auto next = panel.Pacing().NextTickAfter(PacingClock::now());
+    return panel.Pacing().NextTickAfter(next) - next == std::chrono::milliseconds(intervalMs);
 }
 
 std::string JsonNumber(double value)
@@ -307,7 +305,7 @@ int main(int argc, char *argv[])
         }
         for (std::size_t i = 0; i < positions.size() && error.empty(); ++i) {
             if (i == 0 && idleSeconds > 0) {
-                // Idle after Setting, the timer ticking at the first position's interval.
+                // Idle after Setting, at the first position's interval.
                 panel.TrackBar1->setValue(positions[0]);
                 panel.Button2->click();
                 if (!WaitForSettledTicks(panel, positions[0] * 20, 3)) {

@@ -16,12 +16,14 @@ own Xvfb (-displayfd) and measures:
  3. start-up to the first painted picture and peak resident memory of
     rollwheel against a minimal Qt Widgets window (floor_window);
  4. the cost of one frame's draw, step and erase and of one repaint
-    (frame_bench, Google Benchmark).
+    (frame_bench, Google Benchmark);
+ 5. idle wake-ups per second, CPU per frame and peak memory of the program
+    beside a matplotlib peer of the same scene (bench/matplotlib_peer.py).
 
 Writes bench/results.md and bench/frame-periods.png and prints the table.
 These are figures to read, not tests: nothing here fails on a missed target.
 Only the Python standard library, xdotool, Xvfb and ImageMagick's convert
-are used.
+are used here; the peer needs matplotlib with Tk (`scripts/install-deps.sh bench`).
 """
 
 import ctypes
@@ -110,6 +112,38 @@ def vm_hwm_kib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     raise RuntimeError(f"no VmHWM for {pid}")
+
+
+def context_switches(pid):
+    """Voluntary and involuntary context switches of all threads: each one
+    is a wake-up of some thread of the process."""
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                total += sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
+        except (OSError, ValueError, IndexError):
+            pass
+    return total
+
+
+class WakeUpMeter:
+    """Wake-ups per second of a process over an interval of wall time."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.wall = time.monotonic()
+        self.switches = context_switches(pid)
+
+    def read(self):
+        wall = time.monotonic() - self.wall
+        switches = context_switches(self.pid) - self.switches
+        return {"wall_s": wall, "context_switches": switches, "per_s": switches / wall}
+
+
+def cpu_per_frame_us(meter_reading, frames):
+    """Process CPU (all threads, schedstat) per frame, in microseconds."""
+    return 1e6 * meter_reading["sched_cpu_s"] / frames
 
 
 class CpuMeter:
@@ -351,14 +385,16 @@ def measure_program_cpu(build, xvfb, probe):
     try:
         panel = wait_for_window(probe, PANEL_TITLE)
         wait_for_window(probe, PROGRAM_TITLE)
-        # Timer1 first ticks after 1000 ms and then settles on 20 ms.
+        # The pacing timer first ticks after 1000 ms and then settles on 20 ms.
         time.sleep(max(0.0, spawned + 1.6 - time.monotonic()))
         xdotool_click(env, panel, SETTING)
         time.sleep(0.5)
         xvfb_idle = CpuMeter(xvfb.process.pid)
         idle_meter = CpuMeter(process.pid)
+        wake_meter = WakeUpMeter(process.pid)
         time.sleep(IDLE_SECONDS)
         idle = idle_meter.read()
+        idle["wakeups"] = wake_meter.read()
         idle["xvfb"] = xvfb_idle.read()
 
         xvfb_animation = CpuMeter(xvfb.process.pid)
@@ -366,6 +402,7 @@ def measure_program_cpu(build, xvfb, probe):
         xdotool_click(env, panel, START)
         time.sleep(max(0.0, animation_meter.wall + ANIMATION_WINDOW - time.monotonic()))
         animation = animation_meter.read()
+        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / 0.020)
         animation["xvfb"] = xvfb_animation.read()
         time.sleep(0.7)  # past the end of the 6 s animation
         hwm = vm_hwm_kib(process.pid)
@@ -378,6 +415,50 @@ def measure_program_cpu(build, xvfb, probe):
                 "exit_code": code}
     finally:
         stop(process)
+
+
+# ------------------------------------------------------------------ 2b
+PEER_FRAMES = 300
+
+
+def peer_python():
+    """This Python if it has matplotlib, else the system's (where the Debian
+    package puts it)."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import matplotlib, tkinter"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    raise RuntimeError("no Python with matplotlib and tkinter: scripts/install-deps.sh bench")
+
+
+def measure_peer(xvfb):
+    """The matplotlib peer of the same scene (bench/matplotlib_peer.py) under
+    the same X server, measured from outside the same way as the program:
+    idle after the scene is shown, then the 300 frames at 20 ms."""
+    log("peer: matplotlib FuncAnimation with blitting (~12 s)")
+    peer = spawn([peer_python(), os.path.join(BENCH_DIR, "matplotlib_peer.py")], xvfb.env(),
+                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        if peer.stdout.readline().strip() != "shown":
+            raise RuntimeError("the matplotlib peer did not show its scene")
+        time.sleep(0.5)
+        idle_meter, wake_meter = CpuMeter(peer.pid), WakeUpMeter(peer.pid)
+        time.sleep(IDLE_SECONDS)
+        idle = idle_meter.read()
+        idle["wakeups"] = wake_meter.read()
+        animation_meter = CpuMeter(peer.pid)
+        peer.stdin.write("start\n")
+        peer.stdin.flush()
+        if peer.stdout.readline().strip() != "done":
+            raise RuntimeError("the matplotlib peer did not finish its animation")
+        animation = animation_meter.read()
+        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, PEER_FRAMES)
+        hwm = vm_hwm_kib(peer.pid)
+        peer.stdin.write("quit\n")
+        peer.stdin.flush()
+        return {"idle": idle, "animation": animation, "vm_hwm_kib": hwm}
+    finally:
+        stop(peer)
 
 
 # ------------------------------------------------------------------ 3
@@ -617,12 +698,12 @@ def build_table(pacing, program_cpu, startup, bench):
     a20 = pacing["runs"][20]
     cpu_row("1 CPU in-process", "CPU during animation at 20 ms (getrusage, "
             f"{a20['cpu_us_per_frame']:.0f} µs per frame)", a20["cpu_percent_of_core"], 3, 5)
-    cpu_row("1 CPU in-process", f"CPU idle, timer ticking every {pacing['idle']['position'] * 20} ms "
+    cpu_row("1 CPU in-process", f"CPU idle after Setting at {pacing['idle']['position'] * 20} ms per frame "
             f"(getrusage, {pacing['idle']['wall_s']:.0f} s)", pacing["idle"]["cpu_percent_of_core"], 0.5)
     # /proc/PID/stat counts in 10 ms clock ticks: over 5 s that is 0.2 % of a
     # core per tick, so the verdict uses the nanosecond schedstat sum.
     for key, measure in (("animation", f"rollwheel during animation at 20 ms"),
-                         ("idle", "rollwheel idle after Setting, timer ticking every 20 ms")):
+                         ("idle", "rollwheel idle after Setting at 20 ms per frame")):
         m = program_cpu[key]
         cpu_row("2 CPU from outside", f"{measure} ({m['wall_s']:.1f} s; /proc/PID/stat, and schedstat)",
                 m["sched_percent"], 3 if key == "animation" else 0.5, 5 if key == "animation" else None,
@@ -662,6 +743,41 @@ def build_table(pacing, program_cpu, startup, bench):
     return "\n".join(lines)
 
 
+def build_peer_table(program_cpu, startup, peer):
+    """The program beside the matplotlib peer of the same scene, all taken
+    from outside: /proc/PID/task/*/status and schedstat, VmHWM."""
+    floor, label = startup["floor"]["vm_hwm_kib"], startup["floor_label"]["vm_hwm_kib"]
+    program_hwm = max(startup["program"]["vm_hwm_kib"], program_cpu["vm_hwm_after_animation_kib"])
+    sides = [(program_cpu, program_hwm), (peer, peer["vm_hwm_kib"])]
+
+    def both(format_one):
+        return [format_one(data, hwm) for data, hwm in sides]
+
+    wakeups = both(lambda d, _: d["idle"]["wakeups"]["per_s"])
+    per_frame = both(lambda d, _: d["animation"]["cpu_per_frame_us"])
+    rows = [
+        ("idle wake-ups per second, all threads (context switches over "
+         f"{IDLE_SECONDS:g} s, idle after Setting / after the scene is shown)",
+         *[f"{w:.1f}" for w in wakeups], "≤ 2", verdict(wakeups[0] <= 2)),
+        ("CPU per frame at 20 ms (schedstat, all threads)",
+         *[f"{us:.0f} µs" for us in per_frame], "≤ 200 µs", verdict(per_frame[0] <= 200)),
+        ("CPU while animating at 20 ms",
+         *both(lambda d, _: f"{d['animation']['sched_percent']:.2f} % of a core"), "—", "—"),
+        ("CPU while idle",
+         *both(lambda d, _: f"{d['idle']['sched_percent']:.3f} % of a core"), "—", "—"),
+        ("peak RSS (VmHWM, after the animation)",
+         *both(lambda _, hwm: f"{hwm / 1024:.1f} MiB"), "—", "—"),
+        ("peak RSS / bare window (floor_window)",
+         *both(lambda _, hwm: f"{hwm / floor:.2f}"), "≤ 1.1", verdict(program_hwm <= 1.1 * floor)),
+        ("peak RSS / bare window with one label (floor_window --label)",
+         *both(lambda _, hwm: f"{hwm / label:.2f}"), "≤ 1.05", verdict(program_hwm <= 1.05 * label)),
+    ]
+    lines = ["| Measure | rollwheel | matplotlib peer | Target (rollwheel) | Result |",
+             "| --- | --- | --- | --- | --- |"]
+    lines += [f"| {m} | {a} | {b} | {t} | {r} |" for m, a, b, t, r in rows]
+    return "\n".join(lines)
+
+
 def write_results(command, table, pacing, program_cpu, startup, probe_method, started):
     a20, a100 = pacing["runs"][20], pacing["runs"][100]
     anim = program_cpu["animation"]
@@ -697,8 +813,9 @@ must be configured, e.g. `cmake --preset default`):
 ## How each figure is taken
 
 1. `frame_pacing` (bench/frame_pacing.cpp) creates the real `TControl_Panel`
-   on xcb, sets TrackBar1, clicks Setting, waits for three Timer1 ticks at
-   position × 20 ms and clicks Start right after a tick. A frame's time is
+   on xcb, sets TrackBar1, clicks Setting, waits until three ticks of the
+   pacing timer have fallen at position × 20 ms (it rests while idle: the
+   ticks are read from its schedule) and clicks Start right after a tick. A frame's time is
    the start of the image control's paint event that shows it (the tick
    that ends each wait is recorded too: tick medians {a20['tick_median_ms']:.2f} ms
    and {a100['tick_median_ms']:.2f} ms, p99 {a20['tick_p99_ms']:.2f} ms and
@@ -738,6 +855,16 @@ must be configured, e.g. `cmake --preset default`):
    of TPictureView of the largest area one frame invalidates and of the
    whole picture. Times are wall time; CPU counts every thread of the
    process (the toolkit converts large images on worker threads).
+5. The program beside its peer: `bench/matplotlib_peer.py` draws the same
+   scene (world -6..6, R = 3 red, the green start figure, the dark blue
+   wheel with its diameters) in a 500 × 500 TkAgg canvas and animates 300
+   frames at 20 ms with FuncAnimation and blitting. Both are measured from
+   outside under the same Xvfb: wake-ups are the context switches of all
+   threads (/proc/PID/task/*/status) over {IDLE_SECONDS:g} s idle (the program
+   after Setting, the peer after its scene is shown); CPU per frame is the
+   schedstat CPU of all threads over the animation divided by its frames
+   (the program: {ANIMATION_WINDOW:g} s of its animation at 20 ms per frame;
+   the peer: its whole animation); peak RSS is VmHWM after the animation.
 """
     with open(RESULTS_MD, "w") as f:
         f.write(text)
@@ -765,6 +892,7 @@ def main():
         try:
             pacing = measure_frame_pacing(build, xvfb)
             program_cpu = measure_program_cpu(build, xvfb, probe)
+            peer = measure_peer(xvfb)
             startup = measure_startup(build, xvfb, probe)
         finally:
             probe.close()
@@ -773,6 +901,8 @@ def main():
     plot(pacing, PLOT_PNG)
     pacing["_elapsed"] = time.monotonic() - started_wall
     table = build_table(pacing, program_cpu, startup, bench)
+    table += "\n\nThe program beside its matplotlib peer (bench/matplotlib_peer.py):\n\n"
+    table += build_peer_table(program_cpu, startup, peer)
     write_results(command, table, pacing, program_cpu, startup, probe.method, started)
     print(table)
     print(f"\nwritten: {os.path.relpath(RESULTS_MD)}, {os.path.relpath(PLOT_PNG)} "

@@ -1,5 +1,7 @@
 #include "ControlPanel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include <QApplication>
@@ -13,34 +15,40 @@
 
 namespace {
 
-// Timer1 as the pacing timer: setting an interval restarts it.
-class TimerOfPanel : public PacingTimer {
+// Timer1 as the pacing alarm: a precise one-shot timer.
+class TimerAlarm : public Alarm {
 public:
-    explicit TimerOfPanel(QTimer &timer) : timer_(timer) {}
-    int Interval() const override { return timer_.interval(); }
-    bool Restart(int milliseconds) override
+    explicit TimerAlarm(QTimer &timer) : timer_(timer) {}
+    bool Arm(PacingClock::time_point when) override
     {
-        timer_.start(milliseconds);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
+        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
         return timer_.isActive();
     }
-    bool Running() const override { return timer_.isActive(); }
 
 private:
     QTimer &timer_;
 };
 
-// The wait handles the program's messages, sleeping while none is waiting.
+// The wait handles the program's messages, sleeping while none is waiting;
+// the alarm is armed for the ticks while it waits.
 class MessageLoopTicks : public TickSource {
 public:
-    explicit MessageLoopTicks(const PacingTimer &timer) : timer_(timer) {}
+    explicit MessageLoopTicks(TickSchedule &pacing) : pacing_(pacing) {}
+    void BeginWait() override
+    {
+        // A failure stops the timer for good, and so ends the wait.
+        RunHandler([this] { pacing_.BeginWait(PacingClock::now()); });
+    }
+    void EndWait() override { pacing_.EndWait(); }
     void HandleMessages() override
     {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    bool TimerRunning() const override { return timer_.Running(); }
+    bool TimerRunning() const override { return pacing_.Running(); }
 
 private:
-    const PacingTimer &timer_;
+    TickSchedule &pacing_;
 };
 
 }  // namespace
@@ -58,7 +66,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
+TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
     setWindowTitle(QStringLiteral("Control panel"));
     setFont(DesignFont(10));
@@ -71,13 +79,17 @@ TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
     CreateControls();
     SetTabOrder();
 
+    // The pacing timer runs from here on, as a schedule: Timer1 wakes the
+    // program only for the ticks that animations wait for.
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TControl_Panel::Timer1Timer);
-    Timer1->start();
-    pacingTimer_ = pacingTimer ? std::move(pacingTimer) : std::make_unique<TimerOfPanel>(*Timer1);
-    tickSource_ = std::make_unique<MessageLoopTicks>(*pacingTimer_);
+    alarm_ = alarm ? std::move(alarm) : std::make_unique<TimerAlarm>(*Timer1);
+    pacing_ = std::make_unique<TickSchedule>(*alarm_, PacingClock::now(), TrackBar1->value());
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            [this](int position) { pacing_->TrackBarMoved(PacingClock::now(), position); });
+    tickSource_ = std::make_unique<MessageLoopTicks>(*pacing_);
 }
 
 TControl_Panel::~TControl_Panel()
@@ -233,7 +245,7 @@ void TControl_Panel::SetUvnitr()
 
 void TControl_Panel::Timer1Timer()
 {
-    RunHandler([this] { ::Timer1Timer(Scene, *pacingTimer_, TrackBar1->value()); });
+    RunHandler([this] { RingTick(Scene, *pacing_, TrackBar1->value(), PacingClock::now()); });
 }
 
 bool TControl_Panel::IsViewportField(const QObject *object) const

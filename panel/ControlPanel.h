@@ -31,8 +31,8 @@ protected:
 class TControl_Panel : public QWidget {
     Q_OBJECT
 public:
-    // pacingTimer replaces Timer1's restart for tests; null uses Timer1.
-    explicit TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer = nullptr);
+    // alarm replaces Timer1 as the pacing alarm for tests; null uses Timer1.
+    explicit TControl_Panel(std::unique_ptr<Alarm> alarm = nullptr);
     ~TControl_Panel() override;
 
     TDraw2D *Draw2D = nullptr;
@@ -48,7 +48,10 @@ public:
                 *StaticText7 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr,
                 *StaticText13 = nullptr;
     QSlider *TrackBar1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    QTimer *Timer1 = nullptr;  // the pacing alarm, armed only while animations wait
+
+    // When the pacing timer ticks.
+    const TickSchedule &Pacing() const { return *pacing_; }
 
     // The texts of the number fields as they stand now.
     PanelTexts Texts() const;
@@ -74,7 +77,8 @@ private:
     void FollowMainWindowState();
 
     bool dropPress_ = false;  // leaving a field on a press faulted
-    std::unique_ptr<PacingTimer> pacingTimer_;
+    std::unique_ptr<Alarm> alarm_;
+    std::unique_ptr<TickSchedule> pacing_;
     std::unique_ptr<TickSource> tickSource_;
     bool minimisedWithMainWindow_ = false;
 };

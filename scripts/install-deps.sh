@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "run" for building and
-# running the program, "test" for every test and benchmark too.
+# running the program, "test" for every test and the benchmarks too, "bench"
+# also for the peer that bench/measure.py compares the program with.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3)
+# bench/measure.py runs a matplotlib peer of the scene beside the program.
+bench_packages=(python3-matplotlib python3-tk)
 
 packages=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  test) packages+=("${test_packages[@]}") ;;
+  bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include <QFocusEvent>
@@ -10,20 +12,24 @@
 
 namespace {
 
-// A pacing timer that refuses to restart, as when the system has no timer
+// A pacing alarm that can be armed once, after which the system has no timer
 // left.
-class RefusingTimer : public PacingTimer {
+class OnceOnlyAlarm : public Alarm {
 public:
-    int Interval() const override { return 1000; }
-    bool Restart(int) override
+    explicit OnceOnlyAlarm(QTimer &timer) : timer_(timer) {}
+    bool Arm(PacingClock::time_point when) override
     {
-        running_ = false;
-        return false;
+        if (armed_)
+            return false;
+        armed_ = true;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
+        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
+        return true;
     }
-    bool Running() const override { return running_; }
 
 private:
-    bool running_ = true;
+    QTimer &timer_;
+    bool armed_ = false;
 };
 
 QImage PictureOf(TDraw2D &draw)
@@ -71,9 +77,8 @@ private slots:
         QCOMPARE(panel->StaticText3->text(), QStringLiteral("Circle in"));
         QVERIFY(!panel->EditY2->isEnabled());
         QCOMPARE(panel->EditY2->text(), QStringLiteral("6"));
-        QCOMPARE(panel->Timer1->interval(), 1000);
-        QVERIFY(panel->Timer1->isActive());
         QCOMPARE(panel->Timer1->timerType(), Qt::PreciseTimer);
+        QCOMPARE(panel->Pacing().Interval(), 1000);
         QCOMPARE(panel->Button2->geometry(), QRect(7, 13, 60, 27));
         QCOMPARE(panel->EditR0->geometry(), QRect(39, 156, 42, 21));
     }
@@ -232,21 +237,26 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Floating point division by zero.")});
     }
 
-    void theTimerKeepsRunningUndisturbedForTheSameInterval()
+    void theTimerWakesTheProgramOnlyForAnimations()
     {
-        QTimer *timer = panel->Timer1;
-        timer->start(500);
+        QVERIFY(!panel->Timer1->isActive());
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        QTest::qWait(1100);  // past the first tick
+        QVERIFY(!panel->Timer1->isActive());
+        const auto next = panel->Pacing().NextTickAfter(PacingClock::now());
+        QVERIFY(panel->Pacing().NextTickAfter(next) - next == std::chrono::milliseconds(20));
+        panel->EditR->setText(QStringLiteral("30"));  // 10 frames
+        int rings = 0;
+        connect(panel->Timer1, &QTimer::timeout, [&rings] { ++rings; });
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        QVERIFY2(rings >= 10, qPrintable(QString::number(rings)));
+        // At most one more ring after the animation, then the timer rests.
+        QTRY_VERIFY(!panel->Timer1->isActive());
+        const int after = rings;
         QTest::qWait(200);
-        panel->TrackBar1->setValue(10);
-        panel->Timer1Timer();  // 10 * 20 = 200 ms: a change restarts the timer
-        QCOMPARE(timer->interval(), 200);
-        QVERIFY(timer->remainingTime() > 150);
-        QTest::qWait(100);
-        const int before = timer->remainingTime();
-        panel->Timer1Timer();  // the same interval: not restarted
-        QVERIFY(panel->Scene.TickFlag);
-        QVERIFY2(timer->remainingTime() <= before,
-                 qPrintable(QString::number(timer->remainingTime())));
+        QVERIFY(!panel->Timer1->isActive());
+        QVERIFY2(after <= 11, qPrintable(QString::number(after)));
+        QCOMPARE(rings, after);
     }
 
     void startLeavesThePictureAsItFoundIt()
@@ -299,12 +309,16 @@ class PacingFailureTest : public QObject {
 private slots:
     void aTimerThatCannotRestartEndsTheAnimation()
     {
-        TControl_Panel panel(std::make_unique<RefusingTimer>());
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        TControl_Panel panel(std::make_unique<OnceOnlyAlarm>(timer));
+        connect(&timer, &QTimer::timeout, &panel, &TControl_Panel::Timer1Timer);
         panel.show();
         BoxWatcher boxes;
         panel.Button2->click();
         const QImage before = PictureOf(*panel.Draw2D);
-        panel.Start_Button->click();  // returns once the first tick has failed
+        panel.Start_Button->click();  // returns once the alarm could not be armed again
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Not enough timers available.")});
         QCOMPARE(PictureOf(*panel.Draw2D), before);
     }
