@@ -1,6 +1,7 @@
 #include "ControlPanel.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -95,6 +96,8 @@ void TControl_Panel::CreateControls()
     auto edit = [this](const QString &text, int x, int y, int width) {
         auto *e = new QLineEdit(text, this);
         e->setGeometry(x, y, width, 21);
+        // The toolkit's default maximum would cut a long number silently.
+        e->setMaxLength(std::numeric_limits<int>::max());
         return e;
     };
     auto label = [this](const QString &caption, int x, int y) {

@@ -1,10 +1,18 @@
 #include "panel_commands.h"
 
+#include <stdexcept>
+
 #include "checked_float.h"
 #include "decimal_text.h"
+#include "stack_room.h"
 #include "wheel_figure.h"
 
 const double kStepLength = Store(-2 * 3.14159265358979323846264338327950288L / 100);
+
+const std::size_t kUserInterfaceStack = std::size_t{256} << 20;
+const std::size_t kStackKeptFree = std::size_t{2} << 20;
+const char *const kTooDeepMessage =
+    "Too many animations running inside each other: this Start is not run";
 
 void ReadViewport(TDraw2DSurface &draw, const PanelTexts &texts)
 {
@@ -67,6 +75,10 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
 
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks)
 {
+    // Each Start clicked during an animation nests inside it; refuse one that
+    // would leave too little stack for what runs nested in its wait.
+    if (StackRoom() < kStackKeptFree)
+        throw std::runtime_error(kTooDeepMessage);
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     PlaceWheelAtStart(scene, draw);

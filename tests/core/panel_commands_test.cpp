@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "decimal_text.h"
 #include "picture_probe.h"
 #include "scene_fixture.h"
+#include "small_stack.h"
 #include "wheel_figure.h"
 
 namespace {
@@ -280,6 +282,32 @@ TEST_F(SceneTest, AFrameCountBeyond32BitsFaults)
     CircleDraw(scene, draw, texts);
     EXPECT_THROW(Roll(scene, draw, texts, ticks), FloatFault);
     EXPECT_EQ(ticks.ticks, 0);
+}
+
+TEST_F(SceneTest, AStartThatTheStackCannotHoldIsRefused)
+{
+    PanelTexts texts = StartupTexts();
+    texts.fixedRadius = "0.01";  // one frame per Start
+    CircleDraw(scene, draw, texts);
+    // Each Start runs inside the wait of the one before, until one is refused.
+    int nested = 0;
+    std::string refusal;
+    ticks.during = [&](int) {
+        if (!refusal.empty())
+            return;
+        try {
+            ++nested;
+            const int ticksBefore = ticks.ticks;
+            Roll(scene, draw, texts, ticks);
+            EXPECT_GT(ticks.ticks, ticksBefore);
+        } catch (const std::runtime_error &error) {
+            refusal = error.what();
+        }
+    };
+    RunOnStackOf(kStackKeptFree + (std::size_t{2} << 20),
+                 [&] { Roll(scene, draw, texts, ticks); });
+    EXPECT_EQ(refusal, kTooDeepMessage);
+    EXPECT_GT(nested, 100);
 }
 
 }  // namespace
