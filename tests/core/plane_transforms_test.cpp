@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
-#include "panel_commands.h"
+#include "fault_expectation.h"
 #include "plane_transforms.h"
 
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
+// The step of the worked example: -2 pi / 100 rounded to double.
+constexpr double kStepLength = -0.06283185307179587;
 
 TMat3 Identity()
 {
@@ -27,7 +29,6 @@ void ExpectNear(TVec3 actual, double x, double y, double tolerance)
 
 TEST(PlaneTransforms, RollStepCarriesTheStartSceneAsWorkedOut)
 {
-    EXPECT_EQ(kStepLength, -0.06283185307179587);
     const TVec3 origin{0, 0, 1};
 
     const TMat3 inside = RollMatrix(origin, {2, 0, 1}, 3, 1, kStepLength, true);
@@ -138,14 +139,10 @@ TEST(PlaneTransforms, FaultsOfTheRollStep)
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
-        try {
-            RollMatrix(o, c, k.fixedR, k.wheelR, kStepLength, true);
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), k.kind);
-        }
+        EXPECT_FAULT(RollMatrix(o, c, k.fixedR, k.wheelR, kStepLength, true), k.kind);
     }
-    EXPECT_THROW(ApplyMatrix({DBL_MAX, DBL_MAX, 1}, Translation({DBL_MAX, 0, 1})), FloatFault);
+    EXPECT_FAULT(ApplyMatrix({DBL_MAX, DBL_MAX, 1}, Translation({DBL_MAX, 0, 1})),
+                 FaultKind::Overflow);
 }
 
 }  // namespace
