@@ -21,27 +21,25 @@ constexpr int kSize = 500;
 // The start-up texts of the panel's fields.
 const PanelTexts kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
 
-// The surface as the drawing window uses it: every drawing call takes the
-// changed area, which the window turns into a repaint request.
+// The surface as the drawing window uses it: every drawing call hands the
+// changed area over, which the window turns into a repaint request.
 class WindowLikeSurface : public TDraw2DSurface {
 public:
-    PixelRect taken;  // union of the areas taken since the last Reset
-    void ResetTaken() { taken = PixelRect{}; }
-
-protected:
-    void PictureChanged() override
+    WindowLikeSurface()
     {
-        if (const auto area = Picture().TakeRepaint()) {
+        SetRepaintListener([this](const PixelRect &area) {
             if (taken.Empty()) {
-                taken = *area;
-            } else if (!area->Empty()) {
-                taken.left = std::min(taken.left, area->left);
-                taken.top = std::min(taken.top, area->top);
-                taken.right = std::max(taken.right, area->right);
-                taken.bottom = std::max(taken.bottom, area->bottom);
+                taken = area;
+            } else if (!area.Empty()) {
+                taken.left = std::min(taken.left, area.left);
+                taken.top = std::min(taken.top, area.top);
+                taken.right = std::max(taken.right, area.right);
+                taken.bottom = std::max(taken.bottom, area.bottom);
             }
-        }
+        });
     }
+    PixelRect taken;  // union of the areas handed over since the last Reset
+    void ResetTaken() { taken = PixelRect{}; }
 };
 
 // Setting with the start-up texts, the wheel inside, then what Start does

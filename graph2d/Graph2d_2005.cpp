@@ -40,6 +40,7 @@ TDraw2D::TDraw2D()
     Panel1->setGeometry(0, 0, 500, 500);
     Image1 = new TPictureView(Picture(), Panel1);
     Image1->setGeometry(0, 0, 500, 500);
+    SetRepaintListener([this](const PixelRect &area) { Image1->InvalidateArea(area); });
     setAccessibleName(QStringLiteral("Drawing"));
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
 
@@ -66,10 +67,4 @@ void TDraw2D::AwaitFirstPaint(int timeoutMs)
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     Image1->removeEventFilter(&watcher);
-}
-
-void TDraw2D::PictureChanged()
-{
-    if (const auto area = Picture().TakeRepaint())
-        Image1->InvalidateArea(*area);
 }

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,22 @@ TEST_F(Surface, LineAndCircleUseTheGivenColourAndAskForARepaint)
     EXPECT_EQ(draw.Picture().PenColor(), probe::kDarkBlue);
     EXPECT_EQ(BoundsOf(draw.Picture(), probe::kDarkBlue), (PixelRect{292, 250, 375, 251}));
     EXPECT_TRUE(draw.Picture().RepaintPending());
+}
+
+TEST_F(Surface, DrawingHandsTheAreaToRepaintToTheListener)
+{
+    std::vector<PixelRect> handed;
+    draw.SetRepaintListener([&](const PixelRect &area) { handed.push_back(area); });
+    draw.SetWindow(-6, 6, -6, 6);
+    draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);  // the fixture cleared every row
+    draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
+    EXPECT_EQ(handed, (std::vector<PixelRect>{{0, 0, 500, 500}, {292, 250, 375, 251}}));
+    EXPECT_FALSE(draw.Picture().RepaintPending());
+    handed.clear();
+    draw.ClearImage(255, 255, 255);  // rows written directly: nothing handed yet
+    EXPECT_TRUE(handed.empty());
+    draw.Circle({2, 0, 1}, 1, 0, 200, 0);
+    EXPECT_EQ(handed, (std::vector<PixelRect>{{0, 0, 500, 500}}));
 }
 
 TEST_F(Surface, ClearImageWritesEveryPixelInBlueGreenRedOrderAndNoPadding)
