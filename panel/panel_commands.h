@@ -9,6 +9,7 @@
 
 #include "draw2d_surface.h"
 #include "pacing.h"
+#include "scene_design.h"
 #include "scene_state.h"
 
 struct PanelTexts {
@@ -17,7 +18,11 @@ struct PanelTexts {
     std::string wheelRadius;     // r
 };
 
-// Arc length by which the contact point moves per frame: -2 pi / 100.
+// The texts as the panel shows them at start-up.
+PanelTexts StartupTexts();
+
+// Arc length by which the contact point moves per frame:
+// -2 pi / kStepsPerUnitRadius.
 extern const double kStepLength;
 
 // The stack that the program asks for at start-up: room for tens of
@@ -41,7 +46,7 @@ std::string SetY2(TDraw2DSurface &draw, const PanelTexts &texts, int clientWidth
 // wheel at its start position in green.
 void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts);
 
-// The number of frames of one animation: trunc(100 * R / r).
+// The number of frames of one animation: trunc(kStepsPerUnitRadius * R / r).
 int FrameCount(double fixedRadius, double wheelRadius);
 
 // One frame of the animation: draws the wheel where it is and works out

@@ -16,7 +16,7 @@ class Surface : public ::testing::Test {
 protected:
     Surface()
     {
-        draw.Picture().SetSize(500, 500);
+        draw.Picture().SetSize(kImageWidth, kImageHeight);
         draw.ClearImage(255, 255, 255);
     }
     TDraw2DSurface draw;

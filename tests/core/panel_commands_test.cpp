@@ -235,11 +235,12 @@ TEST_F(SceneTest, SettingDuringAStartLeavesTheRedCircleAlone)
     EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kGreen).Empty());
     EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kDarkBlue).Empty());
     TDraw2DSurface redOnly;
-    redOnly.Picture().SetSize(500, 500);
+    redOnly.Picture().SetSize(kImageWidth, kImageHeight);
     redOnly.ClearImage(255, 255, 255);
     redOnly.SetWindow(-6, 6, -6, 6);
     redOnly.Picture().SetPenMode(PenMode::NotXor);
-    redOnly.Circle({0, 0, 1}, 3, 255, 0, 0);
+    redOnly.Circle({0, 0, 1}, 3, kFixedCircleColor.red, kFixedCircleColor.green,
+                   kFixedCircleColor.blue);
     EXPECT_EQ(Pixels(draw.Picture()), Pixels(redOnly.Picture()));
 }
 

@@ -7,6 +7,7 @@
 
 #include "ControlPanel.h"
 #include "box_watcher.h"
+#include "scene_design.h"
 #include "stack_room.h"
 #include "start_piler.h"
 
@@ -40,9 +41,11 @@ private slots:
         QVERIFY2(nested > 200, qPrintable(QString::number(nested)));
 
         // The program goes on: the next command runs as usual.
-        panel.EditR0->setText(QStringLiteral("3"));
+        panel.EditR0->setText(QString::fromLatin1(kStartupTexts.fixedRadius));
         panel.Button2->click();
-        QCOMPARE(panel.Draw2D->Picture().Pixel(300, 250), RasterCanvas::Rgb(0, 200, 0));
+        const DesignColor green = kStartWheelColor;
+        QCOMPARE(panel.Draw2D->Picture().Pixel(300, 250),
+                 RasterCanvas::Rgb(green.red, green.green, green.blue));
         QCOMPARE(boxes.texts.size(), 1);
     }
 
