@@ -1,7 +1,9 @@
-// Timings of the raster canvas on the program's 500 x 500 bitmap.
+// Timings of the raster canvas on the program's designed bitmap.
 #include "raster_canvas.h"
 
 #include <benchmark/benchmark.h>
+
+#include "scene_design.h"
 
 #include <climits>
 #include <cmath>
@@ -9,12 +11,10 @@
 
 namespace {
 
-constexpr int kSize = 500;
-
 RasterCanvas MakeCanvas()
 {
     RasterCanvas canvas;
-    canvas.SetSize(kSize, kSize);
+    canvas.SetSize(kImageWidth, kImageHeight);
     return canvas;
 }
 
@@ -70,7 +70,7 @@ void BM_FullSizeEllipse(benchmark::State &state)
     canvas.SetPenMode(state.range(0) == 0 ? PenMode::Copy : PenMode::NotXor);
     canvas.SetPenColor(RasterCanvas::Rgb(0, 0, 255));
     for (auto _ : state) {
-        canvas.Ellipse(0, 0, kSize, kSize);
+        canvas.Ellipse(0, 0, kImageWidth, kImageHeight);
         benchmark::DoNotOptimize(canvas.Row(250));
     }
     state.SetLabel(state.range(0) == 0 ? "copy" : "not-xor");

@@ -1,5 +1,5 @@
 // The cost of one animation frame: the draw, step and erase that Start does
-// per frame on the 500 x 500 picture, and one repaint of the picture by the
+// per frame on the designed picture, and one repaint of the picture by the
 // image control (the wheel's dirty area and the whole picture), on Qt's
 // offscreen platform.
 #include <benchmark/benchmark.h>
@@ -12,46 +12,40 @@
 
 #include "panel_commands.h"
 #include "picture_view.h"
+#include "scene_design.h"
 #include "wheel_figure.h"
 
 namespace {
 
-constexpr int kSize = 500;
-
-// The start-up texts of the panel's fields.
-const PanelTexts kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
-
-// The surface as the drawing window uses it: every drawing call takes the
-// changed area, which the window turns into a repaint request.
+// The surface as the drawing window uses it: every drawing call hands the
+// changed area over, which the window turns into a repaint request.
 class WindowLikeSurface : public TDraw2DSurface {
 public:
-    PixelRect taken;  // union of the areas taken since the last Reset
-    void ResetTaken() { taken = PixelRect{}; }
-
-protected:
-    void PictureChanged() override
+    WindowLikeSurface()
     {
-        if (const auto area = Picture().TakeRepaint()) {
+        SetRepaintListener([this](const PixelRect &area) {
             if (taken.Empty()) {
-                taken = *area;
-            } else if (!area->Empty()) {
-                taken.left = std::min(taken.left, area->left);
-                taken.top = std::min(taken.top, area->top);
-                taken.right = std::max(taken.right, area->right);
-                taken.bottom = std::max(taken.bottom, area->bottom);
+                taken = area;
+            } else if (!area.Empty()) {
+                taken.left = std::min(taken.left, area.left);
+                taken.top = std::min(taken.top, area.top);
+                taken.right = std::max(taken.right, area.right);
+                taken.bottom = std::max(taken.bottom, area.bottom);
             }
-        }
+        });
     }
+    PixelRect taken;  // union of the areas handed over since the last Reset
+    void ResetTaken() { taken = PixelRect{}; }
 };
 
 // Setting with the start-up texts, the wheel inside, then what Start does
 // before its first frame.
 void PrepareAnimation(TSceneState &scene, WindowLikeSurface &draw)
 {
-    draw.Picture().SetSize(kSize, kSize);
-    scene.Inside = true;
-    CircleDraw(scene, draw, kStartupTexts);
-    ReadViewport(draw, kStartupTexts);
+    draw.Picture().SetSize(kImageWidth, kImageHeight);
+    scene.Inside = kInsideAtStartup;
+    CircleDraw(scene, draw, StartupTexts());
+    ReadViewport(draw, StartupTexts());
     scene.WheelRadius = 1;
     PlaceWheelAtStart(scene, draw);
     scene.StepLength = kStepLength;
@@ -122,9 +116,9 @@ void BM_RepaintPicture(benchmark::State &state)
     DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // a frame on screen
     TPictureView view(draw.Picture(), nullptr);
     view.SizeToPicture();
-    QImage target(kSize, kSize, QImage::Format_RGB32);
+    QImage target(kImageWidth, kImageHeight, QImage::Format_RGB32);
     target.fill(Qt::black);
-    const QRect area = state.range(0) == 0 ? FrameRepaintArea() : QRect(0, 0, kSize, kSize);
+    const QRect area = state.range(0) == 0 ? FrameRepaintArea() : QRect(0, 0, kImageWidth, kImageHeight);
     const QRegion region(area);
     for (auto _ : state) {
         // The view is opaque: no background is painted before it.
@@ -151,7 +145,7 @@ void BM_RepaintShownView(benchmark::State &state)
     view.SizeToPicture();
     view.show();
     QCoreApplication::processEvents();
-    const QRect area = state.range(0) == 0 ? FrameRepaintArea() : QRect(0, 0, kSize, kSize);
+    const QRect area = state.range(0) == 0 ? FrameRepaintArea() : QRect(0, 0, kImageWidth, kImageHeight);
     for (auto _ : state)
         view.repaint(area);
     state.SetLabel(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());

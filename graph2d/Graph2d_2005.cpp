@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "design_font.h"
+#include "scene_design.h"
 
 namespace {
 
@@ -37,14 +38,15 @@ TDraw2D::TDraw2D()
     setAutoFillBackground(true);
 
     Panel1 = new QWidget(this);
-    Panel1->setGeometry(0, 0, 500, 500);
+    Panel1->setGeometry(0, 0, kImageWidth, kImageHeight);
     Image1 = new TPictureView(Picture(), Panel1);
-    Image1->setGeometry(0, 0, 500, 500);
+    Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
+    SetRepaintListener([this](const PixelRect &area) { Image1->InvalidateArea(area); });
     setAccessibleName(QStringLiteral("Drawing"));
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
 
     move(263, 107);
-    resize(500, 500);
+    resize(kImageWidth, kImageHeight);
     show();
 }
 
@@ -66,10 +68,4 @@ void TDraw2D::AwaitFirstPaint(int timeoutMs)
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     Image1->removeEventFilter(&watcher);
-}
-
-void TDraw2D::PictureChanged()
-{
-    if (const auto area = Picture().TakeRepaint())
-        Image1->InvalidateArea(*area);
 }

@@ -23,7 +23,4 @@ public:
     // Lets the window system expose the shown window and paint its picture,
     // waiting at most timeoutMs, before the caller goes on.
     void AwaitFirstPaint(int timeoutMs);
-
-protected:
-    void PictureChanged() override;
 };

@@ -39,7 +39,7 @@ void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
     picture_.MoveTo(XPix(a.x), YPix(a.y));
     picture_.LineTo(XPix(b.x), YPix(b.y));
-    PictureChanged();
+    HandOnRepaint();
 }
 
 void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
@@ -52,5 +52,13 @@ void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::
     const std::int32_t y2 = YPix(Store(Extended(center.y) - radius));
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
     picture_.Ellipse(x1, y1, x2, y2);
-    PictureChanged();
+    HandOnRepaint();
+}
+
+void TDraw2DSurface::HandOnRepaint()
+{
+    if (!repaintListener_)
+        return;
+    if (const auto area = picture_.TakeRepaint())
+        repaintListener_(*area);
 }

@@ -7,17 +7,22 @@
 // axis points up.  W and H are always the picture's current size.
 //
 // The window class derives from this and only adds the toolkit's widgets;
-// the plane transforms are reachable here as static members.
+// the plane transforms are its static members.  After each drawing call the
+// surface hands the area to repaint to the listener that the window set.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "plane_transforms.h"
 #include "raster_canvas.h"
 
 class TDraw2DSurface {
 public:
-    virtual ~TDraw2DSurface() = default;
+    // Receives the area to repaint after each drawing call, rows written
+    // directly since the last one included.
+    using RepaintListener = std::function<void(const PixelRect &area)>;
 
     std::uint8_t *ScanRow = nullptr;  // the row ClearImage is filling
     double ScaleX = 0, ScaleY = 0;    // pixels per world unit
@@ -29,6 +34,9 @@ public:
     // The pen mode of the window's own canvas, which receives no drawing:
     // all drawing goes to the picture, whose pen keeps its own mode.
     PenMode FormPenMode = PenMode::Copy;
+
+    // Without a listener the request stays with the picture (TakeRepaint).
+    void SetRepaintListener(RepaintListener listener) { repaintListener_ = std::move(listener); }
 
     RasterCanvas &Picture() { return picture_; }
     const RasterCanvas &Picture() const { return picture_; }
@@ -48,20 +56,33 @@ public:
     void Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
                 std::uint8_t blue);
 
-    static TVec3 ApplyMatrix(TVec3 v, TMat3 m) { return ::ApplyMatrix(v, m); }
-    static TMat3 Translation(TVec3 v) { return ::Translation(v); }
-    static TMat3 Rotation(double angle) { return ::Rotation(angle); }
-    static TMat3 MatrixProduct(TMat3 a, TMat3 b) { return ::MatrixProduct(a, b); }
-    static TMat3 RotationAbout(TVec3 c, double angle) { return ::RotationAbout(c, angle); }
-    static TMat3 RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s, bool inside)
-    {
-        return ::RollMatrix(o, c, fixedR, wheelR, s, inside);
-    }
+    // The plane transforms: they read none of the surface's fields.  Every
+    // one takes its inputs by value, so a result may be stored over one of
+    // them.  Sums are rounded to double after each addition; a stored value
+    // beyond the range of a double faults as overflow.
 
-protected:
-    // Called after each drawing call; the window schedules a repaint.
-    virtual void PictureChanged() {}
+    // V * M.
+    static TVec3 ApplyMatrix(TVec3 v, TMat3 m);
+    // Moves points by (v.x, v.y); v.w is not read.
+    static TMat3 Translation(TVec3 v);
+    // Turns points about the origin by angle radians, counter-clockwise with
+    // the y axis up.
+    static TMat3 Rotation(double angle);
+    // A * B: applies A first, then B.
+    static TMat3 MatrixProduct(TMat3 a, TMat3 b);
+    // Turns points about c by angle: Translation(-c) * Rotation * Translation(c).
+    static TMat3 RotationAbout(TVec3 c, double angle);
+    // One step of a wheel of radius wheelR centred at c rolling without
+    // slipping on the fixed circle of radius fixedR about o, the contact point
+    // advancing by the arc length s: the revolution about o, then the spin
+    // about the new centre (against the revolution inside the fixed circle,
+    // with it outside).
+    static TMat3 RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s,
+                            bool inside);
 
 private:
+    void HandOnRepaint();
+
     RasterCanvas picture_;
+    RepaintListener repaintListener_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 
 #include "design_font.h"
 #include "handler_guard.h"
+#include "scene_design.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ void TControl_Panel::CreateControls()
     auto edit = [this](const QString &text, int x, int y, int width) {
         auto *e = new QLineEdit(text, this);
         e->setGeometry(x, y, width, 21);
+        // The toolkit's default maximum would cut a long number silently.
+        e->setMaxLength(std::numeric_limits<int>::max());
         return e;
     };
     auto label = [this](const QString &caption, int x, int y) {
@@ -121,18 +125,18 @@ void TControl_Panel::CreateControls()
     Button1 = button(QStringLiteral("Exit"), 150, 13, 59);
     StaticText5 = label(QStringLiteral("Scale"), 46, 46);
     StaticText2 = label(QStringLiteral("x"), 20, 72);
-    EditX1 = edit(QStringLiteral("-6"), 39, 72, 40);
-    EditX2 = edit(QStringLiteral("6"), 91, 72, 40);
+    EditX1 = edit(QString::fromLatin1(kStartupTexts.x1), 39, 72, 40);
+    EditX2 = edit(QString::fromLatin1(kStartupTexts.x2), 91, 72, 40);
     StaticText7 = label(QStringLiteral("y"), 20, 98);
-    EditY1 = edit(QStringLiteral("-6"), 39, 98, 40);
-    EditY2 = edit(QStringLiteral("6"), 91, 98, 40);
+    EditY1 = edit(QString::fromLatin1(kStartupTexts.y1), 39, 98, 40);
+    EditY2 = edit(QString::fromLatin1(kStartupTexts.y2), 91, 98, 40);
     EditY2->setEnabled(false);
     StaticText1 = label(QStringLiteral("Course"), 23, 130);
     StaticText3 = label(QStringLiteral("Circle in"), 77, 130);
     StaticText4 = label(QStringLiteral("R ="), 13, 156);
-    EditR0 = edit(QStringLiteral("3"), 39, 156, 42);
+    EditR0 = edit(QString::fromLatin1(kStartupTexts.fixedRadius), 39, 156, 42);
     StaticText6 = label(QStringLiteral("r ="), 90, 156);
-    EditR = edit(QStringLiteral("1"), 109, 156, 36);
+    EditR = edit(QString::fromLatin1(kStartupTexts.wheelRadius), 109, 156, 36);
     StaticText9 = label(QStringLiteral("Speed"), 153, 60);
     StaticText10 = label(QStringLiteral("max"), 194, 80);
     StaticText13 = label(QStringLiteral("min"), 198, 165);
@@ -190,14 +194,14 @@ void TControl_Panel::SetTabOrder()
 
 void TControl_Panel::SetDrawCaption()
 {
-    Scene.Inside = true;
+    Scene.Inside = kInsideAtStartup;
     Draw2D = new TDraw2D();
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
     Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
-    Draw2D->resize(500, Draw2D->height());
-    Draw2D->resize(500, 500);
-    Draw2D->SetImageSize(500, 500);
+    Draw2D->resize(kImageWidth, Draw2D->height());
+    Draw2D->resize(kImageWidth, kImageHeight);
+    Draw2D->SetImageSize(kImageWidth, kImageHeight);
     Draw2D->setWindowTitle(QStringLiteral("Vantrel"));
     Draw2D->installEventFilter(this);
 }

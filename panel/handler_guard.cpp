@@ -35,6 +35,8 @@ bool RunHandler(const std::function<void()> &handler)
     std::optional<QString> fault;
     try {
         handler();
+    } catch (const MessageError &error) {
+        fault = QString::fromStdString(error.Message());  // what() would end at a NUL
     } catch (const std::exception &error) {
         fault = QString::fromUtf8(error.what());
     } catch (...) {

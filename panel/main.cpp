@@ -4,9 +4,12 @@
 
 #include "ControlPanel.h"
 #include "design_font.h"
+#include "stack_room.h"
 
 int main(int argc, char *argv[])
 {
+    // Starts nest inside running animations: give them a deep stack.
+    RestartWithStackOf(kUserInterfaceStack, argv);
     // Whole scale factors only, so the picture stays crisp on a HiDPI screen.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

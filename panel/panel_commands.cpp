@@ -1,10 +1,34 @@
 #include "panel_commands.h"
 
+#include <stdexcept>
+
 #include "checked_float.h"
 #include "decimal_text.h"
+#include "stack_room.h"
 #include "wheel_figure.h"
 
-const double kStepLength = Store(-2 * 3.14159265358979323846264338327950288L / 100);
+const double kStepLength =
+    Store(-2 * 3.14159265358979323846264338327950288L / kStepsPerUnitRadius);
+
+const std::size_t kUserInterfaceStack = std::size_t{256} << 20;
+const std::size_t kStackKeptFree = std::size_t{2} << 20;
+const char *const kTooDeepMessage =
+    "Too many animations running inside each other: this Start is not run";
+
+namespace {
+
+void UseColor(TDraw2DSurface &draw, DesignColor color)
+{
+    draw.PenRed = color.red, draw.PenGreen = color.green, draw.PenBlue = color.blue;
+}
+
+}  // namespace
+
+PanelTexts StartupTexts()
+{
+    const FieldTexts &t = kStartupTexts;
+    return {t.x1, t.x2, t.y1, t.y2, t.fixedRadius, t.wheelRadius};
+}
 
 void ReadViewport(TDraw2DSurface &draw, const PanelTexts &texts)
 {
@@ -33,20 +57,20 @@ void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &text
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     scene.FixedRadius = ReadDecimal(texts.fixedRadius);
-    draw.PenRed = 255, draw.PenGreen = 0, draw.PenBlue = 0;
+    UseColor(draw, kFixedCircleColor);
     // The window's own canvas gets the not-xor pen; it receives no drawing,
     // so the picture keeps the mode it has (copy until the first Start).
     draw.FormPenMode = PenMode::NotXor;
     scene.Origin = {0, 0, 1};
     draw.Circle(scene.Origin, scene.FixedRadius, draw.PenRed, draw.PenGreen, draw.PenBlue);
     PlaceWheelAtStart(scene, draw);
-    draw.PenRed = 0, draw.PenGreen = 200, draw.PenBlue = 0;
+    UseColor(draw, kStartWheelColor);
     DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
 }
 
 int FrameCount(double fixedRadius, double wheelRadius)
 {
-    return TruncToInt32(Divide(100 * Extended(fixedRadius), wheelRadius));
+    return TruncToInt32(Divide(kStepsPerUnitRadius * Extended(fixedRadius), wheelRadius));
 }
 
 void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw)
@@ -67,11 +91,15 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
 
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks)
 {
+    // Each Start clicked during an animation nests inside it; refuse one that
+    // would leave too little stack for what runs nested in its wait.
+    if (StackRoom() < kStackKeptFree)
+        throw std::runtime_error(kTooDeepMessage);
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     PlaceWheelAtStart(scene, draw);
     scene.StepLength = kStepLength;
-    draw.PenRed = 0, draw.PenGreen = 0, draw.PenBlue = 160;
+    UseColor(draw, kRollingWheelColor);
     draw.Picture().SetPenMode(PenMode::NotXor);
     const int frames = FrameCount(scene.FixedRadius, scene.WheelRadius);
     for (int frame = 0; frame < frames; ++frame) {

@@ -4,10 +4,12 @@
 // a command at the faulting step; what it stored before stays stored.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "draw2d_surface.h"
 #include "pacing.h"
+#include "scene_design.h"
 #include "scene_state.h"
 
 struct PanelTexts {
@@ -16,8 +18,21 @@ struct PanelTexts {
     std::string wheelRadius;     // r
 };
 
-// Arc length by which the contact point moves per frame: -2 pi / 100.
+// The texts as the panel shows them at start-up.
+PanelTexts StartupTexts();
+
+// Arc length by which the contact point moves per frame:
+// -2 pi / kStepsPerUnitRadius.
 extern const double kStepLength;
+
+// The stack that the program asks for at start-up: room for tens of
+// thousands of Starts nested in one another.
+extern const std::size_t kUserInterfaceStack;
+// The stack that a Start keeps free below itself: room for the handlers that
+// run nested in its wait and for the error box of any of them.
+extern const std::size_t kStackKeptFree;
+// The message of a Start refused because the stack could not hold it.
+extern const char *const kTooDeepMessage;
 
 // Reads x1, x2, y1, y2 into the surface in that order, then sets its mapping.
 void ReadViewport(TDraw2DSurface &draw, const PanelTexts &texts);
@@ -31,7 +46,7 @@ std::string SetY2(TDraw2DSurface &draw, const PanelTexts &texts, int clientWidth
 // wheel at its start position in green.
 void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts);
 
-// The number of frames of one animation: trunc(100 * R / r).
+// The number of frames of one animation: trunc(kStepsPerUnitRadius * R / r).
 int FrameCount(double fixedRadius, double wheelRadius);
 
 // One frame of the animation: draws the wheel where it is and works out
@@ -41,5 +56,7 @@ void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw);
 void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw);
 
 // Start: rolls the wheel once round the fixed circle, one frame per tick,
-// drawing each frame in not-xor mode and erasing it again.
+// drawing each frame in not-xor mode and erasing it again.  Throws
+// std::runtime_error(kTooDeepMessage), before anything else, when less than
+// kStackKeptFree of stack is left.
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks);

@@ -206,7 +206,7 @@ DecimalResult ParseDecimal(std::string_view text)
 }
 
 MalformedNumber::MalformedNumber(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value")
+    : MessageError("'" + std::string(text) + "' is not a valid floating point value")
 {
 }
 

@@ -12,9 +12,10 @@
 // on the exact value of the double; see WriteFixed2.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "error_box_text.h"
 
 enum class DecimalStatus { Ok, Malformed, Overflow };
 
@@ -26,8 +27,9 @@ struct DecimalResult {
 // Parses without throwing.
 DecimalResult ParseDecimal(std::string_view text);
 
-// The error of a field whose text is not a number.
-class MalformedNumber : public std::runtime_error {
+// The error of a field whose text is not a number; its message holds the
+// whole text, whatever characters it has.
+class MalformedNumber : public MessageError {
 public:
     explicit MalformedNumber(std::string_view text);
 };

@@ -1,6 +1,12 @@
 #include "error_box_text.h"
 
 #include <cctype>
+#include <utility>
+
+MessageError::MessageError(std::string message)
+    : std::runtime_error(message), message_(std::move(message))
+{
+}
 
 std::string WithPeriod(std::string_view message)
 {

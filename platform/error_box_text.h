@@ -1,8 +1,20 @@
 // Texts of the error box that every failing event handler shows.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// An error whose message may hold any character, NUL included: what() is a
+// C string and ends at the first NUL, Message() is the whole message.
+class MessageError : public std::runtime_error {
+public:
+    explicit MessageError(std::string message);
+    const std::string &Message() const { return message_; }
+
+private:
+    std::string message_;
+};
 
 // The message as the box shows it: a period is added to a message that ends
 // in a character above '.' (a letter or a digit, say).

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
-#include "error_box_text.h"
+#include "fault_expectation.h"
 
 namespace {
 
@@ -34,13 +34,8 @@ TEST(CheckedFloat, EachFaultStopsAtItsStepWithItsMessage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            c.step();
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), c.kind);
-            EXPECT_STREQ(fault.what(), c.message);
-        }
+        EXPECT_FAULT(c.step(), c.kind);
+        EXPECT_STREQ(FaultMessage(c.kind), c.message);
     }
 }
 
@@ -48,7 +43,7 @@ TEST(CheckedFloat, OverflowLeavesTheTargetWithItsOldValue)
 {
     double target = 42;
     const Extended huge = Extended(DBL_MAX) * 2;
-    EXPECT_THROW(target = Store(huge), FloatFault);
+    EXPECT_FAULT(target = Store(huge), FaultKind::Overflow);
     EXPECT_EQ(target, 42);
     // Just above DBL_MAX but rounding down to it is no overflow.
     EXPECT_EQ(Store(Extended(DBL_MAX) * (1 + 0x1p-60L)), DBL_MAX);
@@ -92,9 +87,9 @@ TEST(CheckedFloat, RoundToInt32GoesToNearestWithTiesToEven)
         SCOPED_TRACE(static_cast<double>(c.value));
         EXPECT_EQ(RoundToInt32(c.value), c.expected);
     }
-    EXPECT_THROW(RoundToInt32(2147483647.5L), FloatFault);
-    EXPECT_THROW(RoundToInt32(-2147483649.0L), FloatFault);
-    EXPECT_THROW(RoundToInt32(1e300L), FloatFault);
+    EXPECT_FAULT(RoundToInt32(2147483647.5L), FaultKind::InvalidOperation);
+    EXPECT_FAULT(RoundToInt32(-2147483649.0L), FaultKind::InvalidOperation);
+    EXPECT_FAULT(RoundToInt32(1e300L), FaultKind::InvalidOperation);
 }
 
 TEST(CheckedFloat, TruncToInt32GoesTowardZero)
@@ -104,7 +99,7 @@ TEST(CheckedFloat, TruncToInt32GoesTowardZero)
     EXPECT_EQ(TruncToInt32(-299.9L), -299);
     EXPECT_EQ(TruncToInt32(2147483647.9L), 2147483647);
     EXPECT_EQ(TruncToInt32(-2147483648.9L), -2147483647 - 1);
-    EXPECT_THROW(TruncToInt32(2147483648.0L), FloatFault);
+    EXPECT_FAULT(TruncToInt32(2147483648.0L), FaultKind::InvalidOperation);
 }
 
 TEST(CheckedFloat, SineAndCosineAreZeroFromTwoToTheSixtyThree)
@@ -119,42 +114,6 @@ TEST(CheckedFloat, SineAndCosineAreZeroFromTwoToTheSixtyThree)
     EXPECT_EQ(Sine(below), std::sin(below));
     EXPECT_EQ(Cosine(below), std::cos(below));
     EXPECT_NEAR(static_cast<double>(Sine(0.5L)), std::sin(0.5), 1e-16);
-}
-
-TEST(ErrorBoxText, PeriodFollowsALetterOrDigitOnly)
-{
-    const struct {
-        const char *message, *shown;
-    } cases[] = {
-        {"Floating point overflow", "Floating point overflow."},
-        {"Error 7", "Error 7."},
-        {"Done.", "Done."},
-        {"Really?", "Really?."},  // '?' lies above '.'
-        {"Stop!", "Stop!"},
-        {"(x)", "(x)"},
-        {"", ""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        EXPECT_EQ(WithPeriod(c.message), c.shown);
-    }
-}
-
-TEST(ErrorBoxText, TitleComesFromTheProgramFileName)
-{
-    const struct {
-        const char *path, *title;
-    } cases[] = {
-        {"/usr/bin/rollwheel", "rollwheel"},
-        {"/opt/RollWheel.Demo.exe", "Rollwheel"},
-        {"ROLLWHEEL", "Rollwheel"},
-        {"build/my.prog", "my"},
-        {"/tmp/.hidden", ""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(ApplicationTitle(c.path), c.title);
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "decimal_text.h"
 
 #include "checked_float.h"
+#include "fault_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -160,23 +161,14 @@ TEST(DecimalText, ReadsTheGrammarAndNothingElse)
             EXPECT_EQ(Bits(ReadDecimal(c.text)), Bits(c.value));
             break;
         case DecimalStatus::Malformed:
-            try {
-                ReadDecimal(c.text);
-                ADD_FAILURE() << "no exception";
-            } catch (const MalformedNumber &e) {
-                // what() is a C string: a NUL in the text ends the message there.
-                const std::string expected = "'" + c.text + "' is not a valid floating point value";
-                EXPECT_STREQ(e.what(), expected.c_str());
-            }
+            // The whole text, even past a NUL in it.
+            EXPECT_FAULT(ReadDecimal(c.text), MalformedNumber(c.text));
+            EXPECT_EQ(MalformedNumber(c.text).Message(),
+                      "'" + c.text + "' is not a valid floating point value");
             break;
         case DecimalStatus::Overflow:
-            try {
-                ReadDecimal(c.text);
-                ADD_FAILURE() << "no exception";
-            } catch (const FloatFault &e) {
-                EXPECT_EQ(e.Kind(), FaultKind::Overflow);
-                EXPECT_STREQ(e.what(), "Floating point overflow");
-            }
+            EXPECT_FAULT(ReadDecimal(c.text), FaultKind::Overflow);
+            EXPECT_STREQ(FaultMessage(FaultKind::Overflow), "Floating point overflow");
             break;
         }
     }

@@ -1,9 +1,11 @@
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
 #include "draw2d_surface.h"
+#include "fault_expectation.h"
 #include "picture_probe.h"
 
 namespace {
@@ -14,7 +16,7 @@ class Surface : public ::testing::Test {
 protected:
     Surface()
     {
-        draw.Picture().SetSize(500, 500);
+        draw.Picture().SetSize(kImageWidth, kImageHeight);
         draw.ClearImage(255, 255, 255);
     }
     TDraw2DSurface draw;
@@ -59,6 +61,22 @@ TEST_F(Surface, LineAndCircleUseTheGivenColourAndAskForARepaint)
     EXPECT_TRUE(draw.Picture().RepaintPending());
 }
 
+TEST_F(Surface, DrawingHandsTheAreaToRepaintToTheListener)
+{
+    std::vector<PixelRect> handed;
+    draw.SetRepaintListener([&](const PixelRect &area) { handed.push_back(area); });
+    draw.SetWindow(-6, 6, -6, 6);
+    draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);  // the fixture cleared every row
+    draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
+    EXPECT_EQ(handed, (std::vector<PixelRect>{{0, 0, 500, 500}, {292, 250, 375, 251}}));
+    EXPECT_FALSE(draw.Picture().RepaintPending());
+    handed.clear();
+    draw.ClearImage(255, 255, 255);  // rows written directly: nothing handed yet
+    EXPECT_TRUE(handed.empty());
+    draw.Circle({2, 0, 1}, 1, 0, 200, 0);
+    EXPECT_EQ(handed, (std::vector<PixelRect>{{0, 0, 500, 500}}));
+}
+
 TEST_F(Surface, ClearImageWritesEveryPixelInBlueGreenRedOrderAndNoPadding)
 {
     draw.Picture().SetSize(3, 2);  // rows of 9 pixel bytes padded to 12
@@ -84,25 +102,15 @@ TEST_F(Surface, ClearImageWritesEveryPixelInBlueGreenRedOrderAndNoPadding)
 TEST_F(Surface, SetWindowFaultsLeaveTheLaterFieldsAlone)
 {
     draw.SetWindow(-6, 6, -6, 6);
-    try {
-        draw.SetWindow(0, 10, 1, 1);
-        FAIL() << "no fault";
-    } catch (const FloatFault &fault) {
-        EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
-    }
+    EXPECT_FAULT(draw.SetWindow(0, 10, 1, 1), FaultKind::DivisionByZero);
     EXPECT_EQ(draw.ScaleX, 50);  // assigned before the fault
     EXPECT_EQ(draw.ScaleY, 500.0 / 12);
     EXPECT_EQ(draw.OffsetX, 250);
     EXPECT_EQ(draw.OffsetY, 250);
 
-    EXPECT_THROW(draw.SetWindow(0, 1e-307, 0, 1), FloatFault);  // scale beyond a double
+    EXPECT_FAULT(draw.SetWindow(0, 1e-307, 0, 1), FaultKind::Overflow);  // scale beyond a double
     draw.Picture().SetSize(0, 0);
-    try {
-        draw.SetWindow(1, 1, 0, 1);
-        FAIL() << "no fault";
-    } catch (const FloatFault &fault) {
-        EXPECT_EQ(fault.Kind(), FaultKind::InvalidOperation);  // 0 / 0
-    }
+    EXPECT_FAULT(draw.SetWindow(1, 1, 0, 1), FaultKind::InvalidOperation);  // 0 / 0
 }
 
 TEST_F(Surface, MappingUsesThePictureSizeAndMayMirror)
@@ -125,17 +133,18 @@ TEST_F(Surface, PixelCoordinatesRoundTiesToEvenWithin32Bits)
     EXPECT_EQ(draw.XPix(3.5), 4);
     EXPECT_EQ(draw.YPix(2.5), -2);
     EXPECT_EQ(draw.XPix(-2147483648.5), -2147483647 - 1);
-    EXPECT_THROW(draw.XPix(2147483647.5), FloatFault);
-    EXPECT_THROW(draw.YPix(-2147483647.5), FloatFault);
+    EXPECT_FAULT(draw.XPix(2147483647.5), FaultKind::InvalidOperation);
+    EXPECT_FAULT(draw.YPix(-2147483647.5), FaultKind::InvalidOperation);
 }
 
 TEST_F(Surface, CircleComputesItsBoxBeforeTouchingThePen)
 {
     draw.SetWindow(-6, 6, -6, 6);
     draw.Line({0, 0, 1}, {1, 0, 1}, 1, 2, 3);
-    EXPECT_THROW(draw.Circle({0, 0, 1}, 1e10, 255, 0, 0), FloatFault);
+    EXPECT_FAULT(draw.Circle({0, 0, 1}, 1e10, 255, 0, 0), FaultKind::InvalidOperation);
     EXPECT_EQ(draw.Picture().PenColor(), RasterCanvas::Rgb(1, 2, 3));
-    EXPECT_THROW(draw.Circle({1e308, 0, 1}, 1e308, 255, 0, 0), FloatFault);  // centre + radius
+    EXPECT_FAULT(draw.Circle({1e308, 0, 1}, 1e308, 255, 0, 0),
+                 FaultKind::Overflow);  // centre + radius
 }
 
 }  // namespace

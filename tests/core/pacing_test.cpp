@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_expectation.h"
 #include "pacing.h"
 #include "scene_fixture.h"
 
@@ -52,12 +53,8 @@ TEST(Timer1Timer, ATimerThatCannotRestartStopsBeforeTheFlag)
     TSceneState scene;
     FakeTimer timer;
     timer.refuse = true;
-    try {
-        Timer1Timer(scene, timer, 3);
-        FAIL() << "no error";
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "Not enough timers available");
-    }
+    EXPECT_FAULT(Timer1Timer(scene, timer, 3),
+                 std::runtime_error("Not enough timers available"));
     EXPECT_FALSE(scene.TickFlag);
 }
 

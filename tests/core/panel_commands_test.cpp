@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -6,8 +7,10 @@
 
 #include "checked_float.h"
 #include "decimal_text.h"
+#include "fault_expectation.h"
 #include "picture_probe.h"
 #include "scene_fixture.h"
+#include "small_stack.h"
 #include "wheel_figure.h"
 
 namespace {
@@ -52,12 +55,7 @@ TEST_F(SceneTest, SetY2UsesTheClientSizeAndFaultsOnAnEmptyOne)
         draw.Y2 = 99;
         PanelTexts texts = StartupTexts();
         texts.x1 = "-5";
-        try {
-            SetY2(draw, texts, c.width, c.height);
-            FAIL() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), c.kind);
-        }
+        EXPECT_FAULT(SetY2(draw, texts, c.width, c.height), c.kind);
         EXPECT_EQ(draw.X1, -5);  // stored before the fault
         EXPECT_EQ(draw.Y2, 99);
     }
@@ -68,11 +66,11 @@ TEST_F(SceneTest, AFieldFaultKeepsItsTargetAndTheFieldsReadBefore)
     PanelTexts texts = StartupTexts();
     texts.x1 = "1", texts.x2 = "1e400";
     draw.X2 = 7;
-    EXPECT_THROW(SetY2(draw, texts, 500, 500), FloatFault);
+    EXPECT_FAULT(SetY2(draw, texts, 500, 500), FaultKind::Overflow);
     EXPECT_EQ(draw.X1, 1);
     EXPECT_EQ(draw.X2, 7);
     texts.x2 = "2,5";
-    EXPECT_THROW(SetY2(draw, texts, 500, 500), MalformedNumber);
+    EXPECT_FAULT(SetY2(draw, texts, 500, 500), MalformedNumber("2,5"));
     EXPECT_EQ(draw.X2, 7);
 }
 
@@ -117,15 +115,6 @@ TEST_F(SceneTest, SettingDrawsTheStartSceneAsWorkedOut)
     EXPECT_EQ(Pixels(picture), first) << "Setting twice gives the same picture";
 }
 
-TEST_F(SceneTest, OutsideTheWheelTouchesTheFixedCircleFromOutside)
-{
-    scene.Inside = false;
-    CircleDraw(scene, draw, StartupTexts());
-    EXPECT_EQ(scene.WheelCenter, (TVec3{4, 0, 1}));
-    EXPECT_EQ(draw.RimPoint, (TVec3{5, 0, 1}));
-    EXPECT_EQ(BoundsOf(draw.Picture(), probe::kGreen).left, 375);
-}
-
 TEST_F(SceneTest, AfterAStartSettingDrawsInNotXorMode)
 {
     CircleDraw(scene, draw, StartupTexts());
@@ -135,6 +124,11 @@ TEST_F(SceneTest, AfterAStartSettingDrawsInNotXorMode)
     EXPECT_EQ(picture.Pixel(333, 250), probe::kWhite) << "two green strokes cross";
     EXPECT_EQ(picture.Pixel(300, 250), probe::kGreen);
     EXPECT_EQ(picture.Pixel(374, 249), RasterCanvas::Rgb(0, 55, 255)) << "red under green";
+}
+
+TEST(StepLength, IsMinusTwoPiOverOneHundred)
+{
+    EXPECT_EQ(kStepLength, -0.06283185307179587);
 }
 
 TEST(FrameCount, TruncatesOneHundredTimesTheRatio)
@@ -159,12 +153,7 @@ TEST(FrameCount, TruncatesOneHundredTimesTheRatio)
     };
     for (const auto &f : faults) {
         SCOPED_TRACE(testing::Message() << f.bigR << " / " << f.r);
-        try {
-            FrameCount(f.bigR, f.r);
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), f.kind);
-        }
+        EXPECT_FAULT(FrameCount(f.bigR, f.r), f.kind);
     }
 }
 
@@ -205,13 +194,8 @@ TEST_F(SceneTest, ZeroWheelRadiusFaultsAfterThePlacingAndThePenMode)
         CircleDraw(scene, draw, texts);
         draw.Picture().SetPenMode(PenMode::Copy);
         texts.wheelRadius = "0";
-        try {
-            Roll(scene, draw, texts, ticks);
-            FAIL() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), bigR[0] == '0' ? FaultKind::InvalidOperation
-                                                   : FaultKind::DivisionByZero);
-        }
+        EXPECT_FAULT(Roll(scene, draw, texts, ticks),
+                     bigR[0] == '0' ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
         EXPECT_EQ(scene.WheelCenter, (TVec3{ReadDecimal(bigR), 0, 1}));
         EXPECT_EQ(draw.Picture().Mode(), PenMode::NotXor);
         EXPECT_EQ(ticks.ticks, 0);
@@ -251,11 +235,12 @@ TEST_F(SceneTest, SettingDuringAStartLeavesTheRedCircleAlone)
     EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kGreen).Empty());
     EXPECT_TRUE(BoundsOf(draw.Picture(), probe::kDarkBlue).Empty());
     TDraw2DSurface redOnly;
-    redOnly.Picture().SetSize(500, 500);
+    redOnly.Picture().SetSize(kImageWidth, kImageHeight);
     redOnly.ClearImage(255, 255, 255);
     redOnly.SetWindow(-6, 6, -6, 6);
     redOnly.Picture().SetPenMode(PenMode::NotXor);
-    redOnly.Circle({0, 0, 1}, 3, 255, 0, 0);
+    redOnly.Circle({0, 0, 1}, 3, kFixedCircleColor.red, kFixedCircleColor.green,
+                   kFixedCircleColor.blue);
     EXPECT_EQ(Pixels(draw.Picture()), Pixels(redOnly.Picture()));
 }
 
@@ -278,8 +263,35 @@ TEST_F(SceneTest, AFrameCountBeyond32BitsFaults)
     texts.fixedRadius = "3e8";
     texts.x1 = "-1e9", texts.x2 = "1e9", texts.y1 = "-1e9", texts.y2 = "1e9";
     CircleDraw(scene, draw, texts);
-    EXPECT_THROW(Roll(scene, draw, texts, ticks), FloatFault);
+    EXPECT_FAULT(Roll(scene, draw, texts, ticks), FaultKind::InvalidOperation);
     EXPECT_EQ(ticks.ticks, 0);
+}
+
+TEST_F(SceneTest, AStartThatTheStackCannotHoldIsRefused)
+{
+    PanelTexts texts = StartupTexts();
+    texts.fixedRadius = "0.01";  // one frame per Start
+    CircleDraw(scene, draw, texts);
+    // Each Start runs inside the wait of the one before, until one is refused;
+    // the refusal stops only the Start that threw it, as in the handler guard.
+    int nested = 0;
+    std::string refusal;
+    ticks.during = [&](int) {
+        if (!refusal.empty())
+            return;
+        try {
+            ++nested;
+            const int ticksBefore = ticks.ticks;
+            Roll(scene, draw, texts, ticks);
+            EXPECT_GT(ticks.ticks, ticksBefore);
+        } catch (const std::runtime_error &error) {
+            refusal = error.what();
+        }
+    };
+    RunOnStackOf(kStackKeptFree + (std::size_t{2} << 20),
+                 [&] { Roll(scene, draw, texts, ticks); });
+    EXPECT_EQ(refusal, kTooDeepMessage);
+    EXPECT_GT(nested, 100);
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "raster_canvas.h"
+#include "scene_design.h"
 
 namespace probe {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = RasterCanvas::Rgb(255, 0, 0);
-constexpr std::uint32_t kGreen = RasterCanvas::Rgb(0, 200, 0);
-constexpr std::uint32_t kDarkBlue = RasterCanvas::Rgb(0, 0, 160);
+constexpr std::uint32_t Rgb(DesignColor color)
+{
+    return RasterCanvas::Rgb(color.red, color.green, color.blue);
+}
+
+constexpr std::uint32_t kRed = Rgb(kFixedCircleColor);
+constexpr std::uint32_t kGreen = Rgb(kStartWheelColor);
+constexpr std::uint32_t kDarkBlue = Rgb(kRollingWheelColor);
 
 // The smallest rectangle holding every pixel of the given colour.
 inline PixelRect BoundsOf(const RasterCanvas &picture, std::uint32_t color)

@@ -1,4 +1,4 @@
-// A scene with a 500 x 500 picture and the panel's start-up texts, and a
+// A scene with the designed picture and the panel's start-up state, and a
 // stand-in for the message loop that ticks at once.
 #pragma once
 
@@ -7,11 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "panel_commands.h"
-
-inline PanelTexts StartupTexts()
-{
-    return {"-6", "6", "-6", "6", "3", "1"};
-}
 
 // Every HandleMessages call is one tick; `during` runs first, as a handler
 // nested in the wait would.
@@ -40,8 +35,8 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest()
     {
-        draw.Picture().SetSize(500, 500);
-        scene.Inside = true;
+        draw.Picture().SetSize(kImageWidth, kImageHeight);
+        scene.Inside = kInsideAtStartup;
     }
     TSceneState scene;
     TDraw2DSurface draw;

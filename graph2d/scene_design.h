@@ -1,0 +1,32 @@
+// The scene's designed values, each given once here for the program, its
+// tests and the benchmarks: the picture's size, the panel's start-up state,
+// the drawing colours and the steps of the animation.
+#pragma once
+
+#include <cstdint>
+
+// The picture of the drawing window and the window's client area.
+inline constexpr int kImageWidth = 500;
+inline constexpr int kImageHeight = 500;
+
+// The texts of the panel's number fields at start-up.
+struct FieldTexts {
+    const char *x1, *x2, *y1, *y2;  // the world window's edges
+    const char *fixedRadius;        // R
+    const char *wheelRadius;        // r
+};
+inline constexpr FieldTexts kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
+
+// The wheel rolls inside the fixed circle when the program starts.
+inline constexpr bool kInsideAtStartup = true;
+
+struct DesignColor {
+    std::uint8_t red, green, blue;
+};
+inline constexpr DesignColor kFixedCircleColor{255, 0, 0};  // red, by Setting
+inline constexpr DesignColor kStartWheelColor{0, 200, 0};   // green, by Setting
+inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by Start
+
+// Frames per unit of R / r: each step moves the contact point by
+// 2 pi / kStepsPerUnitRadius, so a wheel of radius 1 turns once in that many.
+inline constexpr int kStepsPerUnitRadius = 100;
