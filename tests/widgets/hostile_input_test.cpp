@@ -31,7 +31,7 @@ private slots:
     {
         if (StackRoom() > (std::size_t{64} << 20))
             QSKIP("the stack is too large to fill in a test");
-        TControl_Panel panel(std::make_unique<SilentTimer>());
+        TControl_Panel panel(std::make_unique<SilentAlarm>());
         panel.show();
         BoxWatcher boxes;
         const int nested = PileStartsUntilRefused(panel, boxes);

@@ -23,7 +23,7 @@ bool HasDeepStack()
 
 bool PilesDeeperThan(int minimum)
 {
-    TControl_Panel panel(std::make_unique<SilentTimer>());
+    TControl_Panel panel(std::make_unique<SilentAlarm>());
     panel.show();
     BoxWatcher boxes;
     const int nested = PileStartsUntilRefused(panel, boxes);

@@ -11,20 +11,18 @@
 #include "ControlPanel.h"
 #include "box_watcher.h"
 
-// A pacing timer that never fails; with Timer1 stopped no tick ends a wait.
-class SilentTimer : public PacingTimer {
+// A pacing alarm that can always be armed and never rings: no tick ends a
+// wait until the test rings one itself.
+class SilentAlarm : public Alarm {
 public:
-    int Interval() const override { return 20; }
-    bool Restart(int) override { return true; }
-    bool Running() const override { return true; }
+    bool Arm(PacingClock::time_point) override { return true; }
 };
 
-// A panel built with a SilentTimer and shown.  Returns how many Starts ran
+// A panel built with a SilentAlarm and shown.  Returns how many Starts ran
 // inside each other when the next one was refused; then one tick ends every
 // wait.  Each Start draws one frame.
 inline int PileStartsUntilRefused(TControl_Panel &panel, const BoxWatcher &boxes)
 {
-    panel.Timer1->stop();
     panel.EditR0->setText(QStringLiteral("0.01"));  // one frame per Start
     panel.Button2->click();
     int nested = 0;
