@@ -40,7 +40,6 @@ TDraw2D::TDraw2D()
     Panel1->setGeometry(0, 0, 500, 500);
     Image1 = new TPictureView(Picture(), Panel1);
     Image1->setGeometry(0, 0, 500, 500);
-    setAccessibleName(QStringLiteral("Drawing"));
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
 
     move(263, 107);

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "accessibility.h"
 #include "design_font.h"
 #include "handler_guard.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -51,6 +55,31 @@ TStaticText::TStaticText(const QString &caption, QWidget *parent) : QLabel(capti
     setFont(DesignFont(15));
 }
 
+bool TStaticText::Clickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TStaticText::clicked));
+}
+
+void TStaticText::Click()
+{
+    emit clicked();
+}
+
+void TStaticText::SetShortcut(const QKeySequence &keys)
+{
+    if (!shortcut_) {
+        shortcut_ = new QShortcut(this);
+        shortcut_->setContext(Qt::WindowShortcut);
+        connect(shortcut_, &QShortcut::activated, this, &TStaticText::Click);
+    }
+    shortcut_->setKey(keys);
+}
+
+QKeySequence TStaticText::Shortcut() const
+{
+    return shortcut_ ? shortcut_->key() : QKeySequence();
+}
+
 void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -60,6 +89,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 
 TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
 {
+    InstallAccessibleInterfaces();
     setWindowTitle(QStringLiteral("Control panel"));
     setFont(DesignFont(10));
     move(35, 43);
@@ -68,6 +98,9 @@ TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
     // takes longer than showing the whole picture.
     SetDrawCaption();
     Draw2D->AwaitFirstPaint(250);
+    KeepOnScreen(*Draw2D, QPoint(280, 40));
+    KeepOnScreen(*this, QPoint(35, 43));
+    narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
     CreateControls();
     SetTabOrder();
 
@@ -90,6 +123,7 @@ void TControl_Panel::CreateControls()
     auto button = [this](const QString &caption, int x, int y, int width) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(x, y, width, 27);
+        b->setAutoDefault(true);  // Return and Enter press it, as Space does
         return b;
     };
     auto edit = [this](const QString &text, int x, int y, int width) {
@@ -140,6 +174,9 @@ void TControl_Panel::CreateControls()
     TrackBar1->setFocusPolicy(Qt::StrongFocus);
 
     NameForScreenReaders();
+    StaticText3->SetShortcut(SideSwitchShortcut());
+    AddToolTips(*this);
+    MakeDisabledTextReadable(*EditY2);
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
     connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
@@ -164,7 +201,6 @@ void TControl_Panel::NameForScreenReaders()
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(QString::fromLatin1(name));
-    setAccessibleName(QStringLiteral("Control panel"));
 }
 
 void TControl_Panel::SetTabOrder()
@@ -199,12 +235,14 @@ PanelTexts TControl_Panel::Texts() const
 
 void TControl_Panel::CircleDraw()
 {
-    RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); });
+    if (RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); }))
+        narrator_->SettingDrawn(*Draw2D);
 }
 
 void TControl_Panel::Roll()
 {
-    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_); });
+    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_, narrator_.get()); });
+    narrator_->RollEnded();
 }
 
 void TControl_Panel::Exit()
@@ -265,6 +303,23 @@ void TControl_Panel::FollowMainWindowState()
         minimisedWithMainWindow_ = false;
         showNormal();
     }
+}
+
+void TControl_Panel::KeepOnScreen(QWidget &window, QPoint designedFramePosition)
+{
+    // Where the designed place fits the screen it stays; a smaller screen
+    // gets the window's frame moved into its available area, size unchanged.
+    const QRect available = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    const ScreenPoint at = PlaceWithin(
+        {designedFramePosition.x(), designedFramePosition.y(), frame.width(), frame.height()},
+        {available.x(), available.y(), available.width(), available.height()});
+    if (at == ScreenPoint{designedFramePosition.x(), designedFramePosition.y()})
+        return;
+    if (window.windowHandle())
+        window.windowHandle()->setFramePosition(QPoint(at.x, at.y));
+    else
+        window.move(at.x, at.y);
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

@@ -82,8 +82,6 @@ private slots:
     {
         QCOMPARE(panel->EditX1->accessibleName(), QStringLiteral("x1, left edge"));
         QCOMPARE(panel->EditR0->accessibleName(), QStringLiteral("R, fixed circle radius"));
-        QVERIFY(!panel->Draw2D->accessibleName().isEmpty());
-        QVERIFY(!panel->accessibleName().isEmpty());
         for (QWidget *control : panel->findChildren<QWidget *>()) {
             if (control->isWindow())
                 continue;
