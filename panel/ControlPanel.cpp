@@ -310,7 +310,10 @@ void TControl_Panel::KeepOnScreen(QWidget &window, QPoint designedFramePosition)
     // Where the designed place fits the screen it stays; a smaller screen
     // gets the window's frame moved into its available area, size unchanged.
     const QRect available = window.screen()->availableGeometry();
-    const QSize frame = window.frameGeometry().size();
+    // On a scaled screen the frame's margins are whole device pixels, which
+    // the toolkit rounds down to logical ones: allow for one more.
+    const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
+    const QSize frame = window.frameGeometry().size() + QSize(rounding, rounding);
     const ScreenPoint at = PlaceWithin(
         {designedFramePosition.x(), designedFramePosition.y(), frame.width(), frame.height()},
         {available.x(), available.y(), available.width(), available.height()});
