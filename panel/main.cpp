@@ -7,7 +7,9 @@
 
 int main(int argc, char *argv[])
 {
-    // Whole scale factors only, so the picture stays crisp on a HiDPI screen.
+    // A HiDPI screen's factor rounded to a whole one, so the picture shows
+    // at full size with each pixel a whole block.  A factor asked for by
+    // QT_SCALE_FACTOR is not rounded: the picture view copes with fractions.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
