@@ -7,9 +7,10 @@
 
 int main(int argc, char *argv[])
 {
-    // A HiDPI screen's factor rounded to a whole one, so the picture shows
-    // at full size with each pixel a whole block.  A factor asked for by
-    // QT_SCALE_FACTOR is not rounded: the picture view copes with fractions.
+    // The factor a screen's DPI gives is rounded to a whole one, so the
+    // picture shows at full size with each pixel a whole block.  Factors set
+    // in the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) are not
+    // rounded: the picture view shows them in smaller whole blocks.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
