@@ -199,6 +199,26 @@ class ScreenReader(RollwheelTestCase):
         self.assertTrue(ended, f"description {fresh(picture).description!r}")
         self.assertTrue(fresh(picture).description.endswith(SETTING_OUTSIDE))
 
+    def test_a_fault_is_an_alert_with_its_text(self):
+        app = self.session()
+        application = self.application(app)
+        x1 = self.node(application, pyatspi.ROLE_TEXT, "x1, left edge")
+        x1.queryEditableText().setTextContents("1e400")
+        press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting"))
+        self.assertIsNotNone(app.wait_for_other_window(), "no error box")
+
+        def alert():
+            for _, node in walk(application):
+                if node.getRole() == pyatspi.ROLE_ALERT:
+                    return node
+            return None
+        box = poll(alert, 10, 0.2)
+        self.assertIsNotNone(box, f"no alert in the tree:\n{tree_text(application)}")
+        texts = [node.name for _, node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
+        self.assertIn("Floating point overflow.", texts)
+        app.key("Return")
+        self.assertTrue(app.wait_for_no_other_window(), "the error box did not close")
+
 
 def dark_blue_pixels(picture):
     colour = bytes(DARK_BLUE)
