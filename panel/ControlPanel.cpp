@@ -98,8 +98,8 @@ TControl_Panel::TControl_Panel(std::unique_ptr<PacingTimer> pacingTimer)
     // takes longer than showing the whole picture.
     SetDrawCaption();
     Draw2D->AwaitFirstPaint(250);
-    KeepOnScreen(*Draw2D, QPoint(280, 40));
-    KeepOnScreen(*this, QPoint(35, 43));
+    KeepOnScreen(*Draw2D);
+    KeepOnScreen(*this);
     narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
     CreateControls();
     SetTabOrder();
@@ -305,19 +305,19 @@ void TControl_Panel::FollowMainWindowState()
     }
 }
 
-void TControl_Panel::KeepOnScreen(QWidget &window, QPoint designedFramePosition)
+void TControl_Panel::KeepOnScreen(QWidget &window)
 {
     // Where the designed place fits the screen it stays; a smaller screen
     // gets the window's frame moved into its available area, size unchanged.
     const QRect available = window.screen()->availableGeometry();
+    const QRect designed = window.frameGeometry();
     // On a scaled screen the frame's margins are whole device pixels, which
     // the toolkit rounds down to logical ones: allow for one more.
     const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
-    const QSize frame = window.frameGeometry().size() + QSize(rounding, rounding);
     const ScreenPoint at = PlaceWithin(
-        {designedFramePosition.x(), designedFramePosition.y(), frame.width(), frame.height()},
+        {designed.x(), designed.y(), designed.width() + rounding, designed.height() + rounding},
         {available.x(), available.y(), available.width(), available.height()});
-    if (at == ScreenPoint{designedFramePosition.x(), designedFramePosition.y()})
+    if (at == ScreenPoint{designed.x(), designed.y()})
         return;
     if (window.windowHandle())
         window.windowHandle()->setFramePosition(QPoint(at.x, at.y));

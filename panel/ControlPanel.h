@@ -88,7 +88,8 @@ private:
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
-    void KeepOnScreen(QWidget &window, QPoint designedFramePosition);
+    // Moves a placed window's frame onto its screen if it does not fit.
+    void KeepOnScreen(QWidget &window);
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<PacingTimer> pacingTimer_;
