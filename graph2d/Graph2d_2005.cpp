@@ -42,7 +42,6 @@ TDraw2D::TDraw2D()
     Image1 = new TPictureView(Picture(), Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
     SetRepaintListener([this](const PixelRect &area) { Image1->InvalidateArea(area); });
-    setAccessibleName(QStringLiteral("Drawing"));
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
 
     move(263, 107);

@@ -1,6 +1,7 @@
 #include "picture_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <QImage>
@@ -20,6 +21,17 @@ TPictureView::TPictureView(const RasterCanvas &picture, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+int TPictureView::BlockSize() const
+{
+    // A little slack: a ratio of 2 may arrive as 1.9999999.
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 1e-6)));
+}
+
+qreal TPictureView::Zoom() const
+{
+    return BlockSize() / devicePixelRatioF();
+}
+
 void TPictureView::SizeToPicture()
 {
     resize(picture_.Width(), picture_.Height());
@@ -27,13 +39,33 @@ void TPictureView::SizeToPicture()
 
 void TPictureView::InvalidateArea(const PixelRect &area)
 {
-    if (!area.Empty())
-        update(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    if (area.Empty())
+        return;
+    const qreal zoom = Zoom();
+    const int left = static_cast<int>(std::floor(area.left * zoom));
+    const int top = static_cast<int>(std::floor(area.top * zoom));
+    const int right = static_cast<int>(std::ceil(area.right * zoom));
+    const int bottom = static_cast<int>(std::ceil(area.bottom * zoom));
+    update(left, top, right - left, bottom - top);
 }
 
 void TPictureView::paintEvent(QPaintEvent *event)
 {
-    const QRect area = event->rect() & QRect(0, 0, picture_.Width(), picture_.Height());
+    // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
+    // cover a whole number of device pixels at full size: the picture is
+    // shown smaller, each pixel a whole block, and the rest stays white.
+    const qreal zoom = Zoom();
+    QPainter painter(this);
+    if (zoom < 1) {
+        const QRect shown(0, 0, static_cast<int>(picture_.Width() * zoom),
+                          static_cast<int>(picture_.Height() * zoom));
+        for (const QRect &rest : QRegion(event->rect()).subtracted(shown))
+            painter.fillRect(rest, Qt::white);
+        painter.scale(zoom, zoom);
+    }
+    const QRectF exposed(event->rect().left() / zoom, event->rect().top() / zoom,
+                         event->rect().width() / zoom, event->rect().height() / zoom);
+    const QRect area = exposed.toAlignedRect() & QRect(0, 0, picture_.Width(), picture_.Height());
     if (area.isEmpty())
         return;
     // Only the exposed area is converted, a strip of rows at a time, to the
@@ -41,7 +73,6 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // smoothed when a HiDPI screen scales it.
     const int stripRows = std::min(kStripRows, area.height());
     QImage strip(area.width(), stripRows, QImage::Format_RGB32);
-    QPainter painter(this);
     for (int top = area.top(); top <= area.bottom(); top += stripRows) {
         const int rows = std::min(stripRows, area.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row) {

@@ -14,10 +14,17 @@ public:
     void SizeToPicture();
     // Schedules the repaint of a changed area; the message loop paints it.
     void InvalidateArea(const PixelRect &area);
+    // Device pixels per picture pixel: the largest whole number within the
+    // screen's scale, at least 1.
+    int BlockSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Logical pixels per picture pixel: 1 at a whole scale, less at a
+    // fractional one.
+    qreal Zoom() const;
+
     const RasterCanvas &picture_;
 };

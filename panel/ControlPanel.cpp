@@ -7,13 +7,17 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "accessibility.h"
 #include "design_font.h"
 #include "handler_guard.h"
 #include "scene_design.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -61,6 +65,31 @@ TStaticText::TStaticText(const QString &caption, QWidget *parent) : QLabel(capti
     setFont(DesignFont(15));
 }
 
+bool TStaticText::Clickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TStaticText::clicked));
+}
+
+void TStaticText::Click()
+{
+    emit clicked();
+}
+
+void TStaticText::SetShortcut(const QKeySequence &keys)
+{
+    if (!shortcut_) {
+        shortcut_ = new QShortcut(this);
+        shortcut_->setContext(Qt::WindowShortcut);
+        connect(shortcut_, &QShortcut::activated, this, &TStaticText::Click);
+    }
+    shortcut_->setKey(keys);
+}
+
+QKeySequence TStaticText::Shortcut() const
+{
+    return shortcut_ ? shortcut_->key() : QKeySequence();
+}
+
 void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -70,6 +99,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 
 TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
+    InstallAccessibleInterfaces();
     setWindowTitle(QStringLiteral("Control panel"));
     setFont(DesignFont(10));
     move(35, 43);
@@ -78,6 +108,9 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     // takes longer than showing the whole picture.
     SetDrawCaption();
     Draw2D->AwaitFirstPaint(250);
+    KeepOnScreen(*Draw2D);
+    KeepOnScreen(*this);
+    narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
     CreateControls();
     SetTabOrder();
 
@@ -104,6 +137,7 @@ void TControl_Panel::CreateControls()
     auto button = [this](const QString &caption, int x, int y, int width) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(x, y, width, 27);
+        b->setAutoDefault(true);  // Return and Enter press it, as Space does
         return b;
     };
     auto edit = [this](const QString &text, int x, int y, int width) {
@@ -156,6 +190,9 @@ void TControl_Panel::CreateControls()
     TrackBar1->setFocusPolicy(Qt::StrongFocus);
 
     NameForScreenReaders();
+    StaticText3->SetShortcut(SideSwitchShortcut());
+    AddToolTips(*this);
+    MakeDisabledTextReadable(*EditY2);
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
     connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Roll);
@@ -180,7 +217,6 @@ void TControl_Panel::NameForScreenReaders()
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(QString::fromLatin1(name));
-    setAccessibleName(QStringLiteral("Control panel"));
 }
 
 void TControl_Panel::SetTabOrder()
@@ -215,12 +251,14 @@ PanelTexts TControl_Panel::Texts() const
 
 void TControl_Panel::CircleDraw()
 {
-    RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); });
+    if (RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); }))
+        narrator_->SettingDrawn(*Draw2D);
 }
 
 void TControl_Panel::Roll()
 {
-    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_); });
+    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_, narrator_.get()); });
+    narrator_->RollEnded();
 }
 
 void TControl_Panel::Exit()
@@ -281,6 +319,26 @@ void TControl_Panel::FollowMainWindowState()
         minimisedWithMainWindow_ = false;
         showNormal();
     }
+}
+
+void TControl_Panel::KeepOnScreen(QWidget &window)
+{
+    // Where the designed place fits the screen it stays; a smaller screen
+    // gets the window's frame moved into its available area, size unchanged.
+    const QRect available = window.screen()->availableGeometry();
+    const QRect designed = window.frameGeometry();
+    // On a scaled screen the frame's margins are whole device pixels, which
+    // the toolkit rounds down to logical ones: allow for one more.
+    const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
+    const ScreenPoint at = PlaceWithin(
+        {designed.x(), designed.y(), designed.width() + rounding, designed.height() + rounding},
+        {available.x(), available.y(), available.width(), available.height()});
+    if (at == ScreenPoint{designed.x(), designed.y()})
+        return;
+    if (window.windowHandle())
+        window.windowHandle()->setFramePosition(QPoint(at.x, at.y));
+    else
+        window.move(at.x, at.y);
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
@@ -21,12 +23,26 @@ class TStaticText : public QLabel {
     Q_OBJECT
 public:
     TStaticText(const QString &caption, QWidget *parent);
+
+    // Someone listens to its clicks.
+    bool Clickable() const;
+    // Reports a click, as a mouse click on it does.
+    void Click();
+    // A key that clicks it while its window is active; the focus stays put.
+    void SetShortcut(const QKeySequence &keys);
+    QKeySequence Shortcut() const;
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QShortcut *shortcut_ = nullptr;
 };
+
+class PictureNarrator;
 
 class TControl_Panel : public QWidget {
     Q_OBJECT
@@ -75,10 +91,13 @@ private:
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
+    // Moves a placed window's frame onto its screen if it does not fit.
+    void KeepOnScreen(QWidget &window);
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;
     std::unique_ptr<TickSchedule> pacing_;
     std::unique_ptr<TickSource> tickSource_;
     bool minimisedWithMainWindow_ = false;
+    std::unique_ptr<PictureNarrator> narrator_;
 };

@@ -10,7 +10,10 @@ int main(int argc, char *argv[])
 {
     // Starts nest inside running animations: give them a deep stack.
     RestartWithStackOf(kUserInterfaceStack, argv);
-    // Whole scale factors only, so the picture stays crisp on a HiDPI screen.
+    // The factor a screen's DPI gives is rounded to a whole one, so the
+    // picture shows at full size with each pixel a whole block.  Factors set
+    // in the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) are not
+    // rounded: the picture view shows them in smaller whole blocks.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);

@@ -89,7 +89,8 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
     draw.RimPoint = draw.NextRimPoint;
 }
 
-void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks)
+void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
+          RollObserver *observer)
 {
     // Each Start clicked during an animation nests inside it; refuse one that
     // would leave too little stack for what runs nested in its wait.
@@ -104,6 +105,8 @@ void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, Tic
     const int frames = FrameCount(scene.FixedRadius, scene.WheelRadius);
     for (int frame = 0; frame < frames; ++frame) {
         DrawFrameAndStep(scene, draw);
+        if (observer)
+            observer->FrameShown(frame + 1, frames);
         const bool ticked = WaitForTick(scene, ticks);
         DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // erases the frame
         if (!ticked)

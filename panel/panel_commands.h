@@ -55,8 +55,17 @@ void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw);
 // Moves the wheel to where the pending step takes it.
 void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw);
 
+// Told of each frame of an animation once it is drawn, before its tick.
+class RollObserver {
+public:
+    virtual ~RollObserver() = default;
+    // frame runs from 1 to frames.
+    virtual void FrameShown(int frame, int frames) = 0;
+};
+
 // Start: rolls the wheel once round the fixed circle, one frame per tick,
 // drawing each frame in not-xor mode and erasing it again.  Throws
 // std::runtime_error(kTooDeepMessage), before anything else, when less than
 // kStackKeptFree of stack is left.
-void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks);
+void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
+          RollObserver *observer = nullptr);

@@ -7,7 +7,8 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3)
+               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
+               at-spi2-core python3-pyatspi dbus)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 

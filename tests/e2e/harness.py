@@ -299,8 +299,9 @@ class Picture:
 class Rollwheel:
     """A session: Xvfb (and openbox when asked) and the program under test."""
 
-    def __init__(self, program, window_manager=False, start_timeout=10):
+    def __init__(self, program, window_manager=False, start_timeout=10, screen="1280x1024x24"):
         self.program = os.path.abspath(program)
+        self.screen = screen  # Xvfb's screen: width x height x depth
         self.application_title = application_title(self.program)
         self.window_manager = window_manager
         self.start_timeout = start_timeout
@@ -368,7 +369,7 @@ class Rollwheel:
                 # client (xdotool, wmctrl) is the last to disconnect, or a
                 # client connecting at that moment is refused.
                 self._xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
                      "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                     preexec_fn=_die_with_parent)
@@ -760,9 +761,10 @@ class RollwheelTestCase(unittest.TestCase):
 
     program = None
 
-    def session(self, window_manager=False):
-        """Starts a session that ends (all its processes killed) with the test."""
-        app = Rollwheel(self.program, window_manager=window_manager)
+    def session(self, window_manager=False, **options):
+        """Starts a session that ends (all its processes killed) with the test;
+        options go to Rollwheel (screen=...)."""
+        app = Rollwheel(self.program, window_manager=window_manager, **options)
         app.__enter__()
         self.addCleanup(app.__exit__, None, None, None)
         return app

@@ -1,13 +1,17 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "ControlPanel.h"
+#include "accessibility.h"
 #include "box_watcher.h"
+#include "contrast.h"
 #include "error_box_text.h"
 
 namespace {
@@ -38,6 +42,16 @@ QImage PictureOf(TDraw2D &draw)
     return QImage(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
                   QImage::Format_BGR888)
         .copy();
+}
+
+QString Description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+Rgb8 Rgb(QRgb colour)
+{
+    return {qRed(colour), qGreen(colour), qBlue(colour)};
 }
 
 void Type(QLineEdit *field, const QString &text)
@@ -87,8 +101,6 @@ private slots:
     {
         QCOMPARE(panel->EditX1->accessibleName(), QStringLiteral("x1, left edge"));
         QCOMPARE(panel->EditR0->accessibleName(), QStringLiteral("R, fixed circle radius"));
-        QVERIFY(!panel->Draw2D->accessibleName().isEmpty());
-        QVERIFY(!panel->accessibleName().isEmpty());
         for (QWidget *control : panel->findChildren<QWidget *>()) {
             if (control->isWindow())
                 continue;
@@ -271,23 +283,34 @@ private slots:
         QCOMPARE(PictureOf(*panel->Draw2D), before);
     }
 
-    void thePictureIsShownPixelForPixelAtAnyWholeScale()
+    void thePictureShowsEachPixelAsAWholeBlockAtAnyScale()
     {
         QTest::mouseClick(panel->Button2, Qt::LeftButton);
         const QImage shown = panel->Draw2D->Image1->grab().toImage();
-        const int scale = qRound(panel->Draw2D->devicePixelRatioF());
-        if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2)
-            QCOMPARE(scale, 2);
-        QCOMPARE(shown.size(), QSize(500, 500) * scale);
+        const qreal ratio = panel->Draw2D->devicePixelRatioF();
+        const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QCOMPARE(ratio, asked);
+        // The largest whole number of device pixels per picture pixel that
+        // the window's size allows.
+        const int block = panel->Draw2D->Image1->BlockSize();
+        QCOMPARE(block, std::max(1, static_cast<int>(std::floor(ratio))));
+        QCOMPARE(shown.size(), QSize(qRound(500 * ratio), qRound(500 * ratio)));
         const RasterCanvas &picture = panel->Draw2D->Picture();
-        // Around the wheel: every screen pixel repeats its picture pixel,
-        // with no smoothing across the edges of the strokes.
+        // Around the wheel: every picture pixel is a block of equal screen
+        // pixels, with no smoothing across the edges of the strokes.
         for (int y = 200; y < 300; ++y)
-            for (int x = 280; x < 380; ++x) {
-                const std::uint32_t expected = picture.Pixel(x, y);
-                const QRgb rgb = shown.pixel(x * scale + scale - 1, y * scale + scale - 1);
-                QCOMPARE(RasterCanvas::Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)), expected);
-            }
+            for (int x = 280; x < 380; ++x)
+                for (int dy = 0; dy < block; ++dy)
+                    for (int dx = 0; dx < block; ++dx) {
+                        const QRgb rgb = shown.pixel(x * block + dx, y * block + dy);
+                        QCOMPARE(RasterCanvas::Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb)),
+                                 picture.Pixel(x, y));
+                    }
+        // What the picture does not cover is white.
+        for (int at = 500 * block; at < shown.width(); at += 7) {
+            QCOMPARE(shown.pixel(at, at), qRgb(255, 255, 255));
+            QCOMPARE(shown.pixel(at, 250), qRgb(255, 255, 255));
+        }
     }
 
     void minimisingTheDrawingWindowMinimisesBoth()
@@ -297,6 +320,152 @@ private slots:
         panel->Draw2D->showNormal();
         QTRY_VERIFY(!panel->isMinimized());
         QVERIFY(panel->isVisible());
+    }
+
+    void theSideSwitchHasAPressActionAndAShortcut()
+    {
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(panel->StaticText3);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Circle in"));
+        QAccessibleActionInterface *actions = label->actionInterface();
+        QVERIFY(actions);
+        const QString press = QAccessibleActionInterface::pressAction();
+        QCOMPARE(actions->actionNames(), QStringList{press});
+        const QString keys = SideSwitchShortcut().toString(QKeySequence::NativeText);
+        QCOMPARE(actions->keyBindingsForAction(press), QStringList{keys});
+        QVERIFY2(label->text(QAccessible::Description).contains(keys),
+                 qPrintable(label->text(QAccessible::Description)));
+        QVERIFY(panel->StaticText3->toolTip().contains(keys));
+
+        panel->EditX1->setFocus(Qt::TabFocusReason);
+        actions->doAction(press);
+        QVERIFY(!panel->Scene.Inside);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Circle out"));
+        QCOMPARE(QApplication::focusWidget(), panel->EditX1);
+
+        // The shortcut from a field: the side switches, the field keeps the
+        // focus and its text, and y2 is not derived (the focus never left).
+        QTest::keyClick(panel->EditX1, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(panel->Scene.Inside);
+        QCOMPARE(panel->StaticText3->text(), QStringLiteral("Circle in"));
+        QCOMPARE(QApplication::focusWidget(), panel->EditX1);
+        QCOMPARE(panel->EditX1->text(), QStringLiteral("-6"));
+        QCOMPARE(panel->EditY2->text(), QStringLiteral("6"));
+        QTest::keyClick(panel->TrackBar1, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(!panel->Scene.Inside);
+        QCOMPARE(panel->TrackBar1->value(), 1);
+
+        // The other static texts only show their captions.
+        QAccessibleInterface *other = QAccessible::queryAccessibleInterface(panel->StaticText1);
+        QCOMPARE(other->text(QAccessible::Name), QStringLiteral("Course"));
+        QVERIFY(other->actionInterface()->actionNames().isEmpty());
+    }
+
+    void returnEnterAndSpacePressTheFocusedButtonOnly_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void returnEnterAndSpacePressTheFocusedButtonOnly()
+    {
+        QFETCH(int, key);
+        QSignalSpy settings(panel->Button2, &QPushButton::clicked);
+        QSignalSpy starts(panel->Start_Button, &QPushButton::clicked);
+        panel->EditR->setText(QStringLiteral("10"));  // 30 frames
+        if (key != Qt::Key_Space) {
+            // In a field the key presses no button: there is no default one.
+            panel->EditR->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(panel->EditR, Qt::Key(key));
+            QCOMPARE(settings.size() + starts.size(), 0);
+        }
+
+        panel->Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(panel->Button2, Qt::Key(key));
+        QCOMPARE(settings.size(), 1);
+        QCOMPARE(panel->Draw2D->Picture().Pixel(300, 250), RasterCanvas::Rgb(0, 200, 0));
+        panel->Start_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(panel->Start_Button, Qt::Key(key));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(settings.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), panel->Start_Button);
+    }
+
+    void theWindowsAreAnnouncedByTheirCaptions()
+    {
+        for (QWidget *window : {static_cast<QWidget *>(panel.get()),
+                                static_cast<QWidget *>(panel->Draw2D)}) {
+            QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(window);
+            QCOMPARE(announced->role(), QAccessible::Window);
+            QCOMPARE(announced->text(QAccessible::Name), window->windowTitle());
+        }
+        QCOMPARE(panel->Draw2D->windowTitle(), QStringLiteral("Vantrel"));
+    }
+
+    void everyControlHasATooltip()
+    {
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            if (control->focusPolicy() != Qt::NoFocus || control == panel->EditY2)
+                QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->accessibleName()));
+        }
+        QVERIFY(panel->EditR->toolTip().contains(QStringLiteral("world units")));
+        QVERIFY(panel->TrackBar1->toolTip().contains(QStringLiteral("20 ms")));
+    }
+
+    void thePictureIsAnImageThatSaysWhatIsDrawn()
+    {
+        QWidget *image = panel->Draw2D->Image1;
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(image);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+        QCOMPARE(Description(image), QString::fromStdString(BlankPictureDescription()));
+
+        panel->EditR->setText(QStringLiteral("10"));  // 30 frames
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        const QString setting = Description(image);
+        QCOMPARE(setting, QString::fromStdString(SettingDescription(panel->Scene, *panel->Draw2D)));
+        for (const char *part : {"radius 3 in red", "radius 10 in green, inside",
+                                 "x from -6 to 6, y from -6 to 6"})
+            QVERIFY2(setting.contains(QLatin1String(part)), qPrintable(setting));
+
+        // Seen from inside the first frame's wait for a tick.
+        QString during;
+        QTimer::singleShot(0, this, [&] { during = Description(image); });
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        QCOMPARE(during, QStringLiteral("Wheel rolling inside the fixed circle: frame 1 of 30."));
+        QCOMPARE(Description(image), QStringLiteral("Rolled 30 frames and back where it was. ") + setting);
+    }
+
+    void y2IsReadableWhileItLooksAndActsDisabled()
+    {
+        QLineEdit *y2 = panel->EditY2;
+        QVERIFY(!y2->isEnabled());
+        const QPalette palette = y2->palette();
+        const Rgb8 text = Rgb(palette.color(QPalette::Disabled, QPalette::Text).rgb());
+        const Rgb8 background = Rgb(palette.color(QPalette::Disabled, QPalette::Base).rgb());
+        QVERIFY(ContrastRatio(text, background) >= 4.5);
+        // Greyer than the enabled fields' text, on the greyed background.
+        QVERIFY(ContrastRatio(text, background)
+                < ContrastRatio(Rgb(palette.color(QPalette::Active, QPalette::Text).rgb()),
+                                Rgb(palette.color(QPalette::Active, QPalette::Base).rgb())));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base),
+                 panel->EditX1->palette().color(QPalette::Disabled, QPalette::Base));
+
+        // On the screen: the darkest pixel of the drawn text against the
+        // field's background.
+        const QImage shown = y2->grab().toImage();
+        const Rgb8 field = Rgb(shown.pixel(shown.width() / 2, 3));
+        Rgb8 darkest = field;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 2; x < shown.width() - 2; ++x)
+                if (qGray(shown.pixel(x, y)) < qGray(darkest.red, darkest.green, darkest.blue))
+                    darkest = Rgb(shown.pixel(x, y));
+        QVERIFY2(ContrastRatio(darkest, field) >= 4.5,
+                 qPrintable(QString::number(ContrastRatio(darkest, field))));
+        QTest::mouseClick(y2, Qt::LeftButton);
+        QVERIFY(QApplication::focusWidget() != y2);
     }
 
 private:

@@ -1,0 +1,159 @@
+#include "accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "ControlPanel.h"
+#include "contrast.h"
+
+namespace {
+
+// The ratio the disabled text is given: above the 4.5:1 that text needs,
+// so that the anti-aliased pixels of its thin strokes reach 4.5:1 too.
+constexpr double kDisabledTextContrast = 6.0;
+
+// A static text: its caption is its name; when it reports clicks, a press
+// action does what a click does.
+class StaticTextAccessible : public QAccessibleWidget {
+public:
+    explicit StaticTextAccessible(TStaticText *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return label()->Clickable() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && label()->Clickable())
+            label()->Click();
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action != pressAction() || label()->Shortcut().isEmpty())
+            return {};
+        return {label()->Shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    TStaticText *label() const { return static_cast<TStaticText *>(widget()); }
+};
+
+QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TStaticText"))
+        return new StaticTextAccessible(static_cast<TStaticText *>(object));
+    // The two windows: named by their captions, which the base class gives.
+    if (className == QLatin1String("TControl_Panel") || className == QLatin1String("TDraw2D"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("TPictureView"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+QColor Colour(const Rgb8 &rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+Rgb8 Rgb(const QColor &colour)
+{
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+QKeySequence SideSwitchShortcut()
+{
+    return QKeySequence(Qt::ALT | Qt::Key_C);
+}
+
+void AddToolTips(TControl_Panel &panel)
+{
+    const QString worldUnits = QStringLiteral(" In world units, '.' as the decimal point.");
+    const QString side =
+        QStringLiteral("Click to switch the wheel between rolling inside and outside the fixed "
+                       "circle (%1).")
+            .arg(SideSwitchShortcut().toString(QKeySequence::NativeText));
+    const std::pair<QWidget *, QString> tips[] = {
+        {panel.Button2, QStringLiteral("Clear the picture; draw the fixed circle (red) and the "
+                                       "wheel at its start (green).")},
+        {panel.Start_Button, QStringLiteral("Roll the wheel along the fixed circle: 100 R / r "
+                                            "frames, one per speed step.")},
+        {panel.Button1, QStringLiteral("End the program.")},
+        {panel.EditX1, QStringLiteral("x1: left edge of the picture.") + worldUnits},
+        {panel.EditX2, QStringLiteral("x2: right edge of the picture.") + worldUnits},
+        {panel.EditY1, QStringLiteral("y1: bottom edge of the picture.") + worldUnits},
+        {panel.EditY2, QStringLiteral("y2: top edge of the picture, worked out from x1, x2 and "
+                                      "y1 for square pixels; not editable. In world units.")},
+        {panel.EditR0, QStringLiteral("R: radius of the fixed circle, read by Setting.")
+                           + worldUnits},
+        {panel.EditR, QStringLiteral("r: radius of the wheel.") + worldUnits},
+        {panel.TrackBar1, QStringLiteral("Speed: 20 ms a frame at the top (max) to 200 ms at the "
+                                         "bottom (min), in 10 steps.")},
+        {panel.StaticText3, side},
+    };
+    for (const auto &[control, tip] : tips)
+        control->setToolTip(tip);
+    panel.StaticText3->setAccessibleDescription(side);
+}
+
+void MakeDisabledTextReadable(QWidget &field)
+{
+    QPalette palette = field.palette();
+    const Rgb8 background = Rgb(palette.color(QPalette::Disabled, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Text, Colour(ReadableGrey(background, kDisabledTextContrast)));
+    field.setPalette(palette);
+}
+
+PictureNarrator::PictureNarrator(QWidget &picture, const TSceneState &scene)
+    : picture_(picture), scene_(scene), stillPicture_(BlankPictureDescription())
+{
+    Say(stillPicture_);
+}
+
+void PictureNarrator::SettingDrawn(const TDraw2DSurface &draw)
+{
+    stillPicture_ = SettingDescription(scene_, draw);
+    Say(stillPicture_);
+}
+
+void PictureNarrator::FrameShown(int frame, int frames)
+{
+    framesOfRoll_ = frames;
+    if (const auto text = narration_.Frame(frame, frames, scene_.Inside, RollNarration::Clock::now()))
+        Say(*text);
+}
+
+void PictureNarrator::RollEnded()
+{
+    if (framesOfRoll_ > 0)
+        Say(RolledDescription(framesOfRoll_, stillPicture_));
+    framesOfRoll_ = 0;
+}
+
+void PictureNarrator::Say(const std::string &text)
+{
+    picture_.setAccessibleDescription(QString::fromStdString(text));
+}

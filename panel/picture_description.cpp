@@ -1,0 +1,54 @@
+#include "picture_description.h"
+
+#include <charconv>
+
+namespace {
+
+// The shortest text that reads back as the same double, '.' as the point
+// whatever the locale.
+std::string Number(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+const char *Side(bool inside)
+{
+    return inside ? "inside" : "outside";
+}
+
+}  // namespace
+
+std::string BlankPictureDescription()
+{
+    return "Empty white picture. Setting draws the fixed circle and the wheel.";
+}
+
+std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
+{
+    return "Fixed circle of radius " + Number(scene.FixedRadius) + " in red, centred at 0, 0; wheel of radius "
+           + Number(scene.WheelRadius) + " in green, " + Side(scene.Inside)
+           + " it, at its start. Shown: x from " + Number(draw.X1) + " to " + Number(draw.X2)
+           + ", y from " + Number(draw.Y1) + " to " + Number(draw.Y2) + ".";
+}
+
+std::string RollingDescription(int frame, int frames, bool inside)
+{
+    return std::string("Wheel rolling ") + Side(inside) + " the fixed circle: frame "
+           + std::to_string(frame) + " of " + std::to_string(frames) + ".";
+}
+
+std::string RolledDescription(int frames, const std::string &stillPicture)
+{
+    return "Rolled " + std::to_string(frames) + " frames and back where it was. " + stillPicture;
+}
+
+std::optional<std::string> RollNarration::Frame(int frame, int frames, bool inside,
+                                                Clock::time_point now)
+{
+    if (frame > 1 && lastSaid_ && now - *lastSaid_ < kPeriod)
+        return std::nullopt;
+    lastSaid_ = now;
+    return RollingDescription(frame, frames, inside);
+}

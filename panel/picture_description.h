@@ -1,0 +1,37 @@
+// What the picture shows, in words: the text a screen reader gives for the
+// drawing window's picture.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "draw2d_surface.h"
+#include "scene_state.h"
+
+// Before the first Setting.
+std::string BlankPictureDescription();
+
+// After Setting: the fixed circle, the wheel with its side, and the world
+// window the picture shows.
+std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw);
+
+// During an animation: frame is 1 for the first frame.
+std::string RollingDescription(int frame, int frames, bool inside);
+
+// After an animation, which leaves the picture as it found it.
+std::string RolledDescription(int frames, const std::string &stillPicture);
+
+// Paces the descriptions of a running animation so that a screen reader is
+// not flooded: the first frame, then one about every second.
+class RollNarration {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kPeriod = std::chrono::seconds(1);
+
+    // The text to give for this frame, or nothing when it is not yet due.
+    std::optional<std::string> Frame(int frame, int frames, bool inside, Clock::time_point now);
+
+private:
+    std::optional<Clock::time_point> lastSaid_;
+};

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""End-to-end: the program as a screen reader sees it, through a real AT-SPI
+client (pyatspi) on a private session bus: the accessible tree with its
+roles, names and descriptions, the picture's description after Setting and
+during a roll, and the side switch pressed through its action.
+
+Usage: python3 test_accessibility.py PATH/TO/rollwheel [-v]
+With ROLLWHEEL_PRINT_TREE=1 the tree after Setting is printed.
+"""
+
+import math
+import os
+import subprocess
+import sys
+import warnings
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (  # noqa: E402
+    DARK_BLUE, DRAWING_TITLE, OUTSIDE_COPY_PIXELS, PANEL_TITLE, RollwheelTestCase, main, poll)
+
+PICTURE_NAME = "Picture of the rolling wheel"
+# What the picture says after Setting with the start-up values.
+SETTING_INSIDE = ("Fixed circle of radius 3 in red, centred at 0, 0; wheel of radius 1 in green, "
+                  "inside it, at its start. Shown: x from -6 to 6, y from -6 to 6.")
+SETTING_OUTSIDE = SETTING_INSIDE.replace("inside it", "outside it")
+# The fixed circle's radius and centre in pixels with the start-up values.
+FIXED_RADIUS_PIXELS = 125
+CENTRE = (250, 250)
+
+_bus = None
+
+
+def setUpModule():
+    """A private session bus for this test and the program it starts; the
+    accessibility bus is started on it before the program, which then
+    registers at start-up."""
+    global _bus, pyatspi
+    _bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = _bus.stdout.readline().strip()
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                   check=True, stdout=subprocess.DEVNULL, timeout=30)
+    # pyatspi uses calls that the GObject bindings call old; that is its own.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    warnings.filterwarnings("ignore", category=ImportWarning)
+    import pyatspi as module  # reads the bus address from the environment
+    pyatspi = module
+
+
+def tearDownModule():
+    if _bus is not None:
+        _bus.terminate()
+        _bus.wait(10)
+        _bus.stdout.close()
+
+
+def fresh(accessible):
+    """The accessible with nothing cached: names and descriptions change."""
+    accessible.clearCache()
+    return accessible
+
+
+def children(accessible):
+    return [fresh(accessible.getChildAtIndex(i)) for i in range(accessible.childCount)]
+
+
+def walk(accessible, depth=0):
+    """[(depth, accessible)] of the tree below accessible, itself first."""
+    found = [(depth, fresh(accessible))]
+    for child in children(accessible):
+        found += walk(child, depth + 1)
+    return found
+
+
+def actions(accessible):
+    """{action name: key binding}."""
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return {}
+    return {action.getName(i): action.getKeyBinding(i) for i in range(action.nActions)}
+
+
+def press(accessible, name="Press"):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index(name))
+
+
+def tree_text(application):
+    lines = []
+    for depth, node in walk(application):
+        line = f"{'  ' * depth}[{node.getRoleName()}] {node.name!r}"
+        if node.description:
+            line += f": {node.description!r}"
+        bound = actions(node)
+        if "Press" in bound and node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            line += f" (action Press, key {bound['Press']})"
+        lines.append(line)
+    return "\n".join(lines)
+
+
+class ScreenReader(RollwheelTestCase):
+
+    def application(self, app):
+        """The program's accessible application, once it has registered."""
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for candidate in children(desktop):
+                if candidate is not None and candidate.get_process_id() == app.process.pid:
+                    return candidate
+            return None
+        found = poll(find, 20, 0.2)
+        self.assertIsNotNone(found, "the program did not register with the accessibility bus")
+        return found
+
+    def node(self, application, role, name):
+        for _, node in walk(application):
+            if node.getRole() == role and node.name == name:
+                return node
+        self.fail(f"no {role} named {name!r} in the tree:\n{tree_text(application)}")
+
+    def description_of(self, picture, expected, timeout=10):
+        return poll(lambda: fresh(picture).description == expected and expected, timeout, 0.1) \
+            or fresh(picture).description
+
+    def test_tree_roles_names_and_the_picture_after_setting(self):
+        app = self.session()
+        application = self.application(app)
+        windows = {fresh(w).name: w.getRole() for w in children(application)}
+        self.assertEqual(windows, {PANEL_TITLE: pyatspi.ROLE_FRAME,
+                                   DRAWING_TITLE: pyatspi.ROLE_FRAME})
+
+        expected = [
+            (pyatspi.ROLE_PUSH_BUTTON, "Setting"), (pyatspi.ROLE_PUSH_BUTTON, "Start"),
+            (pyatspi.ROLE_PUSH_BUTTON, "Exit"), (pyatspi.ROLE_TEXT, "x1, left edge"),
+            (pyatspi.ROLE_TEXT, "x2, right edge"), (pyatspi.ROLE_TEXT, "y1, bottom edge"),
+            (pyatspi.ROLE_TEXT, "y2, top edge, derived for square pixels"),
+            (pyatspi.ROLE_TEXT, "R, fixed circle radius"), (pyatspi.ROLE_TEXT, "r, wheel radius"),
+            (pyatspi.ROLE_SLIDER, "Speed, from max at the top to min at the bottom"),
+            (pyatspi.ROLE_LABEL, "Circle in"), (pyatspi.ROLE_LABEL, "Course"),
+            (pyatspi.ROLE_IMAGE, PICTURE_NAME),
+        ]
+        for role, name in expected:
+            with self.subTest(role=str(role), name=name):
+                node = self.node(application, role, name)
+                if role != pyatspi.ROLE_LABEL or name == "Circle in":
+                    self.assertTrue(node.description, "no description (tooltip)")
+
+        side = self.node(application, pyatspi.ROLE_LABEL, "Circle in")
+        with self.subTest("the side switch offers Press with its shortcut"):
+            self.assertEqual(actions(side), {"Press": "Alt+C"})
+            self.assertIn("Alt+C", side.description)
+
+        picture = self.node(application, pyatspi.ROLE_IMAGE, PICTURE_NAME)
+        setting = self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting")
+        press(setting)
+        self.assertEqual(self.description_of(picture, SETTING_INSIDE), SETTING_INSIDE)
+        self.assertStartupPicture(app.wait_for_picture(lambda p: p.count((0, 200, 0)) > 0),
+                                  "after Setting pressed through its action")
+        if os.environ.get("ROLLWHEEL_PRINT_TREE"):
+            print("\n" + tree_text(application), file=sys.stderr)
+
+    def test_side_switch_action_puts_the_wheel_outside_and_start_rolls_it_there(self):
+        app = self.session()
+        application = self.application(app)
+        side = self.node(application, pyatspi.ROLE_LABEL, "Circle in")
+        press(side)
+        self.assertTrue(poll(lambda: fresh(side).name == "Circle out", 10, 0.1),
+                        f"the label says {fresh(side).name!r}")
+
+        picture = self.node(application, pyatspi.ROLE_IMAGE, PICTURE_NAME)
+        press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting"))
+        self.assertEqual(self.description_of(picture, SETTING_OUTSIDE), SETTING_OUTSIDE)
+        before = app.wait_for_picture(lambda p: p.count((0, 200, 0)) > 0)
+        self.assertPixels(before, OUTSIDE_COPY_PIXELS, "after the side switch's action and Setting")
+
+        press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Start"))
+        rolling = poll(lambda: fresh(picture).description.startswith("Wheel rolling"), 10, 0.05)
+        with self.subTest("the picture says it rolls outside"):
+            self.assertTrue(rolling, f"description {fresh(picture).description!r}")
+            self.assertRegex(fresh(picture).description,
+                             r"^Wheel rolling outside the fixed circle: frame \d+ of 300\.$")
+        seen = []
+        def frame_outside():
+            shot = app.capture()
+            if shot is None or not shot.count(DARK_BLUE):
+                return False
+            seen.append(min(math.dist(CENTRE, (x, y)) for x, y in dark_blue_pixels(shot)))
+            return len(seen) >= 3
+        poll(frame_outside, 20, 0.05)
+        with self.subTest("the rolling wheel is drawn outside the fixed circle"):
+            self.assertTrue(seen, "no frame of the wheel was seen")
+            self.assertGreaterEqual(min(seen), FIXED_RADIUS_PIXELS - 1)
+        ended = poll(lambda: fresh(picture).description.startswith("Rolled 300 frames"), 30, 0.2)
+        self.assertTrue(ended, f"description {fresh(picture).description!r}")
+        self.assertTrue(fresh(picture).description.endswith(SETTING_OUTSIDE))
+
+    def test_a_fault_is_an_alert_with_its_text(self):
+        app = self.session()
+        application = self.application(app)
+        x1 = self.node(application, pyatspi.ROLE_TEXT, "x1, left edge")
+        x1.queryEditableText().setTextContents("1e400")
+        press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting"))
+        self.assertIsNotNone(app.wait_for_other_window(), "no error box")
+
+        def alert():
+            for _, node in walk(application):
+                if node.getRole() == pyatspi.ROLE_ALERT:
+                    return node
+            return None
+        box = poll(alert, 10, 0.2)
+        self.assertIsNotNone(box, f"no alert in the tree:\n{tree_text(application)}")
+        texts = [node.name for _, node in walk(box) if node.getRole() == pyatspi.ROLE_LABEL]
+        self.assertIn("Floating point overflow.", texts)
+        app.key("Return")
+        self.assertTrue(app.wait_for_no_other_window(), "the error box did not close")
+
+
+def dark_blue_pixels(picture):
+    colour = bytes(DARK_BLUE)
+    return [(i // 3 % picture.width, i // 3 // picture.width)
+            for i in range(0, len(picture.data), 3) if picture.data[i:i + 3] == colour]
+
+
+if __name__ == "__main__":
+    main(extra_tools=("dbus-daemon", "dbus-send"))
