@@ -6,18 +6,20 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3)
+               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
+               appstream desktop-file-utils lintian dpkg-dev mmdebstrap)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
   packages+=("${test_packages[@]}")
 fi
 
+# One query for all of them: run.sh calls this on every start.
+installed=" $( (dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${packages[@]}" 2>/dev/null || true) |
+              sed -n 's/^ii *//p' | tr '\n' ' ') "
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+  [[ "$installed" == *" $package "* ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
