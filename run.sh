@@ -10,5 +10,7 @@ scripts/install-deps.sh run
 if [ ! -f build/run/CMakeCache.txt ] || [ CMakePresets.json -nt build/run/CMakeCache.txt ]; then
   cmake --preset run >/dev/null
 fi
-cmake --build --preset run --target rollwheel
+# Ninja itself rather than through cmake --build, whose start-up would double
+# the time an up-to-date start takes.
+ninja -C build/run rollwheel
 exec build/run/panel/rollwheel

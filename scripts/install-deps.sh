@@ -14,9 +14,12 @@ if [ "${1:-run}" = test ]; then
   packages+=("${test_packages[@]}")
 fi
 
-# One query for all of them: run.sh calls this on every start.
-installed=" $( (dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${packages[@]}" 2>/dev/null || true) |
-              sed -n 's/^ii *//p' | tr '\n' ' ') "
+# One query for all of them, no helper processes: run.sh calls this on every
+# start.
+installed=" "
+while read -r status package; do
+  if [ "$status" = ii ]; then installed+="$package "; fi
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
   [[ "$installed" == *" $package "* ]] || missing+=("$package")
