@@ -74,34 +74,42 @@ check_in_root() {
   return "$status"
 }
 
-log "the committed tree"
-mkdir "$work/src"
-git -C "$repo" archive HEAD | tar -x -C "$work/src"
+# Bash reads a script as it runs; a function is read whole before it starts,
+# so editing this file during a run cannot change the run.
+main() {
+  log "the committed tree"
+  mkdir "$work/src"
+  git -C "$repo" archive HEAD | tar -x -C "$work/src"
 
-make_root "$work/run-root"
-mkdir "$work/run-root/root/rollwheel"
-git -C "$repo" archive HEAD | tar -x -C "$work/run-root/root/rollwheel"
-log "./run.sh in the first root"
-check_in_root "$work/run-root" "$run_timeout" 'cd /root/rollwheel && exec ./run.sh'
-if grep -n 'warning:' "$work/run-root.log"; then
-  echo "clean-root: the build in the first root printed warnings" >&2
-  exit 1
-fi
+  make_root "$work/run-root"
+  mkdir "$work/run-root/root/rollwheel"
+  git -C "$repo" archive HEAD | tar -x -C "$work/run-root/root/rollwheel"
+  log "./run.sh in the first root"
+  check_in_root "$work/run-root" "$run_timeout" 'cd /root/rollwheel && exec ./run.sh'
+  if grep -n 'warning:' "$work/run-root.log"; then
+    echo "clean-root: the build in the first root printed warnings" >&2
+    exit 1
+  fi
 
-log "building the Debian package"
-(cd "$work/src" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null &&
-   cpack --preset deb >/dev/null)
-package="$(ls "$work"/src/build/run/rollwheel_*.deb)"
-dpkg-deb --field "$package" Package Version Architecture Depends Installed-Size
-ls -l "$package"
-log "lintian"
-lintian --fail-on error,warning --display-info --pedantic "$package"
+  log "building the Debian package"
+  (cd "$work/src" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null &&
+     cpack --preset deb >/dev/null)
+  local package
+  package="$(ls "$work"/src/build/run/rollwheel_*.deb)"
+  dpkg-deb --field "$package" Package Version Architecture Depends Installed-Size
+  ls -l "$package"
+  log "lintian"
+  lintian --fail-on error,warning --display-info --pedantic "$package"
 
-make_root "$work/package-root"
-cp "$package" "$work/package-root/root/"
-log "apt-get install ./$(basename "$package") and rollwheel in the second root"
-check_in_root "$work/package-root" "$package_timeout" \
-  "cd /root && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-   --no-install-recommends ./$(basename "$package") && exec rollwheel"
+  make_root "$work/package-root"
+  cp "$package" "$work/package-root/root/"
+  log "apt-get install ./$(basename "$package") and rollwheel in the second root"
+  check_in_root "$work/package-root" "$package_timeout" \
+    "cd /root && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+     --no-install-recommends ./$(basename "$package") && exec rollwheel"
 
-log "both ways work on a clean root"
+  log "both ways work on a clean root"
+}
+
+main "$@"
+exit
