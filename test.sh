@@ -16,3 +16,6 @@ ctest --preset asan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target decimal_reader_fuzz
 ctest --test-dir build/fuzz --output-on-failure -R fuzz
+
+# Both ways of installing, on fresh Debian 12 roots.
+scripts/clean-root-check.sh

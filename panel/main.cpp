@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "design_font.h"
+#include "program_icon.h"
 #include "stack_room.h"
 
 int main(int argc, char *argv[])
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // Task bars group the windows under the desktop entry, with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWHEEL_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     // The drawing window is the main window: closing it ends the program,
     // closing the panel only hides it.
     application.setQuitOnLastWindowClosed(false);

@@ -8,7 +8,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
-               at-spi2-core python3-pyatspi dbus)
+               at-spi2-core python3-pyatspi dbus
+               appstream desktop-file-utils lintian dpkg-dev mmdebstrap)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 
@@ -18,11 +19,15 @@ case "${1:-run}" in
   bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
 esac
 
+# One query for all of them, no helper processes: run.sh calls this on every
+# start.
+installed=" "
+while read -r status package; do
+  if [ "$status" = ii ]; then installed+="$package "; fi
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+  [[ "$installed" == *" $package "* ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

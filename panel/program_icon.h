@@ -1,0 +1,8 @@
+// The program's own icon, embedded, so that its windows show it also when
+// the program runs from the build tree.
+#pragma once
+
+#include <QIcon>
+
+// Every size the icon is drawn at, for the window manager to pick from.
+QIcon ProgramIcon();

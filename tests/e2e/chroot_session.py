@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Runs a command that starts rollwheel inside a root directory (chroot), on
+an Xvfb of this harness, and checks what a new user would first see: both
+windows appear, Setting draws the start-up picture, Exit ends the program
+with status 0.  Used by scripts/clean-root-check.sh.
+
+Usage: python3 chroot_session.py ROOT LOG START_TIMEOUT COMMAND
+
+COMMAND runs under /bin/sh in ROOT and must end by executing the program (so
+that its process is the program's); everything it prints goes to LOG.  The
+X server's socket reaches the root through the abstract socket namespace,
+which a chroot shares.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (  # noqa: E402
+    DRAWING_TITLE, STARTUP_COPY_PIXELS, HarnessError, Rollwheel, _die_with_parent)
+
+# How often to look for the first window while the command installs and builds.
+START_POLL_SECONDS = 2
+
+
+class ChrootSession(Rollwheel):
+    """A harness session whose program is started by a command in a root."""
+
+    def __init__(self, root, log, start_timeout, command):
+        super().__init__("rollwheel", start_timeout=start_timeout)
+        self.root = root
+        self.log = log
+        self.command = command
+
+    def _start_program(self):
+        runtime = "/run/user/0"
+        os.makedirs(self.root + runtime, mode=0o700, exist_ok=True)
+        env = {
+            "DISPLAY": self.display,
+            "PATH": "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin",
+            "HOME": "/root",
+            "LANG": "C.UTF-8",
+            "XDG_RUNTIME_DIR": runtime,
+        }
+        with open(self.log, "ab") as log:
+            self.process = subprocess.Popen(
+                ["chroot", self.root, "/bin/sh", "-c", self.command], env=env,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                preexec_fn=_die_with_parent)
+        # Installing and building may take many minutes: look seldom.
+        deadline = time.monotonic() + self.start_timeout
+        while self.window_id(DRAWING_TITLE) is None:
+            if not self.running():
+                raise HarnessError(f"the command ended with status {self.process.returncode} "
+                                   "before the drawing window showed")
+            if time.monotonic() > deadline:
+                raise HarnessError(f"no drawing window within {self.start_timeout} s")
+            time.sleep(START_POLL_SECONDS)
+
+
+def wrong_pixels(picture):
+    return [(x, y, picture.pixel(x, y), colour, where)
+            for (x, y), colour, where in STARTUP_COPY_PIXELS if picture.pixel(x, y) != colour]
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    root, log, start_timeout, command = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    started = time.monotonic()
+    with ChrootSession(root, log, start_timeout, command) as app:
+        print(f"both windows shown after {time.monotonic() - started:.0f} s")
+        app.click_control("Setting")
+        picture = app.wait_for_picture(lambda p: not wrong_pixels(p), timeout=30)
+        wrong = wrong_pixels(picture) if picture else ["no picture captured"]
+        if wrong:
+            sys.exit(f"the picture after Setting is wrong: {wrong}")
+        print(f"Setting drew the start-up picture ({len(STARTUP_COPY_PIXELS)} pixels checked)")
+        app.click_control("Exit")
+        status = app.wait_exit(30)
+        if status != 0:
+            sys.exit(f"Exit did not end the program with status 0: {status}")
+        print("Exit ended the program with status 0")
+
+
+if __name__ == "__main__":
+    main()
