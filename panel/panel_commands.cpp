@@ -4,7 +4,7 @@
 #include "decimal_text.h"
 #include "wheel_figure.h"
 
-const double kStepLength = Store(-2 * 3.14159265358979323846264338327950288L / 100);
+const double kStepLength = Store(-2 * ExtendedPi() / 100);
 
 void ReadViewport(TDraw2DSurface &draw, const PanelTexts &texts)
 {

@@ -6,7 +6,14 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3)
+               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3 libmpfr-dev)
+
+# Only x86 has the x87 extended format; elsewhere the program computes in
+# software, on MPFR.
+case "$(dpkg --print-architecture)" in
+  amd64 | i386) ;;
+  *) run_packages+=(libmpfr-dev) ;;
+esac
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
