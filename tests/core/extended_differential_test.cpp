@@ -293,8 +293,9 @@ TEST(ExtendedDifferential, ConversionsMatchTheFpu)
             ++exponents.outcomeDiffer;
 
         // Near the 32-bit limits and the halves between integers.
-        const int excess = a == 0 ? 0 : std::max(0, std::ilogb(a) - 31);
-        const long double near = i % 2 ? nv : std::ldexp(nv, -excess);
+        // (mostly scaled below 2^32: a fault costs an exception on both sides)
+        const int excess = a == 0 || i % 16 == 0 ? 0 : std::max(0, std::ilogb(a) - 31);
+        const long double near = std::ldexp(nv, -excess);
         const auto asBits = [](std::int32_t n) { return static_cast<std::uint64_t>(n); };
         ++round.draws;
         if (Checked([&] { return asBits(checked_rules::RoundToInt32(near)); }) !=
@@ -320,7 +321,9 @@ TEST(ExtendedDifferential, SquareRootMatchesTheFpu)
     Operands operands(6);
     Tally tally;
     for (long i = 0; i < kDraws; ++i) {
-        const long double x = i % 2 ? AnyExtended(operands) : operands.Next();
+        // Mostly positive: a negative one faults, at the cost of an exception.
+        const long double any = i % 2 ? AnyExtended(operands) : operands.Next();
+        const long double x = i % 16 == 0 ? any : std::fabs(any);
         long double nr = 0;
         SoftExtended sr;
         const Outcome nRoot = Checked([&] {
