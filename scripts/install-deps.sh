@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "run" for building and
-# running the program, "test" for every test and benchmark too.
+# running the program, "test" for every test and benchmark too, "cross" for
+# the builds for other CPUs and their tests.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
@@ -15,10 +16,15 @@ case "$(dpkg --print-architecture)" in
   *) run_packages+=(libmpfr-dev) ;;
 esac
 
+# For building and running the program on arm64 and armhf (scripts/cross-check.sh).
+cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap
+                "${test_packages[@]}")
+
 packages=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  test) packages+=("${test_packages[@]}") ;;
+  cross) packages+=("${cross_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
