@@ -25,8 +25,8 @@ FRAMES = 12
 SLICE_SECONDS = 0.1
 
 
-def pictures(program):
-    """The Setting picture and the first FRAMES distinct frames of Start."""
+def pictures(program, count):
+    """The Setting picture and the first count distinct frames of Start."""
     with Rollwheel(program, start_timeout=180) as app:
         app.click_control("Setting")
         app.wait_until_idle(timeout=120)
@@ -39,7 +39,7 @@ def pictures(program):
         frames = []
         pid = app.process.pid
         deadline = time.monotonic() + 600
-        while len(frames) < FRAMES and time.monotonic() < deadline:
+        while len(frames) < count and time.monotonic() < deadline:
             os.kill(pid, signal.SIGCONT)
             time.sleep(SLICE_SECONDS)
             os.kill(pid, signal.SIGSTOP)
@@ -52,25 +52,30 @@ def pictures(program):
 
 def main():
     reference, other = sys.argv[1:3]
-    setting_a, frames_a = pictures(reference)
-    setting_b, frames_b = pictures(other)
+    # The reference's frames reach further: a loaded machine may stretch a
+    # slice over two frames now and then, in either run.
+    setting_a, frames_a = pictures(reference, 2 * FRAMES)
+    setting_b, frames_b = pictures(other, FRAMES)
     failures = 0
     if setting_a is None or setting_a != setting_b:
-        print("Setting pictures differ:", setting_a.differences(setting_b) if setting_a and setting_b else None)
+        print("Setting pictures differ:",
+              setting_a.differences(setting_b) if setting_a and setting_b else None)
         failures += 1
     else:
         print(f"Setting picture: identical ({setting_a.width}x{setting_a.height})")
-    # The first frame may come before the first stop in one run and not in
-    # the other: line the runs up on the other's first frame.
-    if not frames_b or frames_b[0] not in frames_a:
-        print("the other program's first captured frame is not among the reference's frames")
-        return 1
-    offset = frames_a.index(frames_b[0])
-    pairs = list(zip(frames_a[offset:], frames_b))
-    same = sum(1 for a, b in pairs if a == b)
-    print(f"Animation frames: {same} of {len(pairs)} identical "
-          f"(reference frames {offset + 1} to {offset + len(pairs)})")
-    if same != len(pairs) or len(pairs) < FRAMES // 2:
+    # Every frame of the other program, in its order, is one of the
+    # reference's frames, bit for bit.
+    found = []
+    for number, frame in enumerate(frames_b, start=1):
+        later = [i for i, a in enumerate(frames_a) if a == frame and (not found or i > found[-1])]
+        if later:
+            found.append(later[0])
+        else:
+            print(f"  frame {number} is none of the reference's frames:",
+                  frame.differences(frames_a[min(len(found), len(frames_a) - 1)]))
+    print(f"Animation frames: {len(found)} of {len(frames_b)} identical to the reference's "
+          f"frames {[i + 1 for i in found]} (of {len(frames_a)} captured)")
+    if len(found) != len(frames_b) or len(frames_b) < FRAMES:
         failures += 1
     return 1 if failures else 0
 

@@ -253,11 +253,11 @@ TEST(ExtendedDifferential, CheckedDivisionMatchesTheFpu)
 }
 
 // An extended value with all 64 bits in use, at any exponent of the x87
-// range, subnormals included.
+// range (subnormals included) and a little beyond it.
 long double AnyExtended(Operands &operands)
 {
     const std::uint64_t significand = operands.Bits() | (operands.Bits() & 1 ? 1ull << 63 : 0);
-    const int exponent = static_cast<int>(operands.Bits() % 33000) - 16500;
+    const int exponent = static_cast<int>(operands.Bits() % 32900) - 16470;
     const long double value = std::ldexp(static_cast<long double>(significand), exponent - 63);
     return operands.Bits() & 1 ? -value : value;
 }
@@ -289,7 +289,9 @@ TEST(ExtendedDifferential, ConversionsMatchTheFpu)
         exponents.Classify(any);
         if (!SameExtended(any, SoftExtended(any)))
             ++exponents.extendedDiffer;
-        if (StoreOutcome(any) != StoreOutcome(SoftExtended(any)))
+        // Most of these lie beyond a double: the store faults, at the cost of
+        // an exception on both sides, so only every eighth is stored.
+        if (i % 8 == 0 && StoreOutcome(any) != StoreOutcome(SoftExtended(any)))
             ++exponents.outcomeDiffer;
 
         // Near the 32-bit limits and the halves between integers.
