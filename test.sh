@@ -16,3 +16,4 @@ ctest --preset asan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target decimal_reader_fuzz
 ctest --test-dir build/fuzz --output-on-failure -R fuzz
+scripts/cross-check.sh
