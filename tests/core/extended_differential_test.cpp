@@ -177,7 +177,7 @@ void CompareBinary(const std::string &name, std::uint64_t seed,
         const double b = i % 3 == 0 ? operands.PartnerOf(a) : operands.Next();
         long double na = a;
         SoftExtended sa = a;
-        if (i % 4 == 3) {  // a full 64-bit left operand: a / 3 or a * (1 + 2^-40)
+        if (i % 4 == 3) {  // a left operand with all 64 bits in use
             na = na / 3;
             sa = sa / 3;
         }
