@@ -19,3 +19,4 @@ ctest --test-dir build/fuzz --output-on-failure -R fuzz
 
 # Both ways of installing, on fresh Debian 12 roots.
 scripts/clean-root-check.sh
+scripts/cross-check.sh

@@ -7,8 +7,7 @@
 #include "stack_room.h"
 #include "wheel_figure.h"
 
-const double kStepLength =
-    Store(-2 * 3.14159265358979323846264338327950288L / kStepsPerUnitRadius);
+const double kStepLength = Store(-2 * ExtendedPi() / kStepsPerUnitRadius);
 
 const std::size_t kUserInterfaceStack = std::size_t{256} << 20;
 const std::size_t kStackKeptFree = std::size_t{2} << 20;

@@ -1,10 +1,13 @@
 // Checked extended-precision arithmetic.
 //
 // The program evaluates every expression in the 80-bit extended format
-// (`long double` on x86-64, 64-bit significand) and rounds the result to a
-// double only when it is stored.  Three conditions are faults, never special
-// values: an invalid operation, a non-zero value divided by zero, and a stored
-// result beyond the range of a double.  A fault is thrown as FloatFault; since
+// (64-bit significand, rounded to nearest with ties to even) and rounds the
+// result to a double only when it is stored.  `Extended` is `long double`
+// where that is the x87 format (x86-64) and SoftExtended, the same format in
+// software, elsewhere or when ROLLWHEEL_SOFT_EXTENDED is defined.  Three
+// conditions are faults, never special values: an invalid operation, a
+// non-zero value divided by zero, and a stored result beyond the range of a
+// double.  A fault is thrown as FloatFault; since
 // the assignment `x = Store(...)` never happens when Store throws, the target
 // keeps its old value.
 //
@@ -16,10 +19,14 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(ROLLWHEEL_SOFT_EXTENDED)
+#include "soft_extended.h"
+using Extended = SoftExtended;
+#else
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the arithmetic needs the 80-bit extended format");
-
+              "long double is not the 80-bit extended format: define ROLLWHEEL_SOFT_EXTENDED");
 using Extended = long double;
+#endif
 
 enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
 
@@ -57,3 +64,9 @@ std::int32_t TruncToInt32(Extended value);
 Extended Sine(Extended angle);
 Extended Cosine(Extended angle);
 Extended SquareRoot(Extended value);
+
+// Pi rounded to the 64-bit significand.
+Extended ExtendedPi();
+
+// The next extended value toward +infinity.
+Extended NextAbove(Extended value);

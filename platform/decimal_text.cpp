@@ -11,7 +11,7 @@
 
 namespace {
 
-// A uint64 holds any 19 digits (10^19 < 2^64), exactly as a long double
+// A uint64 holds any 19 digits (10^19 < 2^64), exactly as an Extended
 // does; later digits only matter below the 19th and count into the scale.
 constexpr int kKeptDigits = 19;
 
@@ -23,30 +23,35 @@ constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
 // and one below it underflows to zero for sure.
 constexpr std::int64_t kScaleLimit = 400;
 
-// Powers of ten that a long double holds exactly: 10^n = 2^n * 5^n and
+// Powers of ten that an Extended holds exactly: 10^n = 2^n * 5^n and
 // 5^27 < 2^64.
 constexpr int kExactPowerMax = 27;
-constexpr std::array<Extended, kExactPowerMax + 1> kExactPowers = [] {
-    std::array<Extended, kExactPowerMax + 1> powers{};
-    Extended power = 1;
-    for (Extended &p : powers) {
-        p = power;
-        power *= 10;
-    }
+const std::array<Extended, kExactPowerMax + 1> &ExactPowers()
+{
+    static const std::array<Extended, kExactPowerMax + 1> powers = [] {
+        std::array<Extended, kExactPowerMax + 1> table{};
+        Extended power = 1;
+        for (Extended &p : table) {
+            p = power;
+            power *= 10;
+        }
+        return table;
+    }();
     return powers;
-}();
+}
 
 // 10^n for 0 <= n <= kScaleLimit: exact up to 10^27, beyond that a product of
 // exact factors, each multiplication rounded in extended precision (the total
 // error stays far below the half-ulp of a double).
 Extended PowerOfTen(int n)
 {
+    const auto &exact = ExactPowers();
     Extended power = 1;
     while (n > kExactPowerMax) {
-        power *= kExactPowers[kExactPowerMax];
+        power *= exact[kExactPowerMax];
         n -= kExactPowerMax;
     }
-    return power * kExactPowers[n];
+    return power * exact[n];
 }
 
 bool IsDigit(char c)
@@ -195,7 +200,7 @@ DecimalResult ParseDecimal(std::string_view text)
         // Dropped digits make the value a little larger: one step up keeps
         // an exact tie between two doubles from rounding the wrong way.
         if (droppedNonZero)
-            scaled = std::nextafter(scaled, HUGE_VALL);
+            scaled = NextAbove(scaled);
         try {
             magnitude = Store(scaled);
         } catch (const FloatFault &) {

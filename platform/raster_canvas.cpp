@@ -6,29 +6,22 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+#include "wide_unsigned.h"
 
-using Wide = __int128;
-using UWide = unsigned __int128;
+namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFu;
 
-// Division rounding down / up for a positive divisor; the clip bounds below
-// can be negative.
-Wide FloorDiv(Wide numerator, Wide divisor)
+// Division of a non-negative value rounding down / up, quotient below 2^64.
+std::int64_t FloorDiv(WideUnsigned numerator, std::uint64_t divisor)
 {
-    Wide quotient = numerator / divisor;
-    if (numerator % divisor != 0 && numerator < 0)
-        --quotient;
-    return quotient;
+    return static_cast<std::int64_t>(WideDivide(numerator, divisor).quotient);
 }
 
-Wide CeilDiv(Wide numerator, Wide divisor)
+std::int64_t CeilDiv(WideUnsigned numerator, std::uint64_t divisor)
 {
-    Wide quotient = numerator / divisor;
-    if (numerator % divisor != 0 && numerator > 0)
-        ++quotient;
-    return quotient;
+    const WideQuotient division = WideDivide(numerator, divisor);
+    return static_cast<std::int64_t>(division.quotient + (division.remainder != 0 ? 1u : 0u));
 }
 
 // Pen colours are red in the low byte; the bitmap stores blue first.
@@ -75,10 +68,10 @@ public:
         const std::uint64_t hh = h_ * h_;
         // |Y| < h, so this is positive and the right-hand side below fits in
         // 128 bits (w^2 < 2^64, h^2 - Y^2 < 2^64).
-        const UWide bound = static_cast<UWide>(w_ * w_) * (hh - absY * absY);
+        const WideUnsigned bound = WideMultiply(w_ * w_, hh - absY * absY);
         const auto inside = [&](std::int64_t halfWidth) {
             const std::uint64_t xx = static_cast<std::uint64_t>(halfWidth) * static_cast<std::uint64_t>(halfWidth);
-            return static_cast<UWide>(xx) * hh <= bound;
+            return WideMultiply(xx, hh) <= bound;
         };
 
         // Largest |X| inside: estimate with a square root, then settle it
@@ -195,32 +188,39 @@ void RasterCanvas::LineTo(int x, int y)
     const std::int64_t minorLimit = xMajor ? height_ : width_;
 
     // Steps whose major coordinate lies inside the bitmap.
-    Wide first = 0;
-    Wide last = a - 1;
-    first = std::max<Wide>(first, majorStep > 0 ? -m0 : m0 - (majorLimit - 1));
-    last = std::min<Wide>(last, majorStep > 0 ? majorLimit - 1 - m0 : m0);
+    std::int64_t first = 0;
+    std::int64_t last = a - 1;
+    first = std::max(first, majorStep > 0 ? -m0 : m0 - (majorLimit - 1));
+    last = std::min(last, majorStep > 0 ? majorLimit - 1 - m0 : m0);
 
     // Steps whose minor offset q lies in [qLow, qHigh]; q never decreases
-    // with i, so this is one more range of steps.
-    const Wide qLow = minorStep > 0 ? -k0 : k0 - (minorLimit - 1);
-    const Wide qHigh = minorStep > 0 ? minorLimit - 1 - k0 : k0;
-    if (b == 0) {
-        if (qLow > 0 || qHigh < 0)
-            return;
-    } else {
-        // q(i) >= qLow  <=>  2 i B >= 2 A qLow - A
-        // q(i) <= qHigh <=>  2 i B <= 2 A (qHigh + 1) - A - 1
-        first = std::max(first, CeilDiv(2 * Wide{a} * qLow - a, 2 * Wide{b}));
-        last = std::min(last, FloorDiv(2 * Wide{a} * (qHigh + 1) - a - 1, 2 * Wide{b}));
+    // with i and runs from 0 to at most B, so this is one more range of
+    // steps, and a bound outside [0, B] either empties it or bounds nothing.
+    const std::int64_t qLow = minorStep > 0 ? -k0 : k0 - (minorLimit - 1);
+    const std::int64_t qHigh = minorStep > 0 ? minorLimit - 1 - k0 : k0;
+    if (qLow > b || qHigh < 0)
+        return;
+    const auto ua = static_cast<std::uint64_t>(a);
+    const auto ub = static_cast<std::uint64_t>(b);
+    // q(i) >= qLow  <=>  2 i B >= A (2 qLow - 1)
+    if (qLow > 0) {
+        const WideUnsigned bound = WideMultiply(ua, 2 * static_cast<std::uint64_t>(qLow) - 1);
+        first = std::max(first, CeilDiv(bound, 2 * ub));
+    }
+    // q(i) <= qHigh <=>  2 i B <= A (2 qHigh + 1) - 1
+    if (qHigh < b) {
+        const WideUnsigned bound = WideMultiply(ua, 2 * static_cast<std::uint64_t>(qHigh) + 1);
+        last = std::min(last, FloorDiv(WideSubtract(bound, 1), 2 * ub));
     }
     if (first > last)
         return;
 
-    const std::int64_t begin = static_cast<std::int64_t>(first);
-    const std::int64_t end = static_cast<std::int64_t>(last);
-    const Wide numerator = 2 * Wide{begin} * b + a;
-    std::int64_t q = static_cast<std::int64_t>(numerator / (2 * Wide{a}));
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % (2 * Wide{a}));
+    const std::int64_t begin = first;
+    const std::int64_t end = last;
+    const WideQuotient start =
+        WideDivide(WideAdd(WideMultiply(2 * static_cast<std::uint64_t>(begin), ub), ua), 2 * ua);
+    std::int64_t q = static_cast<std::int64_t>(start.quotient);
+    std::int64_t remainder = static_cast<std::int64_t>(start.remainder);
     const std::int64_t twoA = 2 * a;
     const std::int64_t twoB = 2 * b;
     const std::int64_t qFirst = q;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "run" for building and
 # running the program, "test" for every test and the benchmarks too, "bench"
-# also for the peer that bench/measure.py compares the program with.
+# also for the peer that bench/measure.py compares the program with, "cross"
+# for the builds for other CPUs and their tests.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
@@ -9,14 +10,26 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
                at-spi2-core python3-pyatspi dbus
-               appstream desktop-file-utils lintian dpkg-dev mmdebstrap)
+               appstream desktop-file-utils lintian dpkg-dev mmdebstrap libmpfr-dev)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
+
+# Only x86 has the x87 extended format; elsewhere the program computes in
+# software, on MPFR.
+case "$(dpkg --print-architecture)" in
+  amd64 | i386) ;;
+  *) run_packages+=(libmpfr-dev) ;;
+esac
+
+# For building and running the program on arm64 and armhf (scripts/cross-check.sh).
+cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap
+                "${test_packages[@]}")
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   test) packages+=("${test_packages[@]}") ;;
   bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+  cross) packages+=("${cross_packages[@]}") ;;
 esac
 
 # One query for all of them, no helper processes: run.sh calls this on every
