@@ -1,7 +1,5 @@
 #include "ControlPanel.h"
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -33,10 +31,7 @@ private:
 class MessageLoopTicks : public TickSource {
 public:
     explicit MessageLoopTicks(const PacingTimer &timer) : timer_(timer) {}
-    void HandleMessages() override
-    {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    void HandleMessages() override { HandleMessagesInHandler(); }
     bool TimerRunning() const override { return timer_.Running(); }
 
 private:
@@ -210,7 +205,7 @@ void TControl_Panel::Roll()
 void TControl_Panel::Exit()
 {
     Draw2D->hide();
-    std::exit(0);
+    RequestExit();
 }
 
 bool TControl_Panel::SetY2()

@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "design_font.h"
+#include "handler_guard.h"
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +19,5 @@ int main(int argc, char *argv[])
     QApplication::setFont(DesignFont(10));
     TControl_Panel panel;
     panel.show();
-    return application.exec();
+    return RunMessageLoop();
 }

@@ -6,7 +6,8 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3)
+               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3 dbus at-spi2-core
+               stress-ng)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -2,10 +2,11 @@
 
 A session starts its own Xvfb on a free display (-displayfd), optionally
 openbox as window manager, and the program; it drives the program from
-outside with xdotool and wmctrl, reads the drawing window's pixels with
-ImageMagick's import and texts the program copies with xclip.  Every process a session starts is ended when the
-session ends, also when a test fails, and (through PR_SET_PDEATHSIG) when the
-test process itself dies.  DISPLAY is passed to the children only.
+outside with xdotool and wmctrl, finds windows and reads their exact pixels
+through libX11 (xclient), and reads texts the program copies with xclip.
+Every process a session starts is ended when the session ends, also when a
+test fails, and (through PR_SET_PDEATHSIG) when the test process itself
+dies.  DISPLAY is passed to the children only.
 
 Python standard library only.
 
@@ -17,17 +18,16 @@ Python standard library only.
 """
 
 import contextlib
-import ctypes
 import os
 import re
-import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+from xclient import XClient, die_with_parent, start_xvfb, stop_process
 
 # Colours of the picture.
 WHITE = (255, 255, 255)
@@ -162,34 +162,6 @@ def application_title(program):
     return name[:1] + name[1:].lower()
 
 
-def _die_with_parent():
-    """Runs in a child before exec: it gets SIGKILL when the test dies."""
-    try:
-        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-    except Exception:
-        pass
-
-
-def _ere_exact(text):
-    """A POSIX extended regular expression matching exactly text."""
-    return "^" + re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", text) + "$"
-
-
-def _stop(process):
-    """Ends a process started by the harness and reaps it."""
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(3)
-            return
-        except subprocess.TimeoutExpired:
-            process.kill()
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        pass
-
-
 class HarnessError(RuntimeError):
     pass
 
@@ -299,17 +271,23 @@ class Picture:
 class Rollwheel:
     """A session: Xvfb (and openbox when asked) and the program under test."""
 
-    def __init__(self, program, window_manager=False, start_timeout=10):
+    def __init__(self, program, window_manager=False, start_timeout=10, accessibility=False,
+                 wait_for_windows=True):
         self.program = os.path.abspath(program)
         self.application_title = application_title(self.program)
         self.window_manager = window_manager
         self.start_timeout = start_timeout
+        self.accessibility = accessibility
+        self.wait_for_windows = wait_for_windows
         self.display = None
+        self.x = None  # XClient on the session's display
         self.process = None
         self.drawing = None  # window id of the drawing window
         self.panel = None  # window id of the control panel
         self._xvfb = None
         self._openbox = None
+        self._dbus = None
+        self._dbus_address = None
         self._tmp = None
         self._stack = None
 
@@ -321,18 +299,27 @@ class Rollwheel:
             self._start_xvfb()
             if self.window_manager:
                 self._start_openbox()
+            if self.accessibility:
+                self._start_accessibility_bus()
             self._start_program()
-            self.drawing = self.wait_for_window(DRAWING_TITLE, self.start_timeout)
-            self.panel = self.wait_for_window(PANEL_TITLE, self.start_timeout)
+            if self.wait_for_windows:
+                self.drawing = self.wait_for_window(DRAWING_TITLE, self.start_timeout)
+                self.panel = self.wait_for_window(PANEL_TITLE, self.start_timeout)
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
 
     def __exit__(self, *exc):
-        for process in (self.process, self._openbox, self._xvfb):
+        for process in (self.process, self._openbox, self._dbus):
             if process is not None:
-                _stop(process)
+                stop_process(process)
+        if self.x is not None:
+            self.x.close()
+            self.x = None
+        if self._xvfb is not None:
+            self._xvfb.stop()
+            self._xvfb = None
         if self._stack is not None:
             self._stack.close()
             self._stack = None
@@ -352,8 +339,12 @@ class Rollwheel:
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
+        if self._dbus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self._dbus_address
         if for_program:
             env.pop("QT_QPA_PLATFORM", None)
+            if self.accessibility:
+                env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             runtime = self._log("runtime")
             os.makedirs(runtime, exist_ok=True)
             os.chmod(runtime, 0o700)
@@ -361,42 +352,45 @@ class Rollwheel:
         return env
 
     def _start_xvfb(self):
+        with open(self._log("xvfb.txt"), "wb") as log:
+            self._xvfb = start_xvfb(log)
+        self.display = self._xvfb.display
+        self.x = XClient(self.display)
+
+    def _start_accessibility_bus(self):
+        """A session bus of our own on which the accessibility bus can be
+        activated, as on a desktop with a screen reader."""
         read_end, write_end = os.pipe()
         try:
-            with open(self._log("xvfb.txt"), "wb") as log:
-                # -noreset: the server must not reset when a short-lived
-                # client (xdotool, wmctrl) is the last to disconnect, or a
-                # client connecting at that moment is refused.
-                self._xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                    preexec_fn=_die_with_parent)
+            with open(self._log("dbus.txt"), "wb") as log:
+                self._dbus = subprocess.Popen(
+                    ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                    pass_fds=(write_end,), env=self._child_env(), stdin=subprocess.DEVNULL,
+                    stdout=log, stderr=log, preexec_fn=die_with_parent)
             os.close(write_end)
             write_end = None
-            text = b""
-            deadline = time.monotonic() + 15
-            while not text.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                if remaining <= 0:
-                    raise HarnessError("Xvfb did not report its display within 15 s")
-                if select.select([read_end], [], [], remaining)[0]:
-                    chunk = os.read(read_end, 64)
-                    if not chunk:
-                        raise HarnessError(f"Xvfb ended (code {self._xvfb.poll()}) without a display: "
-                                           f"{self._read_log('xvfb.txt')!r}")
-                    text += chunk
-            self.display = ":" + text.decode().strip()
+            with os.fdopen(read_end, "rb") as f:
+                read_end = None
+                self._dbus_address = f.readline().decode().strip()
+            if not self._dbus_address:
+                raise HarnessError(f"dbus-daemon gave no address: {self._read_log('dbus.txt')!r}")
         finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+            for fd in (read_end, write_end):
+                if fd is not None:
+                    os.close(fd)
+
+    def accessibility_bus_active(self):
+        """True once a client has activated the accessibility bus."""
+        result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                           "string:org.a11y.Bus"], check=False)
+        return result.returncode == 0 and "boolean true" in result.stdout
 
     def _start_openbox(self):
         with open(self._log("openbox.txt"), "wb") as log:
             self._openbox = subprocess.Popen(
                 ["openbox", "--sm-disable"], env=self._child_env(), stdin=subprocess.DEVNULL,
-                stdout=log, stderr=log, preexec_fn=_die_with_parent)
+                stdout=log, stderr=log, preexec_fn=die_with_parent)
 
         def managing():
             if self._openbox.poll() is not None:
@@ -413,7 +407,7 @@ class Rollwheel:
             self.process = subprocess.Popen(
                 [self.program], env=self._child_env(for_program=True), cwd=self._tmp,
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr,
-                preexec_fn=_die_with_parent)
+                preexec_fn=die_with_parent)
 
     # ------------------------------------------------------------ X clients
     def run(self, args, check=True, timeout=10, binary=False):
@@ -427,18 +421,11 @@ class Rollwheel:
     # -------------------------------------------------------------- windows
     def window_ids(self, title, visible=True):
         """Ids of the (visible) windows whose title is exactly title."""
-        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", _ere_exact(title)]
-        ids = []
-        for wid in self.run(args, check=False).stdout.split():
-            name = self.run(["xdotool", "getwindowname", wid], check=False)
-            if name.returncode == 0 and name.stdout.rstrip("\n") == title:
-                ids.append(wid)
-        return ids
+        return self.x.find_windows(title, visible)
 
     def window_id(self, title, visible=True):
         """The id of the (visible) window titled exactly title, or None."""
-        ids = self.window_ids(title, visible)
-        return ids[0] if ids else None
+        return self.x.find_window(title, visible)
 
     def wait_for_window(self, title, timeout=10):
         """Waits until a visible window is titled exactly title; its id."""
@@ -455,22 +442,11 @@ class Rollwheel:
     def window_info(self, wid):
         """{x, y (client area on the screen), width, height, map_state}, or
         None if the window does not exist."""
-        result = self.run(["xwininfo", "-id", str(wid)], check=False)
-        if result.returncode != 0:
-            return None
-        info = {}
-        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
-                           ("width", "Width"), ("height", "Height")):
-            match = re.search(label + r":\s+(-?\d+)", result.stdout)
-            info[key] = int(match.group(1)) if match else None
-        match = re.search(r"Map State:\s+(\w+)", result.stdout)
-        info["map_state"] = match.group(1) if match else None
-        return info
+        return self.x.geometry(int(wid))
 
     def map_state(self, wid):
         """IsViewable, IsUnMapped, IsUnviewable, or None if it does not exist."""
-        info = self.window_info(wid)
-        return info["map_state"] if info else None
+        return self.x.map_state(int(wid))
 
     def wait_for_map_state(self, wid, states, timeout=10):
         """Waits until the window's map state is one of states; the last one."""
@@ -488,10 +464,8 @@ class Rollwheel:
         """Screen position of the window's frame (client position minus the
         frame extents the window manager reports)."""
         info = self.window_info(wid)
-        result = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
-        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", result.stdout)
-        left, top = (int(match.group(1)), int(match.group(3))) if match else (0, 0)
-        return info["x"] - left, info["y"] - top
+        extents = self.x.cardinals(int(wid), "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        return info["x"] - extents[0], info["y"] - extents[2]
 
     def close_window(self, wid):
         """A normal close request through the window manager (WM_DELETE_WINDOW)."""
@@ -535,29 +509,11 @@ class Rollwheel:
 
     # ------------------------------------------------------------- pictures
     def capture(self, wid=None):
-        """The client area of the drawing window (or of wid) as a Picture, or
-        None if the window is not viewable (e.g. it is gone).
-
-        The pixels are read from the screen (the root window) where the
-        client area is: `import -window ID` on a window that is destroyed
-        meanwhile falls back to letting the user pick a window, grabbing
-        the pointer until it is killed."""
-        wid = self.drawing if wid is None else wid
-        info = self.window_info(wid)
-        if not info or info["map_state"] != "IsViewable":
-            return None
-        geometry = f"{info['width']}x{info['height']}+{info['x']}+{info['y']}"
-        try:
-            result = self.run(["import", "-silent", "-window", "root", "-crop", geometry,
-                               "-depth", "8", "rgb:-"], check=False, binary=True)
-        except subprocess.TimeoutExpired:
-            return None
-        if result.returncode != 0 or len(result.stdout) != info["width"] * info["height"] * 3:
-            return None
-        # Only a picture taken while the window was still there counts.
-        if self.window_info(wid) != info:
-            return None
-        return Picture(info["width"], info["height"], result.stdout)
+        """The client area of the drawing window (or of wid) as the screen
+        shows it, a Picture, or None if the window is not viewable (e.g. it
+        is gone)."""
+        shot = self.x.capture(int(self.drawing if wid is None else wid))
+        return Picture(*shot) if shot else None
 
     def wait_for_picture(self, predicate, timeout=10, interval=0.1, wid=None):
         """Captures until predicate(picture) holds or timeout; the last capture."""
@@ -643,9 +599,8 @@ class Rollwheel:
         drawing window (a message box, whatever its title)."""
         if not self.running():
             return []
-        result = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                          check=False)
-        return [wid for wid in result.stdout.split() if wid not in (self.panel, self.drawing)]
+        return [wid for wid in self.x.windows_of_process(self.process.pid)
+                if wid not in (self.panel, self.drawing)]
 
     def wait_for_other_window(self, timeout=10):
         """Waits for a visible window of the program other than the panel and
@@ -659,8 +614,7 @@ class Rollwheel:
 
     def window_name(self, wid):
         """The title of a window, or None if it does not exist."""
-        result = self.run(["xdotool", "getwindowname", str(wid)], check=False)
-        return result.stdout.rstrip("\n") if result.returncode == 0 else None
+        return self.x.title(int(wid))
 
     def error_box_message(self, box=None, timeout=5):
         """(title, text) of the open message box.
@@ -708,7 +662,7 @@ class Rollwheel:
         marker = subprocess.Popen(
             ["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self._child_env(),
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         try:
             marker.stdin.write(marker_text.encode())
             marker.stdin.close()
@@ -724,7 +678,7 @@ class Rollwheel:
                 raise HarnessError("the clipboard could not be read after the copy")
             return text
         finally:
-            _stop(marker)
+            stop_process(marker)
 
     # -------------------------------------------------------------- process
     def running(self):
@@ -805,7 +759,7 @@ def main(extra_tools=()):
     program = sys.argv.pop(1)
     if not os.access(program, os.X_OK):
         sys.exit(f"not an executable program: {program}")
-    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "xprop", "wmctrl", "openbox", *extra_tools):
+    for tool in ("Xvfb", "xdotool", "wmctrl", "openbox", *extra_tools):
         if shutil.which(tool) is None:
             sys.exit(f"missing tool: {tool}")
     RollwheelTestCase.program = program
