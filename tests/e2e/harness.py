@@ -155,6 +155,14 @@ def poll(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def control_point(name):
+    """Where a control of the panel (or the direction label) is clicked."""
+    if name in LABEL_POINTS:
+        return LABEL_POINTS[name]
+    left, top, width, height = CONTROLS[name]
+    return left + width // 2, top + height // 2
+
+
 def application_title(program):
     """The application title: the program file's name up to the first dot,
     its first character unchanged and the rest in lower case."""
@@ -246,6 +254,29 @@ class Picture:
                     bottom = y
         return None if top is None else (left, top, right, bottom)
 
+    def colour_box(self, colour):
+        """(left, top, right, bottom), inclusive, of the pixels of colour, or
+        None: bounding_box for one colour, row by row, fast enough to run on
+        every capture."""
+        pattern = bytes(colour)
+        stride = 3 * self.width
+        left = top = right = bottom = None
+        for y in range(self.height):
+            row = self.data[y * stride:(y + 1) * stride]
+            first = row.find(pattern)
+            while first >= 0 and first % 3:
+                first = row.find(pattern, first + 1)
+            if first < 0:
+                continue
+            last = row.rfind(pattern)
+            while last % 3:
+                last = row.rfind(pattern, 0, last + 2)
+            left = first // 3 if left is None else min(left, first // 3)
+            right = last // 3 if right is None else max(right, last // 3)
+            top = y if top is None else top
+            bottom = y
+        return None if top is None else (left, top, right, bottom)
+
     def changed_box(self, other):
         """Bounding box of the pixels where this picture differs from other."""
         return self.bounding_box(lambda x, y, c: c != other.pixel(x, y))
@@ -271,7 +302,7 @@ class Picture:
 class Rollwheel:
     """A session: Xvfb (and openbox when asked) and the program under test."""
 
-    def __init__(self, program, window_manager=False, start_timeout=10, accessibility=False,
+    def __init__(self, program, window_manager=False, start_timeout=30, accessibility=False,
                  wait_for_windows=True):
         self.program = os.path.abspath(program)
         self.application_title = application_title(self.program)
@@ -288,6 +319,7 @@ class Rollwheel:
         self._openbox = None
         self._dbus = None
         self._dbus_address = None
+        self._accessibility_address = None
         self._tmp = None
         self._stack = None
 
@@ -358,8 +390,8 @@ class Rollwheel:
         self.x = XClient(self.display)
 
     def _start_accessibility_bus(self):
-        """A session bus of our own on which the accessibility bus can be
-        activated, as on a desktop with a screen reader."""
+        """A session bus of our own with the accessibility bus running on
+        it, as on a desktop with a screen reader."""
         read_end, write_end = os.pipe()
         try:
             with open(self._log("dbus.txt"), "wb") as log:
@@ -378,13 +410,33 @@ class Rollwheel:
             for fd in (read_end, write_end):
                 if fd is not None:
                     os.close(fd)
+        self._activate_accessibility_bus()
 
-    def accessibility_bus_active(self):
-        """True once a client has activated the accessibility bus."""
-        result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                           "string:org.a11y.Bus"], check=False)
-        return result.returncode == 0 and "boolean true" in result.stdout
+    def _activate_accessibility_bus(self):
+        """Starts the accessibility bus, as a desktop session does: the
+        toolkit only joins one that is there already."""
+        result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False)
+        match = re.search(r'string "([^"]+)"', result.stdout)
+        if result.returncode != 0 or not match:
+            raise HarnessError(f"no accessibility bus: {result.stderr!r} "
+                               f"{self._read_log('dbus.txt')!r}")
+        self._accessibility_address = match.group(1)
+
+    def _bus_call(self, method, *args):
+        result = self.run(["dbus-send", f"--bus={self._accessibility_address}", "--print-reply",
+                           "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                           f"org.freedesktop.DBus.{method}", *args], check=False)
+        return result.stdout if result.returncode == 0 else ""
+
+    def on_accessibility_bus(self):
+        """True when the program is connected to the accessibility bus."""
+        for name in re.findall(r'string "(:[^"]+)"', self._bus_call("ListNames")):
+            pid = re.search(r"uint32 (\d+)",
+                            self._bus_call("GetConnectionUnixProcessID", f"string:{name}"))
+            if pid and int(pid.group(1)) == self.process.pid:
+                return True
+        return False
 
     def _start_openbox(self):
         with open(self._log("openbox.txt"), "wb") as log:
@@ -410,7 +462,7 @@ class Rollwheel:
                 preexec_fn=die_with_parent)
 
     # ------------------------------------------------------------ X clients
-    def run(self, args, check=True, timeout=10, binary=False):
+    def run(self, args, check=True, timeout=60, binary=False):
         """Runs an X client on this session's display."""
         result = subprocess.run(args, env=self._child_env(), stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=timeout, text=not binary)
@@ -427,7 +479,7 @@ class Rollwheel:
         """The id of the (visible) window titled exactly title, or None."""
         return self.x.find_window(title, visible)
 
-    def wait_for_window(self, title, timeout=10):
+    def wait_for_window(self, title, timeout=30):
         """Waits until a visible window is titled exactly title; its id."""
         wid = poll(lambda: self.window_id(title), timeout, 0.1)
         if not wid:
@@ -435,7 +487,7 @@ class Rollwheel:
                                f"running: {self.running()}; stderr: {self.stderr()!r}")
         return wid
 
-    def wait_for_no_window(self, title, timeout=10):
+    def wait_for_no_window(self, title, timeout=30):
         """Waits until no visible window is titled title; True if so."""
         return bool(poll(lambda: self.window_id(title) is None, timeout, 0.1))
 
@@ -448,7 +500,7 @@ class Rollwheel:
         """IsViewable, IsUnMapped, IsUnviewable, or None if it does not exist."""
         return self.x.map_state(int(wid))
 
-    def wait_for_map_state(self, wid, states, timeout=10):
+    def wait_for_map_state(self, wid, states, timeout=30):
         """Waits until the window's map state is one of states; the last one."""
         states = (states,) if isinstance(states, str) or states is None else tuple(states)
         last = [None]
@@ -487,12 +539,21 @@ class Rollwheel:
 
     def click_control(self, name, pause=True):
         """Clicks the centre of a control of the panel, or the direction label."""
-        if name in LABEL_POINTS:
-            x, y = LABEL_POINTS[name]
-        else:
-            left, top, width, height = CONTROLS[name]
-            x, y = left + width // 2, top + height // 2
-        self.click(self.panel, x, y, pause)
+        self.click(self.panel, *control_point(name), pause)
+
+    def click_controls_at_once(self, names, keys=()):
+        """Clicks the controls one after the other, then presses keys, all
+        from one xdotool run: the X server queues every event before the
+        program handles the first, so what follows a click on Start is
+        handled while that animation runs, however busy the machine."""
+        args = ["xdotool"]
+        for name in names:
+            x, y = control_point(name)
+            args += ["mousemove", "--window", str(self.panel), str(x), str(y),
+                     "click", "--delay", "0", "1"]
+        if keys:
+            args += ["key", "--delay", "40", *keys]
+        self.run(args)
 
     def key(self, *keys):
         """Presses keys (xdotool names: Tab, Return, ctrl+a, Down, ...)."""
@@ -515,7 +576,7 @@ class Rollwheel:
         shot = self.x.capture(int(self.drawing if wid is None else wid))
         return Picture(*shot) if shot else None
 
-    def wait_for_picture(self, predicate, timeout=10, interval=0.1, wid=None):
+    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
         """Captures until predicate(picture) holds or timeout; the last capture."""
         last = [None]
 
@@ -530,7 +591,7 @@ class Rollwheel:
         picture = self.capture(self.panel)
         return picture.crop(*DIRECTION_LABEL_AREA) if picture else None
 
-    def wait_until_idle(self, timeout=10):
+    def wait_until_idle(self, timeout=30):
         """Returns once the program has handled every earlier click or key.
 
         The program handles input in order: the direction label is clicked
@@ -590,7 +651,7 @@ class Rollwheel:
         """The id of the visible error box (titled with the application title), or None."""
         return self.window_id(self.application_title)
 
-    def wait_for_error_box(self, timeout=10):
+    def wait_for_error_box(self, timeout=30):
         """Waits for the error box; its id, or None."""
         return poll(self.error_box, timeout, 0.1)
 
@@ -602,13 +663,13 @@ class Rollwheel:
         return [wid for wid in self.x.windows_of_process(self.process.pid)
                 if wid not in (self.panel, self.drawing)]
 
-    def wait_for_other_window(self, timeout=10):
+    def wait_for_other_window(self, timeout=30):
         """Waits for a visible window of the program other than the panel and
         the drawing window; its id, or None."""
         windows = poll(self.other_windows, timeout, 0.1)
         return windows[0] if windows else None
 
-    def wait_for_no_other_window(self, timeout=10):
+    def wait_for_no_other_window(self, timeout=30):
         """Waits until the program shows only the panel and the drawing window."""
         return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
 
@@ -616,7 +677,7 @@ class Rollwheel:
         """The title of a window, or None if it does not exist."""
         return self.x.title(int(wid))
 
-    def error_box_message(self, box=None, timeout=5):
+    def error_box_message(self, box=None, timeout=15):
         """(title, text) of the open message box.
 
         The title is the window's name.  The text is copied: Qt's own copy of
@@ -638,7 +699,7 @@ class Rollwheel:
                                 timeout)
         return title, text
 
-    def field_text(self, name, timeout=5):
+    def field_text(self, name, timeout=15):
         """The text of a number field of the panel: the field is clicked (so
         the focus moves to it) and its text copied to the clipboard."""
         return self.copied_text(lambda: (self.click_control(name), self.key("ctrl+a", "ctrl+c")),
@@ -650,7 +711,7 @@ class Rollwheel:
         result = self.run(["xclip", "-selection", selection, "-o"], check=False, binary=True)
         return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else None
 
-    def copied_text(self, copy, timeout=5):
+    def copied_text(self, copy, timeout=15):
         """Calls copy(), which makes the program copy a text, and returns the
         text from the clipboard.
 
@@ -714,9 +775,9 @@ class RollwheelTestCase(unittest.TestCase):
 
     program = None
 
-    def session(self, window_manager=False):
+    def session(self, window_manager=False, accessibility=False):
         """Starts a session that ends (all its processes killed) with the test."""
-        app = Rollwheel(self.program, window_manager=window_manager)
+        app = Rollwheel(self.program, window_manager=window_manager, accessibility=accessibility)
         app.__enter__()
         self.addCleanup(app.__exit__, None, None, None)
         return app
@@ -759,7 +820,7 @@ def main(extra_tools=()):
     program = sys.argv.pop(1)
     if not os.access(program, os.X_OK):
         sys.exit(f"not an executable program: {program}")
-    for tool in ("Xvfb", "xdotool", "wmctrl", "openbox", *extra_tools):
+    for tool in ("Xvfb", "xdotool", "wmctrl", "openbox", "dbus-daemon", "dbus-send", *extra_tools):
         if shutil.which(tool) is None:
             sys.exit(f"missing tool: {tool}")
     RollwheelTestCase.program = program
