@@ -166,7 +166,7 @@ class DuringRoll(RollwheelTestCase):
         app = self.session()
         self.prepare(app, LONG_ROLL)
         sense = self.start(app)
-        fast = self.rate(app, sense, 1.0)
+        fast = self.rate(app, sense, 2.0)
         # The click takes the focus (and moves the trackbar two steps down),
         # End moves it to min; both are queued at once.
         app.click_controls_at_once(["TrackBar1"], keys=("End",))
@@ -174,7 +174,7 @@ class DuringRoll(RollwheelTestCase):
         app.key("Home")
         # The tick after the move ends the last slow frame.
         time.sleep(FRAME_SECONDS[10])
-        fast_again = self.rate(app, sense, 1.5)
+        fast_again = self.rate(app, sense, 2.0)
 
         report = f"(frames, longest, shortest seconds): at max {fast}, at min {slow}, " \
                  f"at max again {fast_again}"
@@ -182,9 +182,11 @@ class DuringRoll(RollwheelTestCase):
             frames, longest, shortest = slow
             self.assertLessEqual(frames, longest / FRAME_SECONDS[10] + 2 + HANDLING_FRAMES, report)
             self.assertGreaterEqual(frames, shortest / FRAME_SECONDS[10] / 2 - 2, report)
-        with self.subTest("at max, before and after, far more frames than at min"):
+        with self.subTest("at max, before and after, clearly more frames than at min"):
+            # A busy machine slows frames of 20 ms (to about 50 ms with both
+            # cores busy), hardly those of 200 ms.
             for frames, _, shortest in (fast, fast_again):
-                self.assertGreaterEqual(frames, 2 * (shortest / FRAME_SECONDS[10] + 2), report)
+                self.assertGreaterEqual(frames, 1.5 * (shortest / FRAME_SECONDS[10] + 2), report)
 
     def rate(self, app, sense, seconds):
         """(frames, longest, shortest seconds between) two captures seconds

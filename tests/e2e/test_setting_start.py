@@ -19,8 +19,9 @@ from harness import (  # noqa: E402
 FRAME_SECONDS = 0.02  # at max, the trackbar's start-up position
 # The timer may tick a little early, and its first tick after start-up comes
 # only after a second; a busy machine or the sanitizers delay ticks, never
-# hasten them, so the upper bounds leave three times the frames' time.
-SLACK_FACTOR = 3.0
+# hasten them (2.5 times the frames' time was seen with both cores busy), so
+# the upper bounds leave five times the frames' time.
+SLACK_FACTOR = 5.0
 FIRST_TICK_SECONDS = 1.0
 
 
