@@ -9,9 +9,9 @@
   - Each frame is on the screen before the tick that ends its wait: every
     picture captured during a roll shows the wheel, and no frame is skipped.
 
-Frames are told apart by where the wheel is: its centre goes once round the
-fixed circle's centre in 100 R / r frames, so the angle of the wheel's
-centre gives the frame's number.  Rates are counted in frames between two
+Frames are told apart by where the wheel is: its centre turns 3.6 / R
+degrees a frame round the fixed circle's centre, so the angle of the
+wheel's centre gives the frames gone by.  Rates are counted in frames between two
 captures, so a late capture on a busy machine changes the time counted, not
 the result.
 
@@ -27,29 +27,37 @@ from collections import namedtuple
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (  # noqa: E402
-    DARK_BLUE, GREEN, RED, STARTUP_COPY_BOXES, WHITE, RollwheelTestCase, main, poll)
+    DARK_BLUE, DIRECTION_LABEL, GREEN, RED, STARTUP_COPY_BOXES, WHITE, RollwheelTestCase, main,
+    poll)
 
 FIXED_CENTRE = (250, 250)  # pixel of the world's origin, the fixed circle's centre
 
 
-class Roll(namedtuple("Roll", "fixed_radius wheel_radius frames span")):
-    """The radii typed, the roll's 100 R / r frames, and the pixels a wheel
-    spans at most."""
+class Roll(namedtuple("Roll", "fixed_radius wheel_radius span world outside")):
+    """The radii typed, the pixels a wheel spans at most, the world window
+    typed (x1, x2, y1; None: as at start-up) and the side.
+
+    Each frame rolls the wheel 2 pi / 100 units along the fixed circle, so
+    its centre turns 3.6 / R degrees round the fixed circle's centre; the
+    roll's 100 R / r frames take it round 1 / r times."""
+
+    def degrees_per_frame(self):
+        return 3.6 / float(self.fixed_radius)
 
 
-# A long roll: 12 s at 20 ms a frame, a wheel of about 43 x 43 pixels.
-LONG_ROLL = Roll("3", "0.5", 600, 48)
-# Big steps: the wheel's centre moves about 3.3 px a frame, so that a frame
-# tells from the next one whatever pixels the fixed circle covers.
-BIG_STEPS = Roll("5", "2.5", 200, 215)
+# A long roll: 600 frames, 12 s at 20 ms a frame, 1.2 degrees a frame; the
+# wheel spans about 43 x 43 pixels.
+LONG_ROLL = Roll("3", "0.5", 48, None, False)
+# Big steps: 40 frames of 3.6 degrees, the wheel's centre 109 px from the
+# fixed circle's centre (outside, the world 16 units wide), about 7 px a
+# frame, so that a frame tells from the next whatever pixels it shares.
+BIG_STEPS = Roll("1", "2.5", 165, ("-8", "8", "-8"), True)
 FRAME_SECONDS = {1: 0.02, 10: 0.2}  # trackbar position: frame time
-# The roll may go on in either sense; frames count from the start position.
+# The roll may go on in either sense; it is measured from the start position.
 PROGRESS_TOLERANCE_DEGREES = 1.5
 # Frames of 20 ms that may pass between the key's sending and its handling
 # on a busy machine: the frames at min are counted from the sending.
 HANDLING_FRAMES = 15
-
-
 def wheel_angle(box):
     """Angle in degrees (counter-clockwise, y up) of the centre of a wheel's
     bounding box, seen from the fixed circle's centre."""
@@ -76,8 +84,13 @@ class Capture:
 class DuringRoll(RollwheelTestCase):
 
     def prepare(self, app, roll, speed=1):
-        """The radii, the trackbar at speed, Setting; the picture before Start."""
+        """The roll's world, side and radii, the trackbar at speed, Setting;
+        the picture before Start."""
         self.roll = roll
+        for field, text in zip(("EditX1", "EditX2", "EditY1"), roll.world or ()):
+            app.type_into(field, text)
+        if roll.outside:
+            app.click_control(DIRECTION_LABEL)
         app.type_into("EditR0", roll.fixed_radius)
         app.type_into("EditR", roll.wheel_radius)
         if speed != 1:
@@ -113,21 +126,27 @@ class DuringRoll(RollwheelTestCase):
         return (box is not None and box[2] - box[0] <= self.roll.span
                 and box[3] - box[1] <= self.roll.span)
 
-    def frame_of(self, capture, sense):
-        """The number of the frame a capture shows (0 at the start)."""
+    def progress_of(self, capture, sense):
+        """Degrees the wheel a capture shows has gone round from the start
+        (less whole turns)."""
         self.assertTrue(self.is_one_wheel(capture.wheel),
                         f"not a single dark blue wheel ({capture.wheel}): the roll ended early?")
-        return round(progress(capture.wheel, sense) / (360 / self.roll.frames))
+        return progress(capture.wheel, sense)
+
+    def frames_between(self, first, last, sense):
+        """Frames from one capture to a later one, less than a turn apart."""
+        turned = (self.progress_of(last, sense) - self.progress_of(first, sense)) % 360
+        return round(turned / self.roll.degrees_per_frame())
 
     def test_setting_during_a_roll_goes_on_from_where_the_roll_was_in_green(self):
         app = self.session()
         before = self.prepare(app, LONG_ROLL)
         self.assertTrue(self.is_one_wheel(before.colour_box(GREEN)), before.describe())
         sense = self.start(app)
-        # Setting once the wheel is well away from its start.
+        # Setting once the wheel is well away from its start (60 frames).
         away = self.watch(app, lambda c: (self.is_one_wheel(c.wheel)
-                                          and self.frame_of(c, sense) >= 60))
-        set_at = self.frame_of(away, sense)
+                                          and 72 <= progress(c.wheel, sense) <= 300))
+        set_at = progress(away.wheel, sense)
         app.click_control("Setting", pause=False)
 
         # The first picture after the Setting that is neither a frame in
@@ -146,10 +165,11 @@ class DuringRoll(RollwheelTestCase):
         with self.subTest("the start figure is erased: one green wheel only"):
             self.assertTrue(self.is_one_wheel(green), f"green spans {green}")
         with self.subTest("the frames go on from where the roll was"):
-            self.assertGreaterEqual(progress(green, sense),
-                                    set_at * 360 / LONG_ROLL.frames - PROGRESS_TOLERANCE_DEGREES,
-                                    f"green wheel at {progress(green, sense):.1f} degrees, the "
-                                    f"roll was at frame {set_at} when Setting was clicked")
+            # Forward from there, less than half a turn; a roll that began
+            # again would be about a turn less the 72 degrees behind.
+            ahead = (progress(green, sense) - set_at + PROGRESS_TOLERANCE_DEGREES) % 360
+            self.assertLess(ahead, 180, f"green wheel at {progress(green, sense):.1f} degrees, "
+                                        f"the roll was at {set_at:.1f} when Setting was clicked")
         with self.subTest("the fixed circle stays red"):
             self.assertEqual((frame.pixel(125, 250), frame.pixel(250, 125)), (RED, RED))
 
@@ -194,7 +214,7 @@ class DuringRoll(RollwheelTestCase):
         first = Capture(app)
         time.sleep(seconds)
         last = Capture(app)
-        return (self.frame_of(last, sense) - self.frame_of(first, sense),
+        return (self.frames_between(first, last, sense),
                 last.done - first.begun, last.begun - first.done)
 
     def test_each_frame_is_on_the_screen_before_the_tick_that_ends_it(self):
@@ -216,7 +236,7 @@ class DuringRoll(RollwheelTestCase):
             for a, b in zip(captures, captures[1:]):
                 if b.begun - a.done < 0.75 * FRAME_SECONDS[10]:
                     close_pairs += 1
-                    step = self.frame_of(b, sense) - self.frame_of(a, sense)
+                    step = self.frames_between(a, b, sense)
                     self.assertIn(step, (0, 1), f"captures {a.begun - started:.2f} s and "
                                                 f"{b.begun - started:.2f} s in")
             self.assertGreater(close_pairs, 3, "too few captures to compare")
