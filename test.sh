@@ -37,6 +37,10 @@ for stage in "${stages[@]}"; do
   summary+=("$(printf '%-12s %s %5d s' "$name" "$result" $((SECONDS - started)))")
 done
 
+if [ ${#summary[@]} -eq 0 ]; then
+  echo "no stage named: $*; stages: ${stages[*]%%|*}" >&2
+  exit 2
+fi
 echo "=== summary"
 printf '%s\n' "${summary[@]}"
 exit $failed
