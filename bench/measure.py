@@ -22,18 +22,16 @@ own Xvfb (-displayfd) and measures:
 
 Writes bench/results.md and bench/frame-periods.png and prints the table.
 These are figures to read, not tests: nothing here fails on a missed target.
-Only the Python standard library, xdotool, Xvfb and ImageMagick's convert
-are used here; the peer needs matplotlib with Tk (`scripts/install-deps.sh bench`).
+Only the Python standard library, libX11 (through the shared
+tests/e2e/xclient.py), xdotool, Xvfb and ImageMagick's convert are used; the
+peer needs matplotlib with Tk (`scripts/install-deps.sh bench`).
 """
 
-import ctypes
-import ctypes.util
 import datetime
 import json
 import os
 import platform
 import shlex
-import signal
 import statistics
 import subprocess
 import sys
@@ -42,6 +40,8 @@ import time
 
 BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 REPO_DIR = os.path.dirname(BENCH_DIR)
+sys.path.insert(0, os.path.join(REPO_DIR, "tests", "e2e"))
+import xclient  # noqa: E402  (the X client the end-to-end harness uses too)
 RESULTS_MD = os.path.join(BENCH_DIR, "results.md")
 PLOT_PNG = os.path.join(BENCH_DIR, "frame-periods.png")
 
@@ -63,16 +63,8 @@ def log(message):
     print(message, file=sys.stderr, flush=True)
 
 
-def _die_with_parent():
-    """Run in each child before exec: it gets SIGKILL if this script dies."""
-    try:
-        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-    except Exception:
-        pass
-
-
 def spawn(argv, env, **kwargs):
-    return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **kwargs)
+    return subprocess.Popen(argv, env=env, preexec_fn=xclient.die_with_parent, **kwargs)
 
 
 def stop(process, timeout=5):
@@ -165,31 +157,21 @@ class CpuMeter:
 
 # ------------------------------------------------------------------ X
 class Xvfb:
+    """Xvfb on a free display, through the harnesses' shared X client."""
+
     def __init__(self):
+        self.server = None
         self.process = None
         self.display = None
 
     def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as f:
-            while not number.endswith(b"\n"):
-                chunk = f.read(1)
-                if not chunk:
-                    break
-                number += chunk
-        if not number.strip():
-            raise RuntimeError("Xvfb did not report its display")
-        self.display = ":" + number.decode().strip()
+        self.server = xclient.start_xvfb()
+        self.process = self.server.process
+        self.display = self.server.display
         return self
 
     def __exit__(self, *exc):
-        stop(self.process)
+        self.server.stop()
 
     def env(self):
         env = dict(os.environ)
@@ -199,149 +181,30 @@ class Xvfb:
         return env
 
 
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
-                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
-
-
-IS_VIEWABLE = 2
-Z_PIXMAP = 2
-_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-
-
 class XlibProbe:
     """Finds a window by exact title and reads its pixels straight through
     libX11 (a round trip of a few milliseconds, no process per poll)."""
 
-    method = "libX11 through ctypes: XQueryTree + XFetchName + XGetWindowAttributes + XGetImage"
+    method = "libX11 through ctypes (tests/e2e/xclient.py): window lookup by title + XGetImage"
 
     def __init__(self, display):
-        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XDefaultRootWindow.restype = ctypes.c_ulong
-        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                                 ctypes.POINTER(ctypes.c_uint)]
-        x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
-        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                           ctypes.POINTER(XWindowAttributes)]
-        x.XGetImage.restype = ctypes.POINTER(XImage)
-        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        x.XFree.argtypes = [ctypes.c_void_p]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        x.XSetErrorHandler(_X_ERROR_HANDLER)
-        self.x = x
-        self.dpy = x.XOpenDisplay(display.encode())
-        if not self.dpy:
-            raise RuntimeError(f"cannot open display {display}")
-        self.root = x.XDefaultRootWindow(self.dpy)
-        self._white = {n: b"\xff\xff\xff\x00" * (n // 4) for n in (4 * WINDOW_SIZE[0] * WINDOW_SIZE[1],)}
+        self.client = xclient.XClient(display)
 
     def close(self):
-        self.x.XCloseDisplay(self.dpy)
+        self.client.close()
 
     def find_visible(self, title):
         """The viewable top-level window titled exactly `title`, or None."""
-        x = self.x
-        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
-        children = ctypes.POINTER(ctypes.c_ulong)()
-        count = ctypes.c_uint()
-        if not x.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
-                            ctypes.byref(children), ctypes.byref(count)):
-            return None
-        found = None
-        try:
-            for i in range(count.value):
-                window = children[i]
-                name = ctypes.c_char_p()
-                if not x.XFetchName(self.dpy, window, ctypes.byref(name)) or not name.value:
-                    continue
-                matches = name.value.decode(errors="replace") == title
-                x.XFree(name)
-                if not matches:
-                    continue
-                attributes = XWindowAttributes()
-                if (x.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes))
-                        and attributes.map_state == IS_VIEWABLE):
-                    found = window
-                    break
-        finally:
-            if children:
-                x.XFree(children)
-        return found
+        return self.client.find_window(title)
 
     def is_white(self, window, width, height):
         """True when every pixel of the window's width x height client area is white."""
-        # Only the 24 colour planes: the fourth byte of each pixel reads 0.
-        image = self.x.XGetImage(self.dpy, window, 0, 0, width, height, 0xFFFFFF, Z_PIXMAP)
-        if not image:
-            return False
-        try:
-            im = image.contents
-            if im.bits_per_pixel != 32 or im.depth != 24 or im.bytes_per_line != 4 * width:
-                raise RuntimeError(f"unexpected X image: depth {im.depth}, {im.bits_per_pixel} bpp, "
-                                   f"{im.bytes_per_line} bytes per line")
-            data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
-        finally:
-            self.x.XDestroyImage(image)
-        if data == self._white.get(len(data)):
-            return True
-        if data[3::4].count(0) == width * height:
-            return False
-        return all(data[c::4].count(255) == width * height for c in range(3))
-
-
-class ToolProbe:
-    """The same two questions through xdotool and ImageMagick's import (slower)."""
-
-    method = "xdotool search --onlyvisible --name + import -window ID + convert"
-
-    def __init__(self, display):
-        self.env = dict(os.environ, DISPLAY=display)
-
-    def close(self):
-        pass
-
-    def find_visible(self, title):
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                env=self.env, capture_output=True, text=True)
-        ids = result.stdout.split()
-        return int(ids[0]) if ids else None
-
-    def is_white(self, window, width, height):
-        shot = subprocess.run(["import", "-window", str(window), "-crop", f"{width}x{height}+0+0",
-                               "-depth", "8", "rgb:-"], env=self.env, capture_output=True)
-        data = shot.stdout
-        return len(data) == 3 * width * height and data.count(255) == len(data)
+        rgb = self.client.capture_area(0, 0, width, height, window)
+        return rgb is not None and rgb.count(255) == len(rgb)
 
 
 def make_probe(display):
-    try:
-        return XlibProbe(display)
-    except (OSError, AttributeError, RuntimeError) as error:
-        log(f"libX11 not usable ({error}); polling with xdotool and import instead")
-        return ToolProbe(display)
+    return XlibProbe(display)
 
 
 def wait_for_window(probe, title, timeout=10.0):
@@ -365,7 +228,7 @@ def measure_frame_pacing(build, xvfb):
     program = os.path.join(build, "bench", "frame_pacing")
     result = subprocess.run([program, "--positions", "1,5", "--idle-seconds", str(IDLE_SECONDS)],
                             env=xvfb.env(), capture_output=True, text=True, timeout=180,
-                            preexec_fn=_die_with_parent)
+                            preexec_fn=xclient.die_with_parent)
     if result.returncode != 0:
         raise RuntimeError(f"frame_pacing failed ({result.returncode}): {result.stdout}{result.stderr}")
     data = json.loads(result.stdout)

@@ -49,7 +49,7 @@ public:
     void EndWait() override { pacing_.EndWait(); }
     void HandleMessages() override
     {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        HandleMessagesInHandler();
     }
     bool TimerRunning() const override { return pacing_.Running(); }
 
@@ -264,7 +264,7 @@ void TControl_Panel::Roll()
 void TControl_Panel::Exit()
 {
     Draw2D->hide();
-    std::exit(0);
+    RequestExit();
 }
 
 bool TControl_Panel::SetY2()

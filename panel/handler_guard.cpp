@@ -12,6 +12,16 @@ namespace {
 
 int handlerDepth = 0;
 bool quitPending = false;
+bool exitRequested = false;
+
+// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
+struct ExitUnwind {};
+
+void QuitWhenNoHandlerRuns()
+{
+    if (handlerDepth == 0)
+        QCoreApplication::exit(0);
+}
 
 QString ApplicationTitleText()
 {
@@ -31,10 +41,14 @@ void ShowErrorBox(const QString &message)
 
 bool RunHandler(const std::function<void()> &handler)
 {
+    if (exitRequested)
+        return false;  // events already queued behind Exit do nothing
     ++handlerDepth;
     std::optional<QString> fault;
     try {
         handler();
+    } catch (const ExitUnwind &) {
+        // The command stopped for Exit; an outer one unwinds in its own wait.
     } catch (const MessageError &error) {
         fault = QString::fromStdString(error.Message());  // what() would end at a NUL
     } catch (const std::exception &error) {
@@ -45,15 +59,35 @@ bool RunHandler(const std::function<void()> &handler)
     // Shown outside the catch: the box runs a nested message loop.
     if (fault)
         ShowErrorBox(*fault);
-    if (--handlerDepth == 0 && quitPending)
-        QCoreApplication::exit(0);
+    --handlerDepth;
+    if (quitPending || exitRequested)
+        QuitWhenNoHandlerRuns();
     return !fault;
 }
 
 void RequestQuit()
 {
-    if (handlerDepth == 0)
-        QCoreApplication::exit(0);
-    else
-        quitPending = true;
+    // Remembered: a request before the message loop runs must still end it.
+    quitPending = true;
+    QuitWhenNoHandlerRuns();
+}
+
+void RequestExit()
+{
+    exitRequested = true;
+    QuitWhenNoHandlerRuns();
+}
+
+void HandleMessagesInHandler()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (exitRequested)
+        throw ExitUnwind{};
+}
+
+int RunMessageLoop()
+{
+    if (quitPending || exitRequested)
+        return 0;
+    return QApplication::exec();
 }

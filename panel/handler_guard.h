@@ -18,3 +18,16 @@ void ShowErrorBox(const QString &message);
 // Ends the message loop, at once when no handler runs, else as soon as the
 // outermost running handler returns.
 void RequestQuit();
+
+// Ends the program at once: no handler, tick or frame runs any more, and a
+// running command stops where it waits for messages, drawing nothing more.
+void RequestExit();
+
+// Handles the waiting messages, sleeping until one comes, for a command that
+// waits inside its handler.  Once Exit was clicked it does not return to the
+// command but unwinds it up to RunHandler.
+void HandleMessagesInHandler();
+
+// Runs the message loop until the program ends; at once returns 0 when it was
+// asked to end before the loop began (a close request during start-up).
+int RunMessageLoop();

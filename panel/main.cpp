@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "design_font.h"
+#include "handler_guard.h"
 #include "program_icon.h"
 #include "stack_room.h"
 
@@ -28,5 +29,5 @@ int main(int argc, char *argv[])
     QApplication::setFont(DesignFont(10));
     TControl_Panel panel;
     panel.show();
-    return application.exec();
+    return RunMessageLoop();
 }

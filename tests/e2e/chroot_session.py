@@ -20,7 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (  # noqa: E402
-    DRAWING_TITLE, STARTUP_COPY_PIXELS, HarnessError, Rollwheel, _die_with_parent)
+    DRAWING_TITLE, STARTUP_COPY_PIXELS, HarnessError, Rollwheel, die_with_parent)
 
 # How often to look for the first window while the command installs and builds.
 START_POLL_SECONDS = 2
@@ -49,7 +49,7 @@ class ChrootSession(Rollwheel):
             self.process = subprocess.Popen(
                 ["chroot", self.root, "/bin/sh", "-c", self.command], env=env,
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                preexec_fn=_die_with_parent)
+                preexec_fn=die_with_parent)
         # Installing and building may take many minutes: look seldom.
         deadline = time.monotonic() + self.start_timeout
         while self.window_id(DRAWING_TITLE) is None:

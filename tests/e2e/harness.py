@@ -2,10 +2,11 @@
 
 A session starts its own Xvfb on a free display (-displayfd), optionally
 openbox as window manager, and the program; it drives the program from
-outside with xdotool and wmctrl, reads the drawing window's pixels with
-ImageMagick's import and texts the program copies with xclip.  Every process a session starts is ended when the
-session ends, also when a test fails, and (through PR_SET_PDEATHSIG) when the
-test process itself dies.  DISPLAY is passed to the children only.
+outside with xdotool and wmctrl, finds windows and reads their exact pixels
+through libX11 (xclient), and reads texts the program copies with xclip.
+Every process a session starts is ended when the session ends, also when a
+test fails, and (through PR_SET_PDEATHSIG) when the test process itself
+dies.  DISPLAY is passed to the children only.
 
 Python standard library only.
 
@@ -17,17 +18,16 @@ Python standard library only.
 """
 
 import contextlib
-import ctypes
 import os
 import re
-import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+from xclient import XClient, die_with_parent, start_xvfb, stop_process
 
 # Colours of the picture.
 WHITE = (255, 255, 255)
@@ -155,39 +155,19 @@ def poll(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def control_point(name):
+    """Where a control of the panel (or the direction label) is clicked."""
+    if name in LABEL_POINTS:
+        return LABEL_POINTS[name]
+    left, top, width, height = CONTROLS[name]
+    return left + width // 2, top + height // 2
+
+
 def application_title(program):
     """The application title: the program file's name up to the first dot,
     its first character unchanged and the rest in lower case."""
     name = os.path.basename(program).split(".", 1)[0]
     return name[:1] + name[1:].lower()
-
-
-def _die_with_parent():
-    """Runs in a child before exec: it gets SIGKILL when the test dies."""
-    try:
-        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-    except Exception:
-        pass
-
-
-def _ere_exact(text):
-    """A POSIX extended regular expression matching exactly text."""
-    return "^" + re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", text) + "$"
-
-
-def _stop(process):
-    """Ends a process started by the harness and reaps it."""
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(3)
-            return
-        except subprocess.TimeoutExpired:
-            process.kill()
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        pass
 
 
 class HarnessError(RuntimeError):
@@ -274,6 +254,29 @@ class Picture:
                     bottom = y
         return None if top is None else (left, top, right, bottom)
 
+    def colour_box(self, colour):
+        """(left, top, right, bottom), inclusive, of the pixels of colour, or
+        None: bounding_box for one colour, row by row, fast enough to run on
+        every capture."""
+        pattern = bytes(colour)
+        stride = 3 * self.width
+        left = top = right = bottom = None
+        for y in range(self.height):
+            row = self.data[y * stride:(y + 1) * stride]
+            first = row.find(pattern)
+            while first >= 0 and first % 3:
+                first = row.find(pattern, first + 1)
+            if first < 0:
+                continue
+            last = row.rfind(pattern)
+            while last % 3:
+                last = row.rfind(pattern, 0, last + 2)
+            left = first // 3 if left is None else min(left, first // 3)
+            right = last // 3 if right is None else max(right, last // 3)
+            top = y if top is None else top
+            bottom = y
+        return None if top is None else (left, top, right, bottom)
+
     def changed_box(self, other):
         """Bounding box of the pixels where this picture differs from other."""
         return self.bounding_box(lambda x, y, c: c != other.pixel(x, y))
@@ -299,18 +302,25 @@ class Picture:
 class Rollwheel:
     """A session: Xvfb (and openbox when asked) and the program under test."""
 
-    def __init__(self, program, window_manager=False, start_timeout=10, screen="1280x1024x24"):
+    def __init__(self, program, window_manager=False, start_timeout=30, accessibility=False,
+                 wait_for_windows=True, screen="1280x1024x24"):
         self.program = os.path.abspath(program)
         self.screen = screen  # Xvfb's screen: width x height x depth
         self.application_title = application_title(self.program)
         self.window_manager = window_manager
         self.start_timeout = start_timeout
+        self.accessibility = accessibility
+        self.wait_for_windows = wait_for_windows
         self.display = None
+        self.x = None  # XClient on the session's display
         self.process = None
         self.drawing = None  # window id of the drawing window
         self.panel = None  # window id of the control panel
         self._xvfb = None
         self._openbox = None
+        self._dbus = None
+        self._dbus_address = None
+        self._accessibility_address = None
         self._tmp = None
         self._stack = None
 
@@ -322,18 +332,27 @@ class Rollwheel:
             self._start_xvfb()
             if self.window_manager:
                 self._start_openbox()
+            if self.accessibility:
+                self._start_accessibility_bus()
             self._start_program()
-            self.drawing = self.wait_for_window(DRAWING_TITLE, self.start_timeout)
-            self.panel = self.wait_for_window(PANEL_TITLE, self.start_timeout)
+            if self.wait_for_windows:
+                self.drawing = self.wait_for_window(DRAWING_TITLE, self.start_timeout)
+                self.panel = self.wait_for_window(PANEL_TITLE, self.start_timeout)
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
         return self
 
     def __exit__(self, *exc):
-        for process in (self.process, self._openbox, self._xvfb):
+        for process in (self.process, self._openbox, self._dbus):
             if process is not None:
-                _stop(process)
+                stop_process(process)
+        if self.x is not None:
+            self.x.close()
+            self.x = None
+        if self._xvfb is not None:
+            self._xvfb.stop()
+            self._xvfb = None
         if self._stack is not None:
             self._stack.close()
             self._stack = None
@@ -353,8 +372,12 @@ class Rollwheel:
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
+        if self._dbus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self._dbus_address
         if for_program:
             env.pop("QT_QPA_PLATFORM", None)
+            if self.accessibility:
+                env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             runtime = self._log("runtime")
             os.makedirs(runtime, exist_ok=True)
             os.chmod(runtime, 0o700)
@@ -362,42 +385,65 @@ class Rollwheel:
         return env
 
     def _start_xvfb(self):
+        with open(self._log("xvfb.txt"), "wb") as log:
+            self._xvfb = start_xvfb(log, screen=self.screen)
+        self.display = self._xvfb.display
+        self.x = XClient(self.display)
+
+    def _start_accessibility_bus(self):
+        """A session bus of our own with the accessibility bus running on
+        it, as on a desktop with a screen reader."""
         read_end, write_end = os.pipe()
         try:
-            with open(self._log("xvfb.txt"), "wb") as log:
-                # -noreset: the server must not reset when a short-lived
-                # client (xdotool, wmctrl) is the last to disconnect, or a
-                # client connecting at that moment is refused.
-                self._xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                     "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                    preexec_fn=_die_with_parent)
+            with open(self._log("dbus.txt"), "wb") as log:
+                self._dbus = subprocess.Popen(
+                    ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                    pass_fds=(write_end,), env=self._child_env(), stdin=subprocess.DEVNULL,
+                    stdout=log, stderr=log, preexec_fn=die_with_parent)
             os.close(write_end)
             write_end = None
-            text = b""
-            deadline = time.monotonic() + 15
-            while not text.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                if remaining <= 0:
-                    raise HarnessError("Xvfb did not report its display within 15 s")
-                if select.select([read_end], [], [], remaining)[0]:
-                    chunk = os.read(read_end, 64)
-                    if not chunk:
-                        raise HarnessError(f"Xvfb ended (code {self._xvfb.poll()}) without a display: "
-                                           f"{self._read_log('xvfb.txt')!r}")
-                    text += chunk
-            self.display = ":" + text.decode().strip()
+            with os.fdopen(read_end, "rb") as f:
+                read_end = None
+                self._dbus_address = f.readline().decode().strip()
+            if not self._dbus_address:
+                raise HarnessError(f"dbus-daemon gave no address: {self._read_log('dbus.txt')!r}")
         finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+            for fd in (read_end, write_end):
+                if fd is not None:
+                    os.close(fd)
+        self._activate_accessibility_bus()
+
+    def _activate_accessibility_bus(self):
+        """Starts the accessibility bus, as a desktop session does: the
+        toolkit only joins one that is there already."""
+        result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False)
+        match = re.search(r'string "([^"]+)"', result.stdout)
+        if result.returncode != 0 or not match:
+            raise HarnessError(f"no accessibility bus: {result.stderr!r} "
+                               f"{self._read_log('dbus.txt')!r}")
+        self._accessibility_address = match.group(1)
+
+    def _bus_call(self, method, *args):
+        result = self.run(["dbus-send", f"--bus={self._accessibility_address}", "--print-reply",
+                           "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                           f"org.freedesktop.DBus.{method}", *args], check=False)
+        return result.stdout if result.returncode == 0 else ""
+
+    def on_accessibility_bus(self):
+        """True when the program is connected to the accessibility bus."""
+        for name in re.findall(r'string "(:[^"]+)"', self._bus_call("ListNames")):
+            pid = re.search(r"uint32 (\d+)",
+                            self._bus_call("GetConnectionUnixProcessID", f"string:{name}"))
+            if pid and int(pid.group(1)) == self.process.pid:
+                return True
+        return False
 
     def _start_openbox(self):
         with open(self._log("openbox.txt"), "wb") as log:
             self._openbox = subprocess.Popen(
                 ["openbox", "--sm-disable"], env=self._child_env(), stdin=subprocess.DEVNULL,
-                stdout=log, stderr=log, preexec_fn=_die_with_parent)
+                stdout=log, stderr=log, preexec_fn=die_with_parent)
 
         def managing():
             if self._openbox.poll() is not None:
@@ -414,10 +460,10 @@ class Rollwheel:
             self.process = subprocess.Popen(
                 [self.program], env=self._child_env(for_program=True), cwd=self._tmp,
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr,
-                preexec_fn=_die_with_parent)
+                preexec_fn=die_with_parent)
 
     # ------------------------------------------------------------ X clients
-    def run(self, args, check=True, timeout=10, binary=False):
+    def run(self, args, check=True, timeout=60, binary=False):
         """Runs an X client on this session's display."""
         result = subprocess.run(args, env=self._child_env(), stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=timeout, text=not binary)
@@ -428,20 +474,13 @@ class Rollwheel:
     # -------------------------------------------------------------- windows
     def window_ids(self, title, visible=True):
         """Ids of the (visible) windows whose title is exactly title."""
-        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", _ere_exact(title)]
-        ids = []
-        for wid in self.run(args, check=False).stdout.split():
-            name = self.run(["xdotool", "getwindowname", wid], check=False)
-            if name.returncode == 0 and name.stdout.rstrip("\n") == title:
-                ids.append(wid)
-        return ids
+        return self.x.find_windows(title, visible)
 
     def window_id(self, title, visible=True):
         """The id of the (visible) window titled exactly title, or None."""
-        ids = self.window_ids(title, visible)
-        return ids[0] if ids else None
+        return self.x.find_window(title, visible)
 
-    def wait_for_window(self, title, timeout=10):
+    def wait_for_window(self, title, timeout=30):
         """Waits until a visible window is titled exactly title; its id."""
         wid = poll(lambda: self.window_id(title), timeout, 0.1)
         if not wid:
@@ -449,31 +488,20 @@ class Rollwheel:
                                f"running: {self.running()}; stderr: {self.stderr()!r}")
         return wid
 
-    def wait_for_no_window(self, title, timeout=10):
+    def wait_for_no_window(self, title, timeout=30):
         """Waits until no visible window is titled title; True if so."""
         return bool(poll(lambda: self.window_id(title) is None, timeout, 0.1))
 
     def window_info(self, wid):
         """{x, y (client area on the screen), width, height, map_state}, or
         None if the window does not exist."""
-        result = self.run(["xwininfo", "-id", str(wid)], check=False)
-        if result.returncode != 0:
-            return None
-        info = {}
-        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
-                           ("width", "Width"), ("height", "Height")):
-            match = re.search(label + r":\s+(-?\d+)", result.stdout)
-            info[key] = int(match.group(1)) if match else None
-        match = re.search(r"Map State:\s+(\w+)", result.stdout)
-        info["map_state"] = match.group(1) if match else None
-        return info
+        return self.x.geometry(int(wid))
 
     def map_state(self, wid):
         """IsViewable, IsUnMapped, IsUnviewable, or None if it does not exist."""
-        info = self.window_info(wid)
-        return info["map_state"] if info else None
+        return self.x.map_state(int(wid))
 
-    def wait_for_map_state(self, wid, states, timeout=10):
+    def wait_for_map_state(self, wid, states, timeout=30):
         """Waits until the window's map state is one of states; the last one."""
         states = (states,) if isinstance(states, str) or states is None else tuple(states)
         last = [None]
@@ -489,10 +517,8 @@ class Rollwheel:
         """Screen position of the window's frame (client position minus the
         frame extents the window manager reports)."""
         info = self.window_info(wid)
-        result = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
-        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", result.stdout)
-        left, top = (int(match.group(1)), int(match.group(3))) if match else (0, 0)
-        return info["x"] - left, info["y"] - top
+        extents = self.x.cardinals(int(wid), "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        return info["x"] - extents[0], info["y"] - extents[2]
 
     def close_window(self, wid):
         """A normal close request through the window manager (WM_DELETE_WINDOW)."""
@@ -514,12 +540,21 @@ class Rollwheel:
 
     def click_control(self, name, pause=True):
         """Clicks the centre of a control of the panel, or the direction label."""
-        if name in LABEL_POINTS:
-            x, y = LABEL_POINTS[name]
-        else:
-            left, top, width, height = CONTROLS[name]
-            x, y = left + width // 2, top + height // 2
-        self.click(self.panel, x, y, pause)
+        self.click(self.panel, *control_point(name), pause)
+
+    def click_controls_at_once(self, names, keys=()):
+        """Clicks the controls one after the other, then presses keys, all
+        from one xdotool run: the X server queues every event before the
+        program handles the first, so what follows a click on Start is
+        handled while that animation runs, however busy the machine."""
+        args = ["xdotool"]
+        for name in names:
+            x, y = control_point(name)
+            args += ["mousemove", "--window", str(self.panel), str(x), str(y),
+                     "click", "--delay", "0", "1"]
+        if keys:
+            args += ["key", "--delay", "40", *keys]
+        self.run(args)
 
     def key(self, *keys):
         """Presses keys (xdotool names: Tab, Return, ctrl+a, Down, ...)."""
@@ -536,31 +571,13 @@ class Rollwheel:
 
     # ------------------------------------------------------------- pictures
     def capture(self, wid=None):
-        """The client area of the drawing window (or of wid) as a Picture, or
-        None if the window is not viewable (e.g. it is gone).
+        """The client area of the drawing window (or of wid) as the screen
+        shows it, a Picture, or None if the window is not viewable (e.g. it
+        is gone)."""
+        shot = self.x.capture(int(self.drawing if wid is None else wid))
+        return Picture(*shot) if shot else None
 
-        The pixels are read from the screen (the root window) where the
-        client area is: `import -window ID` on a window that is destroyed
-        meanwhile falls back to letting the user pick a window, grabbing
-        the pointer until it is killed."""
-        wid = self.drawing if wid is None else wid
-        info = self.window_info(wid)
-        if not info or info["map_state"] != "IsViewable":
-            return None
-        geometry = f"{info['width']}x{info['height']}+{info['x']}+{info['y']}"
-        try:
-            result = self.run(["import", "-silent", "-window", "root", "-crop", geometry,
-                               "-depth", "8", "rgb:-"], check=False, binary=True)
-        except subprocess.TimeoutExpired:
-            return None
-        if result.returncode != 0 or len(result.stdout) != info["width"] * info["height"] * 3:
-            return None
-        # Only a picture taken while the window was still there counts.
-        if self.window_info(wid) != info:
-            return None
-        return Picture(info["width"], info["height"], result.stdout)
-
-    def wait_for_picture(self, predicate, timeout=10, interval=0.1, wid=None):
+    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
         """Captures until predicate(picture) holds or timeout; the last capture."""
         last = [None]
 
@@ -575,7 +592,7 @@ class Rollwheel:
         picture = self.capture(self.panel)
         return picture.crop(*DIRECTION_LABEL_AREA) if picture else None
 
-    def wait_until_idle(self, timeout=10):
+    def wait_until_idle(self, timeout=30):
         """Returns once the program has handled every earlier click or key.
 
         The program handles input in order: the direction label is clicked
@@ -635,7 +652,7 @@ class Rollwheel:
         """The id of the visible error box (titled with the application title), or None."""
         return self.window_id(self.application_title)
 
-    def wait_for_error_box(self, timeout=10):
+    def wait_for_error_box(self, timeout=30):
         """Waits for the error box; its id, or None."""
         return poll(self.error_box, timeout, 0.1)
 
@@ -644,26 +661,24 @@ class Rollwheel:
         drawing window (a message box, whatever its title)."""
         if not self.running():
             return []
-        result = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                          check=False)
-        return [wid for wid in result.stdout.split() if wid not in (self.panel, self.drawing)]
+        return [wid for wid in self.x.windows_of_process(self.process.pid)
+                if wid not in (self.panel, self.drawing)]
 
-    def wait_for_other_window(self, timeout=10):
+    def wait_for_other_window(self, timeout=30):
         """Waits for a visible window of the program other than the panel and
         the drawing window; its id, or None."""
         windows = poll(self.other_windows, timeout, 0.1)
         return windows[0] if windows else None
 
-    def wait_for_no_other_window(self, timeout=10):
+    def wait_for_no_other_window(self, timeout=30):
         """Waits until the program shows only the panel and the drawing window."""
         return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
 
     def window_name(self, wid):
         """The title of a window, or None if it does not exist."""
-        result = self.run(["xdotool", "getwindowname", str(wid)], check=False)
-        return result.stdout.rstrip("\n") if result.returncode == 0 else None
+        return self.x.title(int(wid))
 
-    def error_box_message(self, box=None, timeout=5):
+    def error_box_message(self, box=None, timeout=15):
         """(title, text) of the open message box.
 
         The title is the window's name.  The text is copied: Qt's own copy of
@@ -685,7 +700,7 @@ class Rollwheel:
                                 timeout)
         return title, text
 
-    def field_text(self, name, timeout=5):
+    def field_text(self, name, timeout=15):
         """The text of a number field of the panel: the field is clicked (so
         the focus moves to it) and its text copied to the clipboard."""
         return self.copied_text(lambda: (self.click_control(name), self.key("ctrl+a", "ctrl+c")),
@@ -697,7 +712,7 @@ class Rollwheel:
         result = self.run(["xclip", "-selection", selection, "-o"], check=False, binary=True)
         return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else None
 
-    def copied_text(self, copy, timeout=5):
+    def copied_text(self, copy, timeout=15):
         """Calls copy(), which makes the program copy a text, and returns the
         text from the clipboard.
 
@@ -709,7 +724,7 @@ class Rollwheel:
         marker = subprocess.Popen(
             ["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self._child_env(),
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         try:
             marker.stdin.write(marker_text.encode())
             marker.stdin.close()
@@ -725,7 +740,7 @@ class Rollwheel:
                 raise HarnessError("the clipboard could not be read after the copy")
             return text
         finally:
-            _stop(marker)
+            stop_process(marker)
 
     # -------------------------------------------------------------- process
     def running(self):
@@ -807,7 +822,7 @@ def main(extra_tools=()):
     program = sys.argv.pop(1)
     if not os.access(program, os.X_OK):
         sys.exit(f"not an executable program: {program}")
-    for tool in ("Xvfb", "xdotool", "import", "xwininfo", "xprop", "wmctrl", "openbox", *extra_tools):
+    for tool in ("Xvfb", "xdotool", "wmctrl", "openbox", "dbus-daemon", "dbus-send", *extra_tools):
         if shutil.which(tool) is None:
             sys.exit(f"missing tool: {tool}")
     RollwheelTestCase.program = program

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """End-to-end: every fault the program can meet, with the exact error box.
 
-One row per fault, one fresh program (without a window manager) per row.
-Each row says what is typed where, what triggers the fault and the box's
-exact text.  The box's title is the application title (the program file's
+One row per fault.  Each row says what is typed where, what triggers the
+fault and the box's exact text.  The rows share one program (without a
+window manager): every row ends with the fields at their start-up texts and
+the start-up picture drawn, as a fresh program would have them, except that
+once a Start has run Setting draws in not-xor mode, so the rows that start
+the wheel come last.  After a row fails, the next row gets a fresh program.  The box's title is the application title (the program file's
 name, its first character as is, the rest in lower case: "rollwheel"); its
 text is copied from the box (Rollwheel.error_box_message).  After Return
-closes the box, the program still runs, the fields are restored to their
-start-up texts, and a valid Setting draws the start-up picture.
+closes the box, no box comes back, the program still runs, the fields are
+restored to their start-up texts, and a valid Setting draws the start-up
+picture.
 
 A world window of no height cannot come from a drawing window without client
 height here: X11 forbids windows of zero size (a widget test covers it).
@@ -51,6 +55,8 @@ FAULT_TABLE = [
     ("y1 beyond a double", [typed("EditY1", "1e400")], TAB, OVERFLOW, "copy"),
     ("x1 with a blank after the number", [typed("EditX1", "1.5 ")], TAB,
      not_a_number("1.5 "), "copy"),
+    ("x2 with a blank after the number", [typed("EditX2", "1.5 ")], TAB,
+     not_a_number("1.5 "), "copy"),
     ("x2 with a comma as decimal point", [typed("EditX2", "2,5")], TAB,
      not_a_number("2,5"), "copy"),
     ("y1 with a letter after the number", [typed("EditY1", "-6x")], TAB,
@@ -66,16 +72,18 @@ FAULT_TABLE = [
      SETTING, OVERFLOW, "copy"),
     ("x2 equal to x1", [typed("EditX1", "1"), typed("EditX2", "1")], SETTING,
      DIVISION_BY_ZERO, "copy"),
+    ("x2 equal to x1, x1 left with Tab", [typed("EditX1", "1"), TAB, typed("EditX2", "1")],
+     SETTING, DIVISION_BY_ZERO, "copy"),
     # y2 = 0.004 is written as "0.00", equal to y1.
     ("y2 equal to y1 through rounding",
      [typed("EditX1", "0"), typed("EditX2", "0.004"), typed("EditY1", "0"), TAB],
      SETTING, DIVISION_BY_ZERO, "copy"),
+    # The fixed circle's box 1e9 * 500 / 12 pixels from the centre.
+    ("a pixel beyond 32 bits", [typed("EditR0", "1e9")], SETTING, INVALID_OPERATION, "copy"),
     # Start divides R by r for the number of frames.
     ("r = 0", [typed("EditR", "0"), SETTING], START, DIVISION_BY_ZERO, "not-xor"),
     ("R = r = 0", [typed("EditR0", "0"), typed("EditR", "0"), SETTING], START,
      INVALID_OPERATION, "not-xor"),
-    # The fixed circle's box 1e9 * 500 / 12 pixels from the centre.
-    ("a pixel beyond 32 bits", [typed("EditR0", "1e9")], SETTING, INVALID_OPERATION, "copy"),
     # 100 * 3e8 / 1 frames.
     ("a frame count beyond 32 bits",
      [typed("EditX1", "-1e9"), typed("EditX2", "1e9"), typed("EditY1", "-1e9"),
@@ -99,10 +107,26 @@ def restore_order(steps):
 class FaultTable(RollwheelTestCase):
 
     def test_every_fault_shows_its_message_and_the_program_goes_on(self):
-        for name, steps, trigger, message, mode in FAULT_TABLE:
-            with self.subTest(fault=name):
-                with Rollwheel(self.program) as app:
+        app = None
+        try:
+            for name, steps, trigger, message, mode in FAULT_TABLE:
+                if app is None:
+                    app = Rollwheel(self.program).__enter__()
+                passed = False
+                with self.subTest(fault=name):
                     self.check_fault(app, steps, trigger, message, mode)
+                    passed = True
+                if not passed:  # the program's state is unknown: start afresh
+                    app.__exit__(None, None, None)
+                    app = None
+        finally:
+            if app is not None:
+                app.__exit__(None, None, None)
+
+    def test_rows_that_start_the_wheel_come_last(self):
+        modes = [row[4] for row in FAULT_TABLE]
+        self.assertEqual(modes, sorted(modes, key=lambda mode: mode != "copy"),
+                         "a row after a Start would see Setting in not-xor mode")
 
     def do(self, app, step):
         if step[0] == "type":
@@ -119,7 +143,7 @@ class FaultTable(RollwheelTestCase):
             self.assertEqual(app.other_windows(), [], f"a box showed up already after {step}")
 
         self.do(app, trigger)
-        box = app.wait_for_other_window(10)
+        box = app.wait_for_other_window(30)
         self.assertIsNotNone(box, f"no box after {steps} and {trigger}; running: {app.running()}; "
                                   f"stderr: {app.stderr()!r}")
         self.assertTrue(app.running(), "the program ended with the box open")
@@ -128,7 +152,8 @@ class FaultTable(RollwheelTestCase):
         self.assertEqual(title, "rollwheel")
 
         app.key("Return")
-        self.assertTrue(app.wait_for_no_other_window(5), "Return did not close the box")
+        self.assertTrue(app.wait_for_no_other_window(10), "Return did not close the box")
+        self.assertNoErrorBox(app, 1.0, "after the box was closed")
         self.assertTrue(app.running(), f"the program ended after the box; code {app.process.poll()}, "
                                        f"stderr {app.stderr()!r}")
 

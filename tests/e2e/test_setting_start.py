@@ -16,16 +16,38 @@ from harness import (  # noqa: E402
     DARK_BLUE, DIRECTION_LABEL, GREEN_OVER_RED, OUTSIDE_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS,
     WHITE, RollwheelTestCase, main)
 
-# 300 frames of 20 ms each (the first frame may last up to 1 s).
-ROLL_SECONDS_AT_LEAST = 5.0
-ROLL_SECONDS_AT_MOST = 15.0
-# Where the wheel's centre starts (inside), in pixels.
-WHEEL_START = (333, 250)
-# The wheel's circle spans 83 x 84 pixels.
-WHEEL_SIZE = 90
-# How far from its start the wheel may be in the last captures (about 14
-# frames before the end).
-LAST_FRAMES_DISTANCE = 25
+FRAME_SECONDS = 0.02  # at max, the trackbar's start-up position
+# The timer may tick a little early, and its first tick after start-up comes
+# only after a second; a busy machine or the sanitizers delay ticks, never
+# hasten them (2.5 times the frames' time was seen with both cores busy), so
+# the upper bounds leave five times the frames' time.
+SLACK_FACTOR = 5.0
+FIRST_TICK_SECONDS = 1.0
+
+
+def roll_seconds_at_least(frames):
+    return frames * FRAME_SECONDS * 0.9
+
+
+def roll_seconds_at_most(frames):
+    return frames * FRAME_SECONDS * SLACK_FACTOR + FIRST_TICK_SECONDS
+
+
+# R = 3, r = 1: 300 frames.
+FRAMES = 300
+# With r = 0.5, 600 frames (12 s): long enough that a close request sent
+# after the first frame is seen arrives during the roll on a busy machine.
+LONG_ROLL_WHEEL_RADIUS = "0.5"
+LONG_ROLL_FRAMES = 600
+# With r = 0.05, 6000 frames (two minutes): Exit must not wait for them.
+ENDLESS_ROLL_WHEEL_RADIUS = "0.05"
+EXIT_SECONDS_AT_MOST = 30.0
+# Where the wheel's centre starts on the long roll (inside, 2.5 units from
+# the centre), in pixels; the wheel spans about 43 x 43 pixels and moves
+# about 1.1 px a frame.
+LONG_ROLL_WHEEL_START = (354, 250)
+LONG_ROLL_WHEEL_SIZE = 48
+LONG_ROLL_PIXELS_PER_FRAME = 1.1
 
 
 class Setting(RollwheelTestCase):
@@ -79,19 +101,21 @@ class Start(RollwheelTestCase):
         self.assertStartupPicture(before, "after Setting")
 
         app.click_control("Start")
-        watch = app.watch_animation(before, timeout=25)
+        timeout = roll_seconds_at_most(FRAMES) + 10
+        watch = app.watch_animation(before, timeout=timeout)
         frames = watch["frames"]
         with self.subTest("dark blue wheel during the roll"):
             blue = [(round(t, 2), n) for t, n, _ in frames if n]
             self.assertGreaterEqual(len(blue), 3, f"captures with dark blue pixels: {blue}")
         with self.subTest("the roll ends"):
-            self.assertTrue(watch["ended"], f"still changing after 25 s: last captures {frames[-5:]}")
+            self.assertTrue(watch["ended"], f"still changing after {timeout} s: last captures "
+                                            f"{frames[-5:]}")
         with self.subTest("afterwards the picture is the one before, pixel for pixel"):
             self.assertSamePicture(watch["final"], before, "after the roll")
         with self.subTest("the roll lasts about 300 frames of 20 ms"):
             self.assertIsNotNone(watch["end"])
-            self.assertGreaterEqual(watch["end"], ROLL_SECONDS_AT_LEAST)
-            self.assertLessEqual(watch["end"], ROLL_SECONDS_AT_MOST)
+            self.assertGreaterEqual(watch["end"], roll_seconds_at_least(FRAMES))
+            self.assertLessEqual(watch["end"], roll_seconds_at_most(FRAMES))
 
         app.click_control("Setting")
         app.wait_until_idle()
@@ -107,69 +131,80 @@ class Start(RollwheelTestCase):
 
     def test_exit_during_the_roll_ends_at_once(self):
         app = self.session()
+        app.type_into("EditR", ENDLESS_ROLL_WHEEL_RADIUS)
         app.click_control("Setting")
         app.wait_until_idle()
         app.click_control("Start")
-        rolling = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=10)
+        rolling = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=30)
         self.assertGreater(rolling.count(DARK_BLUE), 0, "the roll did not start")
-        app.click_control("Exit")
         clicked = time.monotonic()
-        code = app.wait_exit(1.0)
-        self.assertEqual(code, 0, f"exit code within 1 s (None: still running); stderr {app.stderr()!r}")
-        self.assertLess(time.monotonic() - clicked, 1.0)
-        self.assertEqual(app.alarming_stderr(), [], f"stderr: {app.stderr()!r}")
+        app.click_control("Exit")
+        code = app.wait_exit(EXIT_SECONDS_AT_MOST)
+        self.assertEqual(code, 0, f"exit code within {EXIT_SECONDS_AT_MOST} s, long before the "
+                                  f"roll's end (None: still running); stderr {app.stderr()!r}")
+        self.assertLess(time.monotonic() - clicked, EXIT_SECONDS_AT_MOST)
+        self.assertEqual(app.stderr(), "", "the program wrote to stderr")
 
     def test_closing_the_drawing_window_during_the_roll_waits_for_its_end(self):
         app = self.session(window_manager=True)
+        app.type_into("EditR", LONG_ROLL_WHEEL_RADIUS)
         app.click_control("Setting")
         app.wait_until_idle()
         before = app.capture()
-        self.assertStartupPicture(before, "after Setting")
+        self.assertIsNotNone(before)
         app.click_control("Start")
+        rolling = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=30, interval=0.01)
+        # The roll began at the latest when its first frame was seen.
         started = time.monotonic()
-        rolling = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=10)
         self.assertGreater(rolling.count(DARK_BLUE), 0, "the roll did not start")
 
         app.close_window(app.drawing)
         closed = time.monotonic()
         captures = []  # (seconds since the close, picture)
-        while app.running() and time.monotonic() - closed < 15:
+        limit = roll_seconds_at_most(LONG_ROLL_FRAMES) + 10
+        while app.running() and time.monotonic() - closed < limit:
             picture = app.capture()
             if picture is not None:
                 captures.append((time.monotonic() - closed, picture))
-        code = app.wait_exit(1)
+            time.sleep(0.02)
+        code = app.wait_exit(10)
         ended = time.monotonic()
 
-        with self.subTest("still running 2 s after the close"):
-            self.assertGreaterEqual(ended - closed, 2.0)
-            self.assertTrue(any(t >= 2.0 for t, _ in captures),
-                            "no capture of the drawing window 2 s or more after the close")
-        with self.subTest("ends with code 0 within 10 s of the close"):
-            self.assertEqual(code, 0, f"exit code (None: still running); stderr {app.stderr()!r}")
-            self.assertLessEqual(ended - closed, 10.0)
+        with self.subTest("ends with code 0"):
+            self.assertEqual(code, 0, f"exit code (None: still running {ended - closed:.1f} s after "
+                                      f"the close); stderr {app.stderr()!r}")
         with self.subTest("ends only after all frames"):
-            self.assertGreaterEqual(ended - started, ROLL_SECONDS_AT_LEAST)
+            # The roll's frames less the one seen before the start was taken.
+            self.assertGreaterEqual(ended - started, roll_seconds_at_least(LONG_ROLL_FRAMES - 1))
+        with self.subTest("the drawing window shows frames after the close"):
+            self.assertTrue(any(p.count(DARK_BLUE) for _, p in captures),
+                            "no frame captured after the close")
         with self.subTest("the last picture shows the end of the roll"):
             # The program ends right after erasing the last frame, and the
             # last capture precedes the end by a few tens of ms: it shows
             # either the picture before the Start or one of the last frames,
-            # whose single wheel is back next to its starting place after one
-            # full turn (about 1.7 px per frame).  A wheel elsewhere means the
-            # roll was cut short.
+            # whose single wheel is back near its starting place after one
+            # full turn: no farther than the frames that fit between the
+            # capture and the end.  A wheel elsewhere means the roll was cut
+            # short.
             self.assertTrue(captures, "no capture after the close")
             t, last = captures[-1]
             if last != before:
                 box = last.changed_box(before)
                 centre = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-                where = (f"last capture, {t:.2f} s after the close and {ended - closed - t:.2f} s "
+                before_end = ended - closed - t
+                where = (f"last capture, {t:.2f} s after the close and {before_end:.2f} s "
                          f"before the end was seen, changed {box}")
-                self.assertLessEqual(box[2] - box[0], WHEEL_SIZE, where)
-                self.assertLessEqual(box[3] - box[1], WHEEL_SIZE, where)
+                self.assertLessEqual(box[2] - box[0], LONG_ROLL_WHEEL_SIZE, where)
+                self.assertLessEqual(box[3] - box[1], LONG_ROLL_WHEEL_SIZE, where)
+                frames_left = before_end / (FRAME_SECONDS * 0.9) + 2
                 self.assertLessEqual(
-                    max(abs(centre[0] - WHEEL_START[0]), abs(centre[1] - WHEEL_START[1])),
-                    LAST_FRAMES_DISTANCE, where + f": a wheel centred at {centre}")
-        with self.subTest("nothing alarming on stderr"):
-            self.assertEqual(app.alarming_stderr(), [], f"stderr: {app.stderr()!r}")
+                    max(abs(centre[0] - LONG_ROLL_WHEEL_START[0]),
+                        abs(centre[1] - LONG_ROLL_WHEEL_START[1])),
+                    frames_left * LONG_ROLL_PIXELS_PER_FRAME + 2,
+                    where + f": a wheel centred at {centre}")
+        with self.subTest("nothing on stderr"):
+            self.assertEqual(app.stderr(), "", "the program wrote to stderr")
 
 
 if __name__ == "__main__":

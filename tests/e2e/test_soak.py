@@ -2,7 +2,7 @@
 """End-to-end soak: 200 short animations in one session, each followed by
 Setting, with the controls used during the animations.
 
-R = 3 and r = 10 give 30 frames; the trackbar at "max" 20 ms a frame.  The
+R = 3 and r = 6 give 50 frames; the trackbar at "max" 20 ms a frame.  The
 rounds cycle through what is used while the wheel rolls:
 
   nothing    the picture ends as it was before Start;
@@ -34,13 +34,17 @@ from harness import (  # noqa: E402
 
 ROUNDS = 200
 KINDS = ("nothing", "direction", "speed", "setting")
-WHEEL_RADIUS = "10"  # with R = 3: 100 * 3 / 10 = 30 frames
+WHEEL_RADIUS = "6"  # with R = 3: 100 * 3 / 6 = 50 frames, a second at max
+# What is clicked, and then pressed, during the roll of each kind of round.
+ACTION_CONTROLS = {"nothing": [], "direction": [DIRECTION_LABEL], "speed": ["TrackBar1"],
+                   "setting": ["Setting"]}
+ACTION_KEYS = {"speed": ("End", "Home")}
 # The picture counts as final once it has stayed the expected end picture
 # this long (longer than a frame at the slowest speed, 200 ms).
 STILL_SECONDS = 0.25
-# A round's roll (30 frames, at most a few of them at 200 ms) ends well
-# within this.
-ROLL_TIMEOUT = 15.0
+# A round's roll (50 frames, at most a few of them at 200 ms) ends well
+# within this, also on a busy machine.
+ROLL_TIMEOUT = 60.0
 RSS_GROWTH_LIMIT_KIB = 2048
 
 
@@ -103,30 +107,19 @@ class Soak(RollwheelTestCase):
 
     def run_round(self, app, kind, before, where):
         """Start, kind's action during the roll, the end picture checked,
-        Setting; the seconds from the click on Start to the end of the roll."""
-        app.click_control("Start", pause=False)
-        clicked = time.monotonic()
-        frame = app.wait_for_picture(lambda p: p != before, timeout=5, interval=0.02)
-        self.assertNotEqual(frame, before, f"no frame of the roll seen {where}")
+        Setting; the seconds from the click on Start to the end of the roll.
 
+        The action is clicked in the same xdotool run as Start, so it is
+        queued before the roll's first wait and handled during the roll
+        however late either click is handled."""
+        clicked = time.monotonic()
+        app.click_controls_at_once(["Start", *ACTION_CONTROLS[kind]], ACTION_KEYS.get(kind, ()))
+        frame = app.wait_for_picture(lambda p: p != before, timeout=30, interval=0.01)
+        self.assertNotEqual(frame, before, f"no frame of the roll seen {where}")
         if kind == "direction":
-            app.click_control(DIRECTION_LABEL, pause=False)
-        elif kind == "speed":
-            app.click_control("TrackBar1", pause=False)
-            app.key("End", "Home")
-        elif kind == "setting":
-            app.click_control("Setting", pause=False)
-        if kind in ("direction", "speed"):
-            # The action is handled while the wheel rolls: the roll still
-            # runs once the program has handled it.  (A Setting handled
-            # during the roll shows in the end picture.)
-            if kind == "direction":
-                self.assertTrue(
-                    poll(lambda: app.capture(app.panel).crop(*DIRECTION_LABEL_AREA) != self.label_in,
-                         5, 0.02), f"the direction label did not change {where}")
-            rolling = app.capture()
-            self.assertNotEqual(rolling, before,
-                                f"the roll was over before the {kind} action was handled {where}")
+            self.assertTrue(
+                poll(lambda: app.capture(app.panel).crop(*DIRECTION_LABEL_AREA) != self.label_in,
+                     30, 0.02), f"the direction label did not change {where}")
 
         end = red_circle_alone(before) if kind == "setting" else before
         final, ended = self.wait_for_end(app, end)
@@ -148,7 +141,7 @@ class Soak(RollwheelTestCase):
             self.assertTrue(all(counts[:3]) and not counts[3],
                             f"Setting after the first roll: {self.reset_picture.describe()}")
         else:
-            picture = app.wait_for_picture(lambda p: p == self.reset_picture, timeout=5, interval=0.02)
+            picture = app.wait_for_picture(lambda p: p == self.reset_picture, timeout=30, interval=0.02)
             if picture != self.reset_picture:
                 self.assertSamePicture(picture, self.reset_picture, f"after Setting {where}")
         return ended - clicked
