@@ -49,7 +49,7 @@ class KeyboardOnly(RollwheelTestCase):
     def test_fields_setting_switch_trackbar_start_and_exit_by_keys(self):
         app = self.session(window_manager=True)
         self.assertTrue(poll(lambda: app.run(["xdotool", "getactivewindow"], check=False)
-                             .stdout.strip() == app.panel, 10, 0.1),
+                             .stdout.strip() == str(app.panel), 10, 0.1),
                         "the panel is not the active window at start-up")
         # Focus starts on Start; Tab, Tab: x1.  The world window -12..12 on
         # x and from -12 up: y2 follows for square pixels when y1 is left.
