@@ -192,6 +192,16 @@ SoftExtended Sqrt(const SoftExtended &x) noexcept
 
 namespace {
 
+// MPFR keeps what sine, cosine and pi need (pi itself, among others) in
+// caches of the thread that asked; each such thread frees them as it ends.
+void FreeCachesAtThreadEnd() noexcept
+{
+    struct Caches {
+        ~Caches() { mpfr_free_cache(); }
+    };
+    thread_local Caches caches;
+}
+
 struct SineCosine {
     bool filled = false;
     SoftExtended angle, sine, cosine;
@@ -217,6 +227,7 @@ const SineCosine &SineAndCosine(const SoftExtended &angle) noexcept
     entry.angle = angle;
     // MPFR reports the two roundings as s + 4c, 1 meaning rounded up and 2
     // rounded down; each result is fitted to the range with its own.
+    FreeCachesAtThreadEnd();
     const int rounding = mpfr_sin_cos(entry.sine.Get(), entry.cosine.Get(), angle.Get(), MPFR_RNDN);
     const auto direction = [](int code) { return code == 1 ? 1 : code == 2 ? -1 : 0; };
     FitX87Range(entry.sine.Get(), direction(rounding & 3));
@@ -245,6 +256,7 @@ SoftExtended SoftNextAbove(const SoftExtended &x) noexcept
 
 SoftExtended SoftPi() noexcept
 {
+    FreeCachesAtThreadEnd();
     SoftExtended result;
     mpfr_const_pi(result.Get(), MPFR_RNDN);
     return result;
