@@ -24,6 +24,7 @@ make_sysroot() {
   local arch=$1 sysroot=$2
   [ -f "$sysroot/.complete" ] && return
   rm -rf "$sysroot"
+  mkdir -p "$(dirname "$sysroot")"
   mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$sysroot_packages" \
              "$VERSION_CODENAME" "$sysroot" "${sources[@]}"
   touch "$sysroot/.complete"
@@ -36,13 +37,13 @@ for target in arm64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
   make_sysroot "$arch" "$sysroot"
   cmake -S . -B "build/cross/$arch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
-        -DROLLWHEEL_BENCH=OFF >/dev/null
+        -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
   cmake --build "build/cross/$arch"
   # On armhf long double is a double: too short for the oracle of the
   # decimal writer's round-trip test (the writer itself works exactly).
   skip=()
   [ "$arch" = armhf ] && skip=(-E 'DecimalText.WrittenValuesReadBackAsTheRoundedValue')
-  ctest --test-dir "build/cross/$arch" --output-on-failure -L core "${skip[@]}"
+  ctest --test-dir "build/cross/$arch" --output-on-failure --no-tests=error -L core "${skip[@]}"
 done
 
 # The arm64 program through a wrapper of the same name, so that it keeps
