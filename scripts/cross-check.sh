@@ -3,9 +3,12 @@
 # sysroots of Debian's own packages for those CPUs, runs the toolkit-free
 # tests under qemu-user, and compares the pictures of the arm64 program, run
 # under qemu on a display of this machine, with this machine's program.
-# Needs the default build (cmake --preset default) for the reference program.
+# Usage: scripts/cross-check.sh REFERENCE, this machine's program
+# (build/default/panel/rollwheel, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+reference=${1:?usage: scripts/cross-check.sh PATH/TO/rollwheel built for this machine}
+[ -x "$reference" ] || { echo "no program at $reference" >&2; exit 1; }
 scripts/install-deps.sh cross
 
 sysroot_packages=libc6,libstdc++6,libmpfr-dev,libgmp-dev,libgtest-dev,qt6-base-dev,qt6-qpa-plugins
@@ -38,7 +41,10 @@ for target in arm64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
   cmake -S . -B "build/cross/$arch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
         -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
-  cmake --build "build/cross/$arch"
+  # What runs there: the core tests, and on arm64 the program as well.
+  targets=(core_tests)
+  [ "$arch" = arm64 ] && targets+=(rollwheel)
+  cmake --build "build/cross/$arch" --target "${targets[@]}"
   # On armhf long double is a double: too short for the oracle of the
   # decimal writer's round-trip test (the writer itself works exactly).
   skip=()
@@ -57,4 +63,4 @@ export QT_PLUGIN_PATH=$sysroot/usr/lib/aarch64-linux-gnu/qt6/plugins
 exec qemu-aarch64 -L $sysroot $PWD/build/cross/arm64/panel/rollwheel
 WRAPPER
 chmod +x "$wrapper_dir/rollwheel"
-python3 scripts/cross_pictures.py build/default/panel/rollwheel "$wrapper_dir/rollwheel"
+python3 scripts/cross_pictures.py "$reference" "$wrapper_dir/rollwheel"
