@@ -1,49 +1,109 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the
-# optimised build, the sanitizer build, a short fuzzing run, both ways of
-# installing on fresh Debian 12 roots, and the arm64 and armhf builds under
-# qemu.  Every stage runs even when an earlier one failed; a summary line per
-# stage (name, PASS or FAIL, seconds) ends the output, and the exit code is
-# non-zero when any stage failed.
+# optimised build, its 200-animation soak, the sanitizer build, a short
+# fuzzing run, both ways of installing on fresh Debian 12 roots, and the arm64
+# and armhf builds under qemu.
+#
+# The stages run side by side, since most of their time goes to waiting
+# (for animation frames, for apt, for qemu) rather than to the CPU: the
+# optimised, sanitizer and fuzz stages one after the other, the soak, the
+# clean roots and the other CPUs beside them.  Each stage writes its own log
+# (build/logs/NAME.log); a line per stage (name, PASS or FAIL, seconds) ends
+# the output, preceded by the logs of the stages that failed.  Every stage
+# runs even when another failed; the exit code is non-zero when any failed.
 #
 #   ./test.sh                 every stage
 #   ./test.sh fuzz optimised  only the stages named
 set -uo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh test || exit 1
+# Everything any stage needs, installed before they run side by side.
+scripts/install-deps.sh cross || exit 1
 
-# One line per stage: "name|commands".
-stages=(
-  "optimised|cmake --preset default >/dev/null && cmake --build --preset default && ctest --preset default"
-  "sanitizers|cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan"
-  "fuzz|cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --test-dir build/fuzz --output-on-failure -R fuzz"
-  "clean-root|scripts/clean-root-check.sh"
-  "cross|scripts/cross-check.sh"
+all_stages=(optimised soak sanitizers fuzz clean-root cross)
+declare -A command=(
+  [optimised]="cmake --build --preset default && ctest --preset default -LE soak"
+  [soak]="ctest --preset default -L soak"
+  [sanitizers]="cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan"
+  [fuzz]="cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --test-dir build/fuzz --output-on-failure -R fuzz"
+  [clean-root]="scripts/clean-root-check.sh"
+  [cross]="scripts/cross-check.sh build/default/panel/rollwheel"
 )
+# The stages that run this machine's optimised program (the soak and the
+# cross check's reference) start once it is built.
+program_stages=(optimised soak cross)
 
-wanted() {
-  [ $# -eq 1 ] && return 0
-  local name=$1 arg
-  shift
-  for arg in "$@"; do [ "$arg" = "$name" ] && return 0; done
-  return 1
+for name in "$@"; do
+  if [ -z "${command[$name]+set}" ]; then
+    echo "no stage named $name; stages: ${all_stages[*]}" >&2
+    exit 2
+  fi
+done
+wanted=()
+for name in "${all_stages[@]}"; do
+  if [ $# -eq 0 ] || [[ " $* " == *" $name "* ]]; then wanted+=("$name"); fi
+done
+is_wanted() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
+
+mkdir -p build/logs
+declare -A pid started result
+begin() {
+  local name=$1
+  started[$name]=$SECONDS
+  echo "=== $(date +%T) $name started (log: build/logs/$name.log)"
+  bash -c "${command[$name]}" >"build/logs/$name.log" 2>&1 &
+  pid[$name]=$!
+}
+finish() {
+  local name=$1
+  if wait "${pid[$name]}"; then result[$name]=PASS; else result[$name]=FAIL; fi
+  result[$name]=$(printf '%-12s %s %5d s' "$name" "${result[$name]}" $((SECONDS - started[$name])))
+  echo "=== $(date +%T) ${result[$name]}"
+}
+# Stopping the suite stops the stages running beside it.
+trap 'kill $(jobs -p) 2>/dev/null; exit 130' INT TERM
+
+is_wanted clean-root && begin clean-root
+
+program_built=false
+for name in "${program_stages[@]}"; do
+  is_wanted "$name" || continue
+  echo "=== $(date +%T) building the optimised program (log: build/logs/program.log)"
+  cmake --preset default >build/logs/program.log 2>&1 &&
+    cmake --build --preset default --target rollwheel >>build/logs/program.log 2>&1 &&
+    program_built=true
+  break
+done
+start_with_program() {
+  local name=$1
+  if $program_built; then
+    begin "$name"
+    return
+  fi
+  { echo "the optimised program did not build:"; cat build/logs/program.log; } >"build/logs/$name.log"
+  result[$name]=$(printf '%-12s FAIL     0 s' "$name")
+  echo "=== $(date +%T) ${result[$name]}: the optimised program did not build"
 }
 
-summary=()
-failed=0
-for stage in "${stages[@]}"; do
-  name=${stage%%|*}
-  wanted "$name" "$@" || continue
-  echo "=== stage $name"
-  started=$SECONDS
-  if bash -c "${stage#*|}"; then result=PASS; else result=FAIL; failed=1; fi
-  summary+=("$(printf '%-12s %s %5d s' "$name" "$result" $((SECONDS - started)))")
+for name in soak cross; do
+  is_wanted "$name" && start_with_program "$name"
+done
+# One after the other: each builds with every core.
+for name in optimised sanitizers fuzz; do
+  is_wanted "$name" || continue
+  if [ "$name" = optimised ]; then start_with_program "$name"; else begin "$name"; fi
+  [ -n "${pid[$name]:-}" ] && finish "$name"
+done
+for name in clean-root soak cross; do
+  is_wanted "$name" && [ -n "${pid[$name]:-}" ] && finish "$name"
 done
 
-if [ ${#summary[@]} -eq 0 ]; then
-  echo "no stage named: $*; stages: ${stages[*]%%|*}" >&2
-  exit 2
-fi
+failed=0
+for name in "${wanted[@]}"; do
+  [[ "${result[$name]}" == *FAIL* ]] || continue
+  failed=1
+  echo "=== log of $name"
+  cat "build/logs/$name.log"
+done
 echo "=== summary"
-printf '%s\n' "${summary[@]}"
+for name in "${wanted[@]}"; do echo "${result[$name]}"; done
 exit $failed
