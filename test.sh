@@ -4,13 +4,13 @@
 # fuzzing run, both ways of installing on fresh Debian 12 roots, and the arm64
 # and armhf builds under qemu.
 #
-# The stages run side by side, since most of their time goes to waiting
-# (for animation frames, for apt, for qemu) rather than to the CPU: the
-# optimised, sanitizer and fuzz stages one after the other, the soak, the
-# clean roots and the other CPUs beside them.  Each stage writes its own log
-# (build/logs/NAME.log); a line per stage (name, PASS or FAIL, seconds) ends
-# the output, preceded by the logs of the stages that failed.  Every stage
-# runs even when another failed; the exit code is non-zero when any failed.
+# The stages run side by side, since much of their time goes to waiting (for
+# animation frames, for apt, for qemu) rather than to the CPU; those that run
+# this machine's optimised program start once it is built.  Each stage writes
+# its own log (build/logs/NAME.log); a line per stage (name, PASS or FAIL, its
+# seconds and CPU seconds) ends the output, preceded by the logs of the stages that failed.
+# Every stage runs even when another failed; the exit code is non-zero when
+# any failed.
 #
 #   ./test.sh                 every stage
 #   ./test.sh fuzz optimised  only the stages named
@@ -45,24 +45,40 @@ done
 is_wanted() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
 
 mkdir -p build/logs
-declare -A pid started result
+declare -A pid result
 begin() {
   local name=$1
-  started[$name]=$SECONDS
   echo "=== $(date +%T) $name started (log: build/logs/$name.log)"
-  bash -c "${command[$name]}" >"build/logs/$name.log" 2>&1 &
+  (
+    started=$SECONDS
+    bash -c "${command[$name]}"
+    status=$?
+    echo $((SECONDS - started)) >"build/logs/$name.seconds"
+    times >"build/logs/$name.times"  # this shell's, then its children's user and system time
+    exit $status
+  ) >"build/logs/$name.log" 2>&1 &
   pid[$name]=$!
 }
-finish() {
-  local name=$1
-  if wait "${pid[$name]}"; then result[$name]=PASS; else result[$name]=FAIL; fi
-  result[$name]=$(printf '%-12s %s %5d s' "$name" "${result[$name]}" $((SECONDS - started[$name])))
-  echo "=== $(date +%T) ${result[$name]}"
+# Waits for the next stage to end and reports it.
+finish_next() {
+  local done_pid name seconds cpu outcome=PASS
+  wait -n -p done_pid || outcome=FAIL
+  for name in "${!pid[@]}"; do
+    [ "${pid[$name]}" = "$done_pid" ] || continue
+    unset "pid[$name]"
+    seconds=$(cat "build/logs/$name.seconds")
+    cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, "m"); n += t[1] * 60 + t[2] }
+                         printf "%d", n }' "build/logs/$name.times")
+    result[$name]=$(printf '%-12s %s %5d s  (CPU %d s)' "$name" $outcome "$seconds" "$cpu")
+    echo "=== $(date +%T) ${result[$name]}"
+  done
 }
 # Stopping the suite stops the stages running beside it.
 trap 'kill $(jobs -p) 2>/dev/null; exit 130' INT TERM
 
-is_wanted clean-root && begin clean-root
+for name in sanitizers fuzz clean-root; do
+  is_wanted "$name" && begin "$name"
+done
 
 program_built=false
 for name in "${program_stages[@]}"; do
@@ -73,29 +89,18 @@ for name in "${program_stages[@]}"; do
     program_built=true
   break
 done
-start_with_program() {
-  local name=$1
+for name in "${program_stages[@]}"; do
+  is_wanted "$name" || continue
   if $program_built; then
     begin "$name"
-    return
+  else
+    { echo "the optimised program did not build:"; cat build/logs/program.log; } >"build/logs/$name.log"
+    result[$name]=$(printf '%-12s FAIL     0 s  (CPU 0 s)' "$name")
+    echo "=== $(date +%T) ${result[$name]}: the optimised program did not build"
   fi
-  { echo "the optimised program did not build:"; cat build/logs/program.log; } >"build/logs/$name.log"
-  result[$name]=$(printf '%-12s FAIL     0 s' "$name")
-  echo "=== $(date +%T) ${result[$name]}: the optimised program did not build"
-}
+done
 
-for name in soak cross; do
-  is_wanted "$name" && start_with_program "$name"
-done
-# One after the other: each builds with every core.
-for name in optimised sanitizers fuzz; do
-  is_wanted "$name" || continue
-  if [ "$name" = optimised ]; then start_with_program "$name"; else begin "$name"; fi
-  [ -n "${pid[$name]:-}" ] && finish "$name"
-done
-for name in clean-root soak cross; do
-  is_wanted "$name" && [ -n "${pid[$name]:-}" ] && finish "$name"
-done
+while [ ${#pid[@]} -gt 0 ]; do finish_next; done
 
 failed=0
 for name in "${wanted[@]}"; do
