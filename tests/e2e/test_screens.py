@@ -62,8 +62,14 @@ class Scaled(RollwheelTestCase):
         if window_manager:
             app.activate(app.drawing)  # raised over the panel, which may overlap it
         size = round(DRAWING_SIZE[0] * scale)
-        shown = app.wait_for_picture(
-            lambda p: p.width == size and p.pixel(block * 300, block * 250) != WHITE, timeout=10)
+
+        # Until the window is raised and repainted, parts of it may show the
+        # panel or nothing yet: wait for a whole picture, however late.
+        def drawn_in_blocks(p):
+            return (p.width == size and p.pixel(block * 300, block * 250) != WHITE
+                    and blocks_of(p, block, *DRAWING_SIZE) is not None)
+
+        shown = app.wait_for_picture(drawn_in_blocks, timeout=30)
         self.assertIsNotNone(shown)
         self.assertEqual((shown.width, shown.height), (size, size))
         picture = blocks_of(shown, block, *DRAWING_SIZE)
