@@ -8,9 +8,9 @@
 # animation frames, for apt, for qemu) rather than to the CPU; those that run
 # this machine's optimised program start once it is built.  Each stage writes
 # its own log (build/logs/NAME.log); a line per stage (name, PASS or FAIL, its
-# seconds and CPU seconds) ends the output, preceded by the logs of the stages that failed.
-# Every stage runs even when another failed; the exit code is non-zero when
-# any failed.
+# seconds and CPU seconds) ends the output, after the logs of the stages that
+# failed.  Every stage runs even when another failed; the exit code is
+# non-zero when any failed.
 #
 #   ./test.sh                 every stage
 #   ./test.sh fuzz optimised  only the stages named
