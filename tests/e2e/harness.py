@@ -374,14 +374,15 @@ class Rollwheel:
         env.pop("XAUTHORITY", None)
         if self._dbus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self._dbus_address
+        # A runtime folder of the session's own: the accessibility bus puts
+        # its socket there, and sessions run side by side.
+        runtime = self._log("runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
         if for_program:
             env.pop("QT_QPA_PLATFORM", None)
             if self.accessibility:
                 env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            runtime = self._log("runtime")
-            os.makedirs(runtime, exist_ok=True)
-            os.chmod(runtime, 0o700)
-            env["XDG_RUNTIME_DIR"] = runtime
         return env
 
     def _start_xvfb(self):

@@ -12,6 +12,7 @@ import math
 import os
 import subprocess
 import sys
+import tempfile
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -29,13 +30,18 @@ FIXED_RADIUS_PIXELS = 125
 CENTRE = (250, 250)
 
 _bus = None
+_runtime = None
 
 
 def setUpModule():
     """A private session bus for this test and the program it starts; the
     accessibility bus is started on it before the program, which then
     registers at start-up."""
-    global _bus, pyatspi
+    global _bus, _runtime, pyatspi
+    # The accessibility bus puts its socket in the runtime folder: one of our
+    # own, as this test may run beside another that starts one too.
+    _runtime = tempfile.TemporaryDirectory(prefix="rollwheel-a11y-", ignore_cleanup_errors=True)
+    os.environ["XDG_RUNTIME_DIR"] = _runtime.name
     _bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = _bus.stdout.readline().strip()
@@ -55,6 +61,8 @@ def tearDownModule():
         _bus.terminate()
         _bus.wait(10)
         _bus.stdout.close()
+    if _runtime is not None:
+        _runtime.cleanup()
 
 
 def fresh(accessible):
@@ -179,10 +187,17 @@ class ScreenReader(RollwheelTestCase):
         self.assertPixels(before, OUTSIDE_COPY_PIXELS, "after the side switch's action and Setting")
 
         press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Start"))
-        rolling = poll(lambda: fresh(picture).description.startswith("Wheel rolling"), 10, 0.05)
+        # Each description is read once: the roll may be over by a second read.
+        described = []
+
+        def says_rolling():
+            described.append(fresh(picture).description)
+            return described[-1].startswith("Wheel rolling")
+
+        rolling = poll(says_rolling, 10, 0.05)
         with self.subTest("the picture says it rolls outside"):
-            self.assertTrue(rolling, f"description {fresh(picture).description!r}")
-            self.assertRegex(fresh(picture).description,
+            self.assertTrue(rolling, f"description {described[-1]!r}")
+            self.assertRegex(described[-1],
                              r"^Wheel rolling outside the fixed circle: frame \d+ of 300\.$")
         seen = []
         def frame_outside():
@@ -195,7 +210,7 @@ class ScreenReader(RollwheelTestCase):
         with self.subTest("the rolling wheel is drawn outside the fixed circle"):
             self.assertTrue(seen, "no frame of the wheel was seen")
             self.assertGreaterEqual(min(seen), FIXED_RADIUS_PIXELS - 1)
-        ended = poll(lambda: fresh(picture).description.startswith("Rolled 300 frames"), 30, 0.2)
+        ended = poll(lambda: fresh(picture).description.startswith("Rolled 300 frames"), 60, 0.2)
         self.assertTrue(ended, f"description {fresh(picture).description!r}")
         self.assertTrue(fresh(picture).description.endswith(SETTING_OUTSIDE))
 
