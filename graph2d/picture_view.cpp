@@ -46,7 +46,10 @@ void TPictureView::InvalidateArea(const PixelRect &area)
     const int top = static_cast<int>(std::floor(area.top * zoom));
     const int right = static_cast<int>(std::ceil(area.right * zoom));
     const int bottom = static_cast<int>(std::ceil(area.bottom * zoom));
-    update(left, top, right - left, bottom - top);
+    // One rectangle around all changes since the last paint: a frame's erase
+    // and draw overlap, and one rectangle goes to the X server as one image.
+    pendingArea_ |= QRect(left, top, right - left, bottom - top);
+    update(pendingArea_);
 }
 
 void TPictureView::paintEvent(QPaintEvent *event)
@@ -54,6 +57,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
+    pendingArea_ = QRect();
     const qreal zoom = Zoom();
     QPainter painter(this);
     if (zoom < 1) {

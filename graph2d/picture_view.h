@@ -1,6 +1,7 @@
 // The image control: shows the picture 1:1 at its top-left corner.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include "raster_canvas.h"
@@ -27,4 +28,6 @@ private:
     qreal Zoom() const;
 
     const RasterCanvas &picture_;
+    // Changed since the last paint, in logical pixels.
+    QRect pendingArea_;
 };

@@ -1,12 +1,27 @@
 // Rollwheel: a wheel rolling without slipping inside or outside a fixed
 // circle, drawn frame by frame.
 #include <QApplication>
+#include <QtGlobal>
 
 #include "ControlPanel.h"
 #include "design_font.h"
 #include "handler_guard.h"
 #include "program_icon.h"
 #include "stack_room.h"
+
+namespace {
+
+// A frame changes a few thousand pixels.  Sent over the X connection they
+// cost less than a shared-memory image, which makes the toolkit wait for
+// the X server's answer before it paints the same area again: one round
+// trip per frame.  A value the user set is left alone.
+void SendImagesOverTheConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +33,7 @@ int main(int argc, char *argv[])
     // rounded: the picture view shows them in smaller whole blocks.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    SendImagesOverTheConnection();
     QApplication application(argc, argv);
     // Task bars group the windows under the desktop entry, with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWHEEL_APP_ID));
