@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,10 @@ TPictureView::TPictureView(const RasterCanvas &picture, QWidget *parent)
 {
     // Every pixel is painted from the picture: no background fill needed.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // No repaint is posted for a change: it is painted just before the
+    // program sleeps.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TPictureView::Present);
 }
 
 int TPictureView::BlockSize() const
@@ -49,7 +54,15 @@ void TPictureView::InvalidateArea(const PixelRect &area)
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
     pendingArea_ |= QRect(left, top, right - left, bottom - top);
-    update(pendingArea_);
+}
+
+void TPictureView::Present()
+{
+    if (pendingArea_.isEmpty())
+        return;
+    const QRect area = pendingArea_;
+    pendingArea_ = QRect();
+    repaint(area);
 }
 
 void TPictureView::paintEvent(QPaintEvent *event)
@@ -57,7 +70,8 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
-    pendingArea_ = QRect();
+    if (event->rect().contains(pendingArea_))
+        pendingArea_ = QRect();  // shown by this paint already
     const qreal zoom = Zoom();
     QPainter painter(this);
     if (zoom < 1) {

@@ -13,8 +13,12 @@ public:
 
     // Sizes the control to its picture.
     void SizeToPicture();
-    // Schedules the repaint of a changed area; the message loop paints it.
+    // Notes a changed area of the picture; Present shows it.
     void InvalidateArea(const PixelRect &area);
+    // Paints what changed since the last paint, now.  Called whenever the
+    // message loop is about to sleep, so a frame is on the screen while the
+    // program waits for the next one.
+    void Present();
     // Device pixels per picture pixel: the largest whole number within the
     // screen's scale, at least 1.
     int BlockSize() const;

@@ -61,6 +61,33 @@ void Type(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
+// The areas of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget &widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintRecorder() override { widget_.removeEventFilter(this); }
+    QList<QRect> areas;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas.append(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+
+private:
+    QWidget &widget_;
+};
+
+// Lets the program wait for events, as it does between frames.
+void WaitForEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 class ControlPanelTest : public QObject {
@@ -281,6 +308,33 @@ private slots:
         QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
         QVERIFY(clock.elapsed() >= 29 * 20);
         QCOMPARE(PictureOf(*panel->Draw2D), before);
+    }
+
+    void changesAreShownInOnePaintWhenTheProgramWaits()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        WaitForEvents(50);
+        const QImage before = PictureOf(*draw);
+        PaintRecorder paints(*draw->Image1);
+        draw->Circle({2, 2, 0}, 1, 0, 128, 0);
+        draw->Line({-3, -1, 0}, {-2, -3, 0}, 255, 0, 0);
+        QVERIFY(paints.areas.isEmpty());  // not while the command draws
+        WaitForEvents(50);
+        // One rectangle around both changes.
+        QCOMPARE(paints.areas.size(), 1);
+        const QImage after = PictureOf(*draw);
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        QVERIFY(changed.width() > 100);  // the circle and the line, far apart
+        const QRect &painted = paints.areas.front();
+        QVERIFY(painted.contains(changed));
+        QVERIFY(painted.width() <= changed.width() + 2 && painted.height() <= changed.height() + 2);
+        WaitForEvents(50);
+        QCOMPARE(paints.areas.size(), 1);  // and nothing more once shown
     }
 
     void thePictureShowsEachPixelAsAWholeBlockAtAnyScale()
