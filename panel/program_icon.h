@@ -4,5 +4,5 @@
 
 #include <QIcon>
 
-// Every size the icon is drawn at, for the window manager to pick from.
+// The sizes a window shows the icon at, for the window manager to pick from.
 QIcon ProgramIcon();

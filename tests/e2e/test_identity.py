@@ -68,6 +68,11 @@ class Identity(RollwheelTestCase):
             with self.subTest(f"{title}: window class named by the desktop entry"):
                 wm_class = app.run(["xprop", "-id", str(wid), "WM_CLASS"]).stdout
                 self.assertRegex(wm_class, rf'"{re.escape(startup_wm_class())}"\s*$')
+        with self.subTest("the icon is read without the image format plugins"):
+            # Asked to guess a file's format, the toolkit loads every plugin.
+            with open(f"/proc/{app.process.pid}/maps") as f:
+                plugins = {line.split()[-1] for line in f if "/imageformats/" in line}
+            self.assertEqual(plugins, set())
 
 
 if __name__ == "__main__":
