@@ -67,11 +67,11 @@ void TPictureView::Present()
 
 void TPictureView::paintEvent(QPaintEvent *event)
 {
+    if (event->rect().contains(pendingArea_))
+        pendingArea_ = QRect();  // shown by this paint already
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
-    if (event->rect().contains(pendingArea_))
-        pendingArea_ = QRect();  // shown by this paint already
     const qreal zoom = Zoom();
     QPainter painter(this);
     if (zoom < 1) {
