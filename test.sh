@@ -43,6 +43,11 @@ for name in "${all_stages[@]}"; do
   if [ $# -eq 0 ] || [[ " $* " == *" $name "* ]]; then wanted+=("$name"); fi
 done
 is_wanted() { [[ " ${wanted[*]} " == *" $1 "* ]]; }
+any_wanted() {
+  local name
+  for name in "$@"; do is_wanted "$name" && return 0; done
+  return 1
+}
 
 mkdir -p build/logs
 declare -A pid result
@@ -69,9 +74,13 @@ finish_next() {
     seconds=$(cat "build/logs/$name.seconds")
     cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, "m"); n += t[1] * 60 + t[2] }
                          printf "%d", n }' "build/logs/$name.times")
-    result[$name]=$(printf '%-12s %s %5d s  (CPU %d s)' "$name" $outcome "$seconds" "$cpu")
-    echo "=== $(date +%T) ${result[$name]}"
+    record "$name" $outcome "$seconds" "$cpu"
   done
+}
+# The stage's summary line, also printed as it ends: record NAME OUTCOME SECONDS CPU [WHY]
+record() {
+  result[$1]=$(printf '%-12s %s %5d s  (CPU %d s)' "$1" "$2" "$3" "$4")
+  echo "=== $(date +%T) ${result[$1]}${5:+: $5}"
 }
 # Stopping the suite stops the stages running beside it.
 trap 'kill $(jobs -p) 2>/dev/null; exit 130' INT TERM
@@ -81,22 +90,19 @@ for name in sanitizers fuzz clean-root; do
 done
 
 program_built=false
-for name in "${program_stages[@]}"; do
-  is_wanted "$name" || continue
+if any_wanted "${program_stages[@]}"; then
   echo "=== $(date +%T) building the optimised program (log: build/logs/program.log)"
   cmake --preset default >build/logs/program.log 2>&1 &&
     cmake --build --preset default --target rollwheel >>build/logs/program.log 2>&1 &&
     program_built=true
-  break
-done
+fi
 for name in "${program_stages[@]}"; do
   is_wanted "$name" || continue
   if $program_built; then
     begin "$name"
   else
     { echo "the optimised program did not build:"; cat build/logs/program.log; } >"build/logs/$name.log"
-    result[$name]=$(printf '%-12s FAIL     0 s  (CPU 0 s)' "$name")
-    echo "=== $(date +%T) ${result[$name]}: the optimised program did not build"
+    record "$name" FAIL 0 0 "the optimised program did not build"
   fi
 done
 
