@@ -18,7 +18,9 @@ own Xvfb (-displayfd) and measures:
  4. the cost of one frame's draw, step and erase and of one repaint
     (frame_bench, Google Benchmark);
  5. idle wake-ups per second, CPU per frame and peak memory of the program
-    beside a matplotlib peer of the same scene (bench/matplotlib_peer.py).
+    beside a matplotlib peer of the same scene (bench/matplotlib_peer.py),
+    and the CPU per frame of a bare window that repaints the same area
+    every 20 ms (floor_window --animate).
 
 Writes bench/results.md and bench/frame-periods.png and prints the table.
 These are figures to read, not tests: nothing here fails on a missed target.
@@ -278,6 +280,32 @@ def measure_program_cpu(build, xvfb, probe):
                 "exit_code": code}
     finally:
         stop(process)
+
+
+def measure_floor_cpu(build, xvfb, probe, square, without_shared_memory):
+    """CPU per frame of the toolkit alone: floor_window --animate repaints
+    a square of the size one of the program's frames changes every 20 ms,
+    measured from outside like the program; with Qt's defaults, or sending
+    its images over the X connection as the program does."""
+    log(f"floor CPU: floor_window --animate {square}"
+        f"{' with QT_XCB_NO_MITSHM=1' if without_shared_memory else ''} (~8 s)")
+    env = xvfb.env()
+    env.pop("QT_XCB_NO_MITSHM", None)
+    if without_shared_memory:
+        env["QT_XCB_NO_MITSHM"] = "1"
+    floor = spawn([os.path.join(build, "bench", "floor_window"), "--animate", square], env,
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for_window(probe, FLOOR_TITLE)
+        time.sleep(1.0)
+        meter = CpuMeter(floor.pid)
+        time.sleep(ANIMATION_WINDOW)
+        animation = meter.read()
+        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / 0.020)
+        animation["square"] = square
+        return animation
+    finally:
+        stop(floor)
 
 
 # ------------------------------------------------------------------ 2b
@@ -624,6 +652,11 @@ def build_peer_table(program_cpu, startup, peer):
          *[f"{w:.1f}" for w in wakeups], "≤ 2", verdict(wakeups[0] <= 2)),
         ("CPU per frame at 20 ms (schedstat, all threads)",
          *[f"{us:.0f} µs" for us in per_frame], "≤ 200 µs", verdict(per_frame[0] <= 200)),
+        *[(f"CPU per frame / bare window repainting {bare['square']} pixels every 20 ms, "
+           f"{how} (floor_window --animate: {bare['cpu_per_frame_us']:.0f} µs)",
+           *[f"{us / bare['cpu_per_frame_us']:.2f}" for us in per_frame], "—", "—")
+          for bare, how in zip(program_cpu["floors"],
+                                ("Qt's defaults", "images over the X connection as the program"))],
         ("CPU while animating at 20 ms",
          *both(lambda d, _: f"{d['animation']['sched_percent']:.2f} % of a core"), "—", "—"),
         ("CPU while idle",
@@ -728,6 +761,12 @@ must be configured, e.g. `cmake --preset default`):
    schedstat CPU of all threads over the animation divided by its frames
    (the program: {ANIMATION_WINDOW:g} s of its animation at 20 ms per frame;
    the peer: its whole animation); peak RSS is VmHWM after the animation.
+   The toolkit's own cost of a frame is measured the same way on
+   `floor_window --animate {program_cpu['floors'][0]['square']}`, right after the program: a 500 × 500
+   window whose precise 20 ms timer inverts a square of the size of the
+   program's repaint area (item 4) and repaints just that square; once with
+   Qt's defaults (X shared-memory images) and once with
+   `QT_XCB_NO_MITSHM=1`, which the program sets for itself.
 """
     with open(RESULTS_MD, "w") as f:
         f.write(text)
@@ -750,16 +789,19 @@ def main():
     subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
                    stdout=subprocess.DEVNULL)
 
+    bench = measure_frame_bench(build)
     with Xvfb() as xvfb:
         probe = make_probe(xvfb.display)
         try:
             pacing = measure_frame_pacing(build, xvfb)
             program_cpu = measure_program_cpu(build, xvfb, probe)
+            square = bench["BM_RepaintShownView/0"]["label"]
+            program_cpu["floors"] = [measure_floor_cpu(build, xvfb, probe, square, no_shm)
+                                     for no_shm in (False, True)]
             peer = measure_peer(xvfb)
             startup = measure_startup(build, xvfb, probe)
         finally:
             probe.close()
-    bench = measure_frame_bench(build)
 
     plot(pacing, PLOT_PNG)
     pacing["_elapsed"] = time.monotonic() - started_wall
