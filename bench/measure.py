@@ -58,6 +58,7 @@ EXIT = (179, 26)
 STARTUP_RUNS = 7
 IDLE_SECONDS = 5.0
 ANIMATION_WINDOW = 5.9           # seconds of the ~6 s animation measured from outside
+FRAME_SECONDS = 0.020            # the trackbar's fastest position: 20 ms per frame
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -267,7 +268,7 @@ def measure_program_cpu(build, xvfb, probe):
         xdotool_click(env, panel, START)
         time.sleep(max(0.0, animation_meter.wall + ANIMATION_WINDOW - time.monotonic()))
         animation = animation_meter.read()
-        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / 0.020)
+        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / FRAME_SECONDS)
         animation["xvfb"] = xvfb_animation.read()
         time.sleep(0.7)  # past the end of the 6 s animation
         hwm = vm_hwm_kib(process.pid)
@@ -301,7 +302,7 @@ def measure_floor_cpu(build, xvfb, probe, square, without_shared_memory):
         meter = CpuMeter(floor.pid)
         time.sleep(ANIMATION_WINDOW)
         animation = meter.read()
-        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / 0.020)
+        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / FRAME_SECONDS)
         animation["square"] = square
         return animation
     finally:
