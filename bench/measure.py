@@ -141,6 +141,11 @@ def cpu_per_frame_us(meter_reading, frames):
     return 1e6 * meter_reading["sched_cpu_s"] / frames
 
 
+def cpu_per_paced_frame_us(meter_reading):
+    """The same for a reading taken while frames followed every 20 ms."""
+    return cpu_per_frame_us(meter_reading, meter_reading["wall_s"] / FRAME_SECONDS)
+
+
 class CpuMeter:
     """CPU time of a process over an interval of wall time."""
 
@@ -268,7 +273,7 @@ def measure_program_cpu(build, xvfb, probe):
         xdotool_click(env, panel, START)
         time.sleep(max(0.0, animation_meter.wall + ANIMATION_WINDOW - time.monotonic()))
         animation = animation_meter.read()
-        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / FRAME_SECONDS)
+        animation["cpu_per_frame_us"] = cpu_per_paced_frame_us(animation)
         animation["xvfb"] = xvfb_animation.read()
         time.sleep(0.7)  # past the end of the 6 s animation
         hwm = vm_hwm_kib(process.pid)
@@ -302,7 +307,7 @@ def measure_floor_cpu(build, xvfb, probe, square, without_shared_memory):
         meter = CpuMeter(floor.pid)
         time.sleep(ANIMATION_WINDOW)
         animation = meter.read()
-        animation["cpu_per_frame_us"] = cpu_per_frame_us(animation, animation["wall_s"] / FRAME_SECONDS)
+        animation["cpu_per_frame_us"] = cpu_per_paced_frame_us(animation)
         animation["square"] = square
         return animation
     finally:
