@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Cross-builds, from Debian's own source packages, the libraries the Windows
 # program links: Qt's Core, Gui and Widgets with the Windows platform plugin
-# and the Windows style (qt6-base), Qt SVG (qt6-svg) and giflib.  They are
-# built shared with MinGW-w64 against this machine's Qt tools (moc, rcc and
-# uic must be the same version, so the sources are those of the installed
-# qt6-base-dev), with nothing the program does not use.
+# and the Windows style (qt6-base) and, when the program uses them, Qt SVG
+# (qt6-svg) and giflib; and GMP and MPFR for its tests.  Qt is built shared
+# with MinGW-w64 against this machine's Qt tools (moc, rcc and uic must be
+# the same version, so the sources are those of the installed qt6-base-dev),
+# with nothing the program does not use.
 #
 # The result is kept outside the work tree, in
 #   ${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}/windows-qt-KEY
 # where KEY names the source versions, the compiler's version and a hash of
 # Qt's options; it is built only when no folder of that key exists, and made
 # whole or not at all.  Qt's base alone (the long build) is kept beside it, in
-# windows-qtbase-KEY, so that a new version of Qt SVG or giflib rebuilds only
-# those.  The folder's path is the last line of the output.
+# windows-qtbase-KEY, so that a new version of another library rebuilds only
+# the others.  The folder's path is the last line of the output.
 #
 #   scripts/build-windows-qt.sh        build what is missing, print the prefix
 #   scripts/build-windows-qt.sh --key  print the prefix only
@@ -42,6 +43,11 @@ if program_uses 'find_package\(GIF\b'; then
   gif_version=$(source_version libgif-dev)
   extras+=("gif$gif_version")
 fi
+# GMP and MPFR, for the tests' software extended type (static: nothing of
+# them is shipped).
+gmp_version=$(source_version libgmp-dev)
+mpfr_version=$(source_version libmpfr-dev)
+extras+=("gmp$gmp_version" "mpfr$mpfr_version")
 
 # Qt's configuration: shared libraries, the bundled third-party code instead
 # of the host's, and every module and plugin the program does not use off.
@@ -68,7 +74,8 @@ compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" | sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
 base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
-key=$(IFS=-; echo "${base_key}${extras[*]/#/-}")
+key=$base_key
+for extra in "${extras[@]}"; do key+="-$extra"; done
 prefix=$cache/windows-qt-${key//[^A-Za-z0-9.+_-]/_}
 
 if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
@@ -197,6 +204,31 @@ build_giflib() {
   cp "$source/gif_lib.h" "$root/include/"
 }
 
+# An autotools project's static library for MinGW, into ROOT.
+autotools_build() {
+  local name=$1 source=$2 root=$3
+  shift 3
+  mkdir -p "$work/build-$name"
+  (cd "$work/build-$name" &&
+    "$source/configure" --host=$triplet --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
+      --prefix="$root" --disable-shared --enable-static CC="$cc" CFLAGS="-O2" "$@" \
+      >"$work/$name-configure.log" &&
+    make -j"$jobs" >"$work/$name-make.log" && make install >/dev/null) \
+    || { tail -30 "$work/$name-configure.log" "$work/$name-make.log" >&2; exit 1; }
+}
+
+# GMP and MPFR (its library alone), into ROOT.
+build_gmp_mpfr() {
+  local root=$1
+  log "gmp $gmp_version, mpfr4 $mpfr_version"
+  autotools_build gmp "$(unpack_source gmp "$gmp_version")" "$root"
+  local mpfr
+  mpfr=$(unpack_source mpfr4 "$mpfr_version")
+  # The library only: not its tests, tuning or documentation.
+  sed -i 's/^SUBDIRS = .*/SUBDIRS = src/' "$mpfr/Makefile.in"
+  autotools_build mpfr "$mpfr" "$root" --with-gmp="$root"
+}
+
 # The licences and copyright notices of what the DLLs are built from
 # (Debian's summary of each source package, and Qt's licence texts), and
 # the exact source packages, in ROOT/licenses.
@@ -230,6 +262,7 @@ mkdir -p "$(dirname "$root")"
 cp -a "$base_prefix" "$root"
 [ -z "${svg_version:-}" ] || build_qtsvg "$prefix"
 [ -z "${gif_version:-}" ] || build_giflib "$root"
+build_gmp_mpfr "$root"
 gather_notices "$root"
 mv "$root" "$prefix"
 log "built $prefix"

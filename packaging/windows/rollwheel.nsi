@@ -11,7 +11,6 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
 !include LogicLib.nsh
-!include x64.nsh
 
 !define NAME "Rollwheel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
