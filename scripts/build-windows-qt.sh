@@ -65,10 +65,27 @@ qt_options=(
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON
+  -DFEATURE_harfbuzz=ON
   -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
+  # Gui without what the program never draws or reads (Windows draws text
+  # without FreeType) ...
+  -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
+  -DFEATURE_desktopservices=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_filesystemmodel=OFF -DFEATURE_standarditemmodel=OFF -DFEATURE_whatsthis=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_cssparser=OFF
+  # ... and Widgets with the panel's controls and the message box only.
+  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_mainwindow=OFF
+  -DFEATURE_menubar=OFF -DFEATURE_textedit=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_tabbar=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_spinbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_progressbar=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_sizegrip=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
 )
 compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" | sha256sum | cut -c1-12)
