@@ -43,8 +43,9 @@ if program_uses 'find_package\(GIF\b'; then
   gif_version=$(source_version libgif-dev)
   extras+=("gif$gif_version")
 fi
-# GMP and MPFR, for the tests' software extended type (static: nothing of
-# them is shipped).
+# GMP and MPFR, for the software extended type: MinGW-w64's sinl and cosl
+# are the FPU's own instructions, whose results differ from glibc's in the
+# last bits, so the Windows program computes in software as on ARM.
 gmp_version=$(source_version libgmp-dev)
 mpfr_version=$(source_version libmpfr-dev)
 extras+=("gmp$gmp_version" "mpfr$mpfr_version")
@@ -221,14 +222,14 @@ build_giflib() {
   cp "$source/gif_lib.h" "$root/include/"
 }
 
-# An autotools project's static library for MinGW, into ROOT.
+# An autotools project's shared library for MinGW, into ROOT.
 autotools_build() {
   local name=$1 source=$2 root=$3
   shift 3
   mkdir -p "$work/build-$name"
   (cd "$work/build-$name" &&
     "$source/configure" --host=$triplet --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
-      --prefix="$root" --disable-shared --enable-static CC="$cc" CFLAGS="-O2" "$@" \
+      --prefix="$root" --enable-shared --disable-static CC="$cc" CFLAGS="-O2" "$@" \
       >"$work/$name-configure.log" &&
     make -j"$jobs" >"$work/$name-make.log" && make install >/dev/null) \
     || { tail -30 "$work/$name-configure.log" "$work/$name-make.log" >&2; exit 1; }
@@ -253,20 +254,24 @@ gather_notices() {
   local root=$1 name version download
   mkdir -p "$root/licenses"
   : >"$root/licenses/SOURCES.txt"
-  for name in qt6-base ${svg_version:+qt6-svg} ${gif_version:+giflib}; do
+  for name in qt6-base ${svg_version:+qt6-svg} ${gif_version:+giflib} gmp mpfr4; do
     case $name in
       qt6-base) version=$qt_version ;;
       qt6-svg) version=$svg_version ;;
       giflib) version=$gif_version ;;
+      gmp) version=$gmp_version ;;
+      mpfr4) version=$mpfr_version ;;
     esac
     download=$(download_source "$name" "$version")
     mkdir -p "$root/licenses/$name"
     tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
       debian/copyright
-    if [ "$name" != giflib ]; then
-      tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
-        --wildcards '*/LICENSES/*'
-    fi
+    case $name in
+      qt6-*) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+               --wildcards '*/LICENSES/*' ;;
+      gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+                     --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
+    esac
     echo "$name $version" >>"$root/licenses/SOURCES.txt"
   done
 }

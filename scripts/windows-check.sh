@@ -51,8 +51,9 @@ runtime=("/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpve
 WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
   ctest --test-dir build/windows -L core --output-on-failure --no-tests=error
 
-# A command named like the program that starts a Windows program under
-# Wine, for the end-to-end harness: start-program.sh NAME.exe
+# A command named like the program that starts the Windows program EXE
+# under Wine, for the end-to-end harness (in a folder named by TAG); prints
+# its path: start_command EXE TAG
 start_command() {
   local exe=$1 folder=$work/start-$2
   mkdir -p "$folder"
@@ -65,7 +66,17 @@ log "the program from the zip: windows, pictures, fault boxes, Exit"
 mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 unpacked=$(start_command "$work/unpacked/rollwheel-$version-windows-x64/rollwheel.exe" zip)
+touch "$work/before-the-program"
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
 python3 tests/e2e/test_fault_table.py "$unpacked"
+# The program wrote nothing: not in its folder, not in the Wine prefix (but
+# for Wine's own passing files and its registry, written on the way out).
+written=$(find "$work/unpacked" "$WINEPREFIX/drive_c" -newer "$work/before-the-program" \
+            -not -path '*/Temp' -not -path '*/Temp/*' -not -path '*/windows/temp*' -print)
+if [ -n "$written" ]; then
+  echo "the program from the zip wrote files:" >&2
+  echo "$written" >&2
+  exit 1
+fi
 python3 scripts/windows_install_check.py "$reference" "$setup"

@@ -186,6 +186,14 @@ def _message_point(picture):
     return None
 
 
+def _box_message(copied):
+    """The message of a message box from what Ctrl+C copied: the label's
+    text, or on Windows (where the label is not selectable) Qt's copy of the
+    whole box, its title, message and buttons each after a line of dashes."""
+    parts = copied.replace("\r\n", "\n").split("---------------------------\n")
+    return parts[2].rstrip("\n") if len(parts) > 3 and parts[0] == "" else copied
+
+
 class Picture:
     """8-bit RGB pixels of a window's client area."""
 
@@ -699,7 +707,7 @@ class Rollwheel:
             raise HarnessError(f"no text found on the message box {box} ({title!r})")
         text = self.copied_text(lambda: (self.click(box, *point), self.key("ctrl+a", "ctrl+c")),
                                 timeout)
-        return title, text
+        return title, _box_message(text)
 
     def field_text(self, name, timeout=15):
         """The text of a number field of the panel: the field is clicked (so
