@@ -100,7 +100,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
     InstallAccessibleInterfaces();
-    setWindowTitle(QStringLiteral("Control panel"));
+    setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
     move(35, 43);
     resize(238, 208);
@@ -238,7 +238,7 @@ void TControl_Panel::SetDrawCaption()
     Draw2D->resize(kImageWidth, Draw2D->height());
     Draw2D->resize(kImageWidth, kImageHeight);
     Draw2D->SetImageSize(kImageWidth, kImageHeight);
-    Draw2D->setWindowTitle(QStringLiteral("Vantrel"));
+    Draw2D->setWindowTitle(QString::fromLatin1(kDrawingCaption));
     Draw2D->installEventFilter(this);
 }
 
