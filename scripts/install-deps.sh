@@ -12,7 +12,7 @@ test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
                at-spi2-core python3-pyatspi dbus
                appstream desktop-file-utils lintian dpkg-dev mmdebstrap libmpfr-dev
-               stress-ng)
+               stress-ng weston xwayland qt6-wayland)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 
