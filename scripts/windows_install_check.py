@@ -7,7 +7,7 @@ then a silent uninstall that leaves no file and no registry entry of it.
 Wine's user is an administrator, so this installs for all users (the
 per-user install is the same installer with the current user's folders).
 
-Usage: windows_install_check.py REFERENCE_PROGRAM SETUP.exe
+Usage: PYTHONPATH=tests/e2e windows_install_check.py REFERENCE_PROGRAM SETUP.exe
 """
 
 import os
@@ -19,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from cross_pictures import pictures  # noqa: E402
+from cross_pictures import pictures  # noqa: E402  (tests/e2e on PYTHONPATH)
 
 WINE = "/usr/lib/wine/wine64"
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Rollwheel"

@@ -5,7 +5,7 @@ that a click on Start begins, cut to the region of both windows.  Wine draws
 the windows' frames itself (its X11 driver's "Managed" set to N in the Wine
 prefix of WINEPREFIX), as Windows would.
 
-Usage: windows_screenshots.py PATH/TO/rollwheel.exe [DOCS_FOLDER]
+Usage: PYTHONPATH=tests/e2e windows_screenshots.py PATH/TO/rollwheel.exe [DOCS_FOLDER]
 """
 
 import os
@@ -14,10 +14,11 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+from actions import control_point  # tests/e2e, on PYTHONPATH
+from design import DRAWING_SIZE
+from harness import Rollwheel
 
-from harness import DRAWING_SIZE, Rollwheel, control_point  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 WINE = "/usr/lib/wine/wine64"
 X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
