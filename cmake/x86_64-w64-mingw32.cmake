@@ -22,12 +22,7 @@ endif()
 # Libraries and packages come from MinGW's folder and the Qt build, build
 # tools (Qt's moc, rcc, uic) from this machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${ROLLWHEEL_TRIPLET} ${ROLLWHEEL_WINDOWS_QT})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/host-tools.cmake)
 
 # Debian 12 has no wine64 command on the path.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
