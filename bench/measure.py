@@ -408,13 +408,14 @@ def paced_rows(interval):
     return [
         Measure(f"Frame period at {interval} ms per frame: median",
                 lambda f: run(f)["median_ms"], None, "{:.2f} ms", within(1, interval, " ms"),
-                True),
+                interval == 20),
         Measure(f"Frame period at {interval} ms per frame: 99th percentile",
-                lambda f: run(f)["p99_ms"], None, "{:.2f} ms", within(4, interval, " ms"), True),
+                lambda f: run(f)["p99_ms"], None, "{:.2f} ms", within(4, interval, " ms"),
+                interval == 20),
         Measure(f"Frame period at {interval} ms per frame: largest",
                 lambda f: run(f)["max_ms"], None, "{:.2f} ms"),
         Measure(f"Drift at {interval} ms per frame",
-                lambda f: run(f)["drift_percent"], None, "{:+.2f} %", within(2, 0, " %"), True),
+                lambda f: run(f)["drift_percent"], None, "{:+.2f} %", within(2, 0, " %")),
     ]
 
 
@@ -426,16 +427,15 @@ MEASURES = [
             lambda f: f["program"]["animation"]["cpu_per_frame_us"],
             lambda f: f["peer"]["animation"]["cpu_per_frame_us"], "{:.0f} µs",
             at_most(200, " µs"), True),
-    Measure("CPU per frame against a bare window repainting the same area every 20 ms "
-            "with Qt's defaults (floor_window --animate)",
-            lambda f: ratio(f["program"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][0]),
-            lambda f: ratio(f["peer"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][0]),
-            "{:.2f} x", None, True),
-    Measure("CPU per frame against that bare window sending its images over the X connection, "
-            "as the program does",
+    Measure("CPU per frame against a bare window repainting the same area every 20 ms, its "
+            "images sent over the X connection as the program does (floor_window --animate)",
             lambda f: ratio(f["program"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][1]),
             lambda f: ratio(f["peer"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][1]),
             "{:.2f} x", None, True),
+    Measure("CPU per frame against that bare window with Qt's defaults (shared-memory images)",
+            lambda f: ratio(f["program"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][0]),
+            lambda f: ratio(f["peer"]["animation"]["cpu_per_frame_us"], f["floor_cpu"][0]),
+            "{:.2f} x"),
     Measure("CPU while animating at 20 ms per frame (schedstat)",
             lambda f: f["program"]["animation"]["sched_percent"],
             lambda f: f["peer"]["animation"]["sched_percent"], "{:.2f} % of a core",
@@ -472,11 +472,11 @@ MEASURES = [
                             f["startup"]["floor"]["painted_ms"]),
             None, "{:.2f} x", at_most(1.2, " x"), True),
     Measure("One frame's draw, step and erase (CPU, frame_bench)",
-            lambda f: f["bench"]["BM_FrameDrawStepErase"]["cpu_us"], None, "{:.1f} µs", None, True),
+            lambda f: f["bench"]["BM_FrameDrawStepErase"]["cpu_us"], None, "{:.1f} µs"),
     Measure("Repaint of one frame's changed area (CPU, frame_bench)",
-            lambda f: f["bench"]["BM_RepaintShownView/0"]["cpu_us"], None, "{:.1f} µs", None, True),
+            lambda f: f["bench"]["BM_RepaintShownView/0"]["cpu_us"], None, "{:.1f} µs"),
     Measure("Repaint of the whole picture (CPU, frame_bench)",
-            lambda f: f["bench"]["BM_RepaintShownView/1"]["cpu_us"], None, "{:.1f} µs", None, True),
+            lambda f: f["bench"]["BM_RepaintShownView/1"]["cpu_us"], None, "{:.1f} µs"),
 ]
 
 
