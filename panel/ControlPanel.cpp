@@ -1,7 +1,5 @@
 #include "ControlPanel.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -17,24 +15,10 @@
 #include "design_font.h"
 #include "handler_guard.h"
 #include "scene_design.h"
+#include "timer_alarm.h"
 #include "window_placement.h"
 
 namespace {
-
-// Timer1 as the pacing alarm: a precise one-shot timer.
-class TimerAlarm : public Alarm {
-public:
-    explicit TimerAlarm(QTimer &timer) : timer_(timer) {}
-    bool Arm(PacingClock::time_point when) override
-    {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
-        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
-        return timer_.isActive();
-    }
-
-private:
-    QTimer &timer_;
-};
 
 // The wait handles the program's messages, sleeping while none is waiting;
 // the alarm is armed for the ticks while it waits.
