@@ -1,7 +1,5 @@
 #include "ControlPanel.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -17,24 +15,10 @@
 #include "design_font.h"
 #include "handler_guard.h"
 #include "scene_design.h"
+#include "timer_alarm.h"
 #include "window_placement.h"
 
 namespace {
-
-// Timer1 as the pacing alarm: a precise one-shot timer.
-class TimerAlarm : public Alarm {
-public:
-    explicit TimerAlarm(QTimer &timer) : timer_(timer) {}
-    bool Arm(PacingClock::time_point when) override
-    {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
-        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
-        return timer_.isActive();
-    }
-
-private:
-    QTimer &timer_;
-};
 
 // The wait handles the program's messages, sleeping while none is waiting;
 // the alarm is armed for the ticks while it waits.
@@ -100,7 +84,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
     InstallAccessibleInterfaces();
-    setWindowTitle(QStringLiteral("Control panel"));
+    setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
     move(35, 43);
     resize(238, 208);
@@ -230,16 +214,43 @@ void TControl_Panel::SetTabOrder()
 
 void TControl_Panel::SetDrawCaption()
 {
+    SetStartupSide();
+    CreateDrawingWindow();
+    PlaceDrawingWindow();
+    SizeDrawingWindow();
+    RenameDrawingWindow();
+    // Closing or minimising the drawing window concerns the whole program.
+    Draw2D->installEventFilter(this);
+}
+
+void TControl_Panel::SetStartupSide()
+{
     Scene.Inside = kInsideAtStartup;
+}
+
+void TControl_Panel::CreateDrawingWindow()
+{
     Draw2D = new TDraw2D();
+}
+
+void TControl_Panel::PlaceDrawingWindow()
+{
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
     Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
+}
+
+void TControl_Panel::SizeDrawingWindow()
+{
+    // Two resizes, as the start-up is designed: the client width first, then the height.
     Draw2D->resize(kImageWidth, Draw2D->height());
     Draw2D->resize(kImageWidth, kImageHeight);
     Draw2D->SetImageSize(kImageWidth, kImageHeight);
-    Draw2D->setWindowTitle(QStringLiteral("Vantrel"));
-    Draw2D->installEventFilter(this);
+}
+
+void TControl_Panel::RenameDrawingWindow()
+{
+    Draw2D->setWindowTitle(QString::fromLatin1(kDrawingCaption));
 }
 
 PanelTexts TControl_Panel::Texts() const

@@ -13,26 +13,25 @@
 #include "box_watcher.h"
 #include "contrast.h"
 #include "error_box_text.h"
+#include "scene_design.h"
+#include "timer_alarm.h"
 
 namespace {
 
-// A pacing alarm that can be armed once, after which the system has no timer
-// left.
-class OnceOnlyAlarm : public Alarm {
+// The program's pacing alarm, which can be armed once, after which the
+// system has no timer left.
+class OnceOnlyAlarm : public TimerAlarm {
 public:
-    explicit OnceOnlyAlarm(QTimer &timer) : timer_(timer) {}
+    using TimerAlarm::TimerAlarm;
     bool Arm(PacingClock::time_point when) override
     {
         if (armed_)
             return false;
         armed_ = true;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
-        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
-        return true;
+        return TimerAlarm::Arm(when);
     }
 
 private:
-    QTimer &timer_;
     bool armed_ = false;
 };
 
@@ -106,14 +105,14 @@ private slots:
     void startsWithTheDesignedWindows()
     {
         TDraw2D *draw = panel->Draw2D;
-        QCOMPARE(draw->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(draw->windowTitle(), QString::fromLatin1(kDrawingCaption));
         QCOMPARE(draw->size(), QSize(500, 500));
         QCOMPARE(draw->Image1->size(), QSize(500, 500));
         QCOMPARE(draw->Picture().Stride(), 1500);
         QImage white(500, 500, QImage::Format_BGR888);
         white.fill(Qt::white);
         QCOMPARE(PictureOf(*draw), white);
-        QCOMPARE(panel->windowTitle(), QStringLiteral("Control panel"));
+        QCOMPARE(panel->windowTitle(), QString::fromLatin1(kPanelCaption));
         QVERIFY(panel->Scene.Inside);
         QCOMPARE(panel->StaticText3->text(), QStringLiteral("Circle in"));
         QVERIFY(!panel->EditY2->isEnabled());
@@ -455,7 +454,7 @@ private slots:
             QCOMPARE(announced->role(), QAccessible::Window);
             QCOMPARE(announced->text(QAccessible::Name), window->windowTitle());
         }
-        QCOMPARE(panel->Draw2D->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(panel->Draw2D->windowTitle(), QString::fromLatin1(kDrawingCaption));
     }
 
     void everyControlHasATooltip()
