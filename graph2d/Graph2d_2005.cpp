@@ -1,11 +1,18 @@
 #include "Graph2d_2005.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "design_font.h"
-#include "scene_design.h"
+#include "picture_file.h"
+#include "picture_menu.h"
+#include "view_scale.h"
 
 namespace {
 
@@ -39,10 +46,11 @@ TDraw2D::TDraw2D()
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(0, 0, kImageWidth, kImageHeight);
-    Image1 = new TPictureView(Picture(), Panel1);
+    Image1 = new TPictureView(Picture(), Trace, Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
     SetRepaintListener([this](const PixelRect &area) { Image1->InvalidateArea(area); });
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
+    PictureMenu = new TPictureMenu(*this);
 
     move(263, 107);
     resize(kImageWidth, kImageHeight);
@@ -67,4 +75,128 @@ void TDraw2D::AwaitFirstPaint(int timeoutMs)
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     Image1->removeEventFilter(&watcher);
+}
+
+QSize TDraw2D::DesignClientSize() const
+{
+    if (isFullScreen())
+        return Image1->size() / Image1->ViewScale();
+    return size() / Image1->ViewScale();
+}
+
+void TDraw2D::Run(const std::function<void()> &command)
+{
+    if (runHandler_)
+        runHandler_(command);
+    else
+        command();
+}
+
+void TDraw2D::RepaintArea(const PixelRect &area)
+{
+    Image1->InvalidateArea(area);
+}
+
+void TDraw2D::SetTraceShown(bool shown)
+{
+    RepaintArea(Trace.SetShown(shown));
+    PictureMenu->TraceAction->setChecked(shown);
+    emit TraceShownChanged(shown);
+}
+
+void TDraw2D::ClearTrace()
+{
+    RepaintArea(Trace.Clear());
+}
+
+void TDraw2D::SavePicture()
+{
+    Run([this] {
+        QString filter;
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"),
+            QStringLiteral("PNG image (*.png)"), &filter);
+        if (path.isEmpty())
+            return;
+        WriteImageFile(Image1->ShownImage(), path, "png");
+    });
+}
+
+void TDraw2D::CopyPicture()
+{
+    Run([this] { QGuiApplication::clipboard()->setImage(Image1->ShownImage()); });
+}
+
+int TDraw2D::LargestScaleOnScreen() const
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    return LargestFittingScale(Picture().Width(), Picture().Height(), available.width(),
+                               available.height(), frame.width() - width(),
+                               frame.height() - height());
+}
+
+void TDraw2D::StepViewScale(int step)
+{
+    if (!isFullScreen())
+        SetViewScale(SteppedScale(Image1->ViewScale(), step, LargestScaleOnScreen()));
+}
+
+void TDraw2D::SetViewScale(int scale)
+{
+    if (isFullScreen() || scale == Image1->ViewScale())
+        return;
+    Image1->SetViewScale(scale);
+    FitWindowToPicture();
+}
+
+void TDraw2D::FitWindowToPicture()
+{
+    Panel1->resize(Image1->size());
+    resize(Image1->size());
+    // Grown past the screen's edge: moved back onto it, size kept.
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.setSize(frame.size() + (Image1->size() - size()));
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft() && windowHandle())
+        windowHandle()->setFramePosition(QPoint(x, y));
+}
+
+void TDraw2D::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == isFullScreen())
+        return;
+    if (fullScreen) {
+        normalScale_ = Image1->ViewScale();
+        const QRect whole = screen()->geometry();
+        Image1->SetViewScale(LargestFittingScale(Picture().Width(), Picture().Height(),
+                                                 whole.width(), whole.height()));
+        Panel1->resize(Image1->size());
+        showFullScreen();
+    } else {
+        showNormal();
+        Image1->SetViewScale(normalScale_);
+        Panel1->move(0, 0);
+        FitWindowToPicture();
+    }
+    PictureMenu->FullScreenAction->setChecked(fullScreen);
+    PlacePanel();
+}
+
+void TDraw2D::PlacePanel()
+{
+    // Centred on a full screen, at the top-left corner otherwise.
+    if (isFullScreen())
+        Panel1->move((width() - Panel1->width()) / 2, (height() - Panel1->height()) / 2);
+    else
+        Panel1->move(0, 0);
+}
+
+void TDraw2D::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isFullScreen())
+        PlacePanel();
 }

@@ -16,6 +16,7 @@
 #include "accessibility.h"
 #include "design_font.h"
 #include "handler_guard.h"
+#include "rim_tracing.h"
 #include "scene_design.h"
 #include "window_placement.h"
 
@@ -240,6 +241,7 @@ void TControl_Panel::SetDrawCaption()
     Draw2D->SetImageSize(kImageWidth, kImageHeight);
     Draw2D->setWindowTitle(QStringLiteral("Vantrel"));
     Draw2D->installEventFilter(this);
+    Draw2D->SetHandlerRunner(RunHandler);
 }
 
 PanelTexts TControl_Panel::Texts() const
@@ -251,13 +253,19 @@ PanelTexts TControl_Panel::Texts() const
 
 void TControl_Panel::CircleDraw()
 {
+    Draw2D->ClearTrace();
     if (RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); }))
         narrator_->SettingDrawn(*Draw2D);
 }
 
 void TControl_Panel::Roll()
 {
-    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_, narrator_.get()); });
+    RunHandler([this] {
+        RimTracing tracing(Draw2D->Trace, *Draw2D,
+                           [this](const PixelRect &area) { Draw2D->Image1->InvalidateArea(area); },
+                           narrator_.get());
+        ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
+    });
     narrator_->RollEnded();
 }
 
@@ -270,7 +278,8 @@ void TControl_Panel::Exit()
 bool TControl_Panel::SetY2()
 {
     return RunHandler([this] {
-        const std::string text = ::SetY2(*Draw2D, Texts(), Draw2D->width(), Draw2D->height());
+        const QSize client = Draw2D->DesignClientSize();
+        const std::string text = ::SetY2(*Draw2D, Texts(), client.width(), client.height());
         EditY2->setText(QString::fromStdString(text));
     });
 }
