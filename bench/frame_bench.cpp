@@ -114,7 +114,8 @@ void BM_RepaintPicture(benchmark::State &state)
     WindowLikeSurface draw;
     PrepareAnimation(scene, draw);
     DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // a frame on screen
-    TPictureView view(draw.Picture(), nullptr);
+    const RimTrace noTrace(kImageWidth, kImageHeight);
+    TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();
     QImage target(kImageWidth, kImageHeight, QImage::Format_RGB32);
     target.fill(Qt::black);
@@ -141,7 +142,8 @@ void BM_RepaintShownView(benchmark::State &state)
     WindowLikeSurface draw;
     PrepareAnimation(scene, draw);
     DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
-    TPictureView view(draw.Picture(), nullptr);
+    const RimTrace noTrace(kImageWidth, kImageHeight);
+    TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();
     view.show();
     QCoreApplication::processEvents();

@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""End-to-end: the drawing window's functions for teaching, driven by their
+keys and the picture's context menu: the rim point's trace against the
+closed-form curves, the saved PNG and the copied picture against the screen,
+a write that fails, the enlarged view's blocks and full screen.
+
+Usage: python3 test_teaching.py PATH/TO/rollwheel
+"""
+
+import io
+import math
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from PIL import Image  # noqa: E402
+
+from harness import (  # noqa: E402
+    DARK_BLUE, DIRECTION_LABEL, Picture, RollwheelTestCase, main, poll)
+
+BLACK = (0, 0, 0)  # the trace
+# A screen with room for the picture twice as large under a window frame.
+LARGE_SCREEN = "1920x1200x24"
+STEP = -2 * math.pi / 100
+PIXELS_PER_UNIT = 500 / 12  # the start-up world window, -6 to 6
+R, r = 3.0, 1.0
+FRAMES = 300
+
+
+def rim_point(inside, steps):
+    """The rim point after a number of steps, by the closed form of the
+    hypocycloid (inside) or epicycloid (outside), in pixels before rounding."""
+    theta = steps * STEP / R
+    if inside:
+        phi = theta * (R - r) / r
+        x = (R - r) * math.cos(theta) - r * math.cos(phi)
+        y = (R - r) * math.sin(theta) + r * math.sin(phi)
+    else:
+        phi = theta * (R + r) / r
+        x = (R + r) * math.cos(theta) + r * math.cos(phi)
+        y = (R + r) * math.sin(theta) + r * math.sin(phi)
+    return 250 + PIXELS_PER_UNIT * x, 250 - PIXELS_PER_UNIT * y
+
+
+def distance_to_polyline(x, y, points):
+    best = math.inf
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        dx, dy = bx - ax, by - ay
+        length2 = dx * dx + dy * dy
+        t = 0 if length2 == 0 else min(1, max(0, ((x - ax) * dx + (y - ay) * dy) / length2))
+        best = min(best, math.hypot(x - ax - t * dx, y - ay - t * dy))
+    return best
+
+
+def pixels_of(picture, colour):
+    return [(x, y) for y in range(picture.height) for x in range(picture.width)
+            if picture.pixel(x, y) == colour]
+
+
+def png_picture(data):
+    image = Image.open(io.BytesIO(data)).convert("RGB")
+    return Picture(image.width, image.height, image.tobytes())
+
+
+def blocks_of(picture, scale, left=0, top=0):
+    """The picture shown in blocks of scale x scale from (left, top), reduced
+    to one pixel per block; None when a block is not of one colour."""
+    data = bytearray()
+    for y in range(500):
+        rows = [picture.data[((top + y * scale + dy) * picture.width + left) * 3:
+                             ((top + y * scale + dy) * picture.width + left + 500 * scale) * 3]
+                for dy in range(scale)]
+        if any(row != rows[0] for row in rows):
+            return None
+        row = rows[0]
+        for x in range(500):
+            block = row[x * scale * 3:(x + 1) * scale * 3]
+            if block != block[:3] * scale:
+                return None
+            data += block[:3]
+    return Picture(500, 500, data)
+
+
+class Teaching(RollwheelTestCase):
+
+    def traced_session(self):
+        """Setting drawn, the trace switched on by its key in the drawing window."""
+        app = self.session(window_manager=True, screen=LARGE_SCREEN)
+        app.click_control("Setting")
+        app.wait_until_idle()
+        plain = app.capture()
+        self.drawing_key(app, "t")
+        return app, plain
+
+    def drawing_key(self, app, *keys):
+        app.activate(app.drawing)
+        poll(lambda: app.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+             == str(app.drawing),
+             10, 0.05)
+        app.key(*keys)
+
+    def roll_to_end(self, app):
+        """Start, then the picture once the roll has ended (no wheel, the
+        trace complete and the picture still for a second)."""
+        app.click_control("Start")
+        seen = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=60, interval=0.05)
+        self.assertIsNotNone(seen)
+        final = app.wait_for_picture(lambda p: p.count(DARK_BLUE) == 0, timeout=120)
+        app.wait_until_idle()
+        return app.wait_for_picture(lambda p: p == final or p.count(DARK_BLUE) == 0, timeout=30)
+
+    def assertTraceOver(self, traced, plain, inside):
+        black = pixels_of(traced, BLACK)
+        self.assertGreater(len(black), 500, "no trace shown")
+        curve = [rim_point(inside, k / 10) for k in range(10 * (FRAMES - 1) + 1)]
+        far = [(x, y) for x, y in black if distance_to_polyline(x, y, curve) > 1.0]
+        self.assertEqual(far, [], "trace pixels more than a pixel off the curve")
+        # Where the trace is not, the picture is the untraced one.
+        under = bytearray(traced.data)
+        for x, y in black:
+            i = (y * traced.width + x) * 3
+            under[i:i + 3] = plain.data[i:i + 3]
+        self.assertSamePicture(Picture(500, 500, under), plain, "under the trace")
+        # Every position the rim point took is covered where it rounds to.
+        for k in range(0, FRAMES, 7):
+            x, y = rim_point(inside, k)
+            self.assertEqual(traced.pixel(round(x), round(y)), BLACK, f"frame {k}")
+
+    def test_trace_follows_the_hypocycloid_and_the_epicycloid(self):
+        app, plain = self.traced_session()
+        traced = self.roll_to_end(app)
+        self.assertTraceOver(traced, plain, inside=True)
+        # Outside: Setting forgets the trace, the next roll traces anew.
+        app.click_control(DIRECTION_LABEL)
+        app.click_control("Setting")
+        app.wait_until_idle()
+        plain_outside = app.capture()
+        self.assertEqual(plain_outside.count(BLACK), 0, "Setting left the trace")
+        self.assertTraceOver(self.roll_to_end(app), plain_outside, inside=False)
+
+    def test_context_menu_switches_the_trace_off(self):
+        app, plain = self.traced_session()
+        self.assertGreater(self.roll_to_end(app).count(BLACK), 500)
+        app.run(["xdotool", "mousemove", "--window", str(app.drawing), "100", "100",
+                 "click", "3"])
+        menu = poll(lambda: app.other_windows(), 10, 0.1)
+        self.assertTrue(menu, "no context menu")
+        app.key("Down", "Return")  # its first item: "Trace the rim point"
+        shown = app.wait_for_picture(lambda p: p == plain, timeout=30)
+        self.assertSamePicture(shown, plain, "after the trace was switched off")
+
+    def test_saved_png_and_copied_picture_are_the_screen(self):
+        app, _ = self.traced_session()
+        screen = self.roll_to_end(app)
+        folder = tempfile.mkdtemp(prefix="rollwheel-save-")
+        path = os.path.join(folder, "lesson.png")
+        self.drawing_key(app, "ctrl+s")
+        dialog = poll(lambda: app.window_id("Save the picture"), 20, 0.1)
+        self.assertIsNotNone(dialog, "no save dialog")
+        app.key("ctrl+a")
+        app.run(["xdotool", "type", "--delay", "20", "--", path])
+        app.key("Return")
+        self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
+        with open(path, "rb") as f:
+            self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
+        self.assertEqual(sorted(os.listdir(folder)), ["lesson.png"], "stray files")
+
+        self.drawing_key(app, "ctrl+c")
+        copied = poll(lambda: app.run(["xclip", "-selection", "clipboard", "-t", "image/png",
+                                       "-o"], check=False, binary=True).stdout, 20, 0.2)
+        self.assertTrue(copied, "nothing on the clipboard")
+        self.assertSamePicture(png_picture(copied), screen, "on the clipboard")
+
+        # A folder where no file can be made: the error box, and the program
+        # goes on.
+        unwritable = "/proc/lesson.png"
+        self.drawing_key(app, "ctrl+s")
+        self.assertIsNotNone(poll(lambda: app.window_id("Save the picture"), 20, 0.1))
+        app.key("ctrl+a")
+        app.run(["xdotool", "type", "--delay", "5", "--", unwritable])
+        app.key("Return")
+        box = app.wait_for_error_box()
+        self.assertIsNotNone(box, "no error box for a file that cannot be written")
+        app.key("Return")
+        self.assertTrue(app.wait_for_no_other_window())
+        self.assertFalse(os.path.exists(unwritable))
+        self.assertEqual(sorted(os.listdir(folder)), ["lesson.png"])
+
+    def test_larger_view_and_full_screen_show_whole_blocks(self):
+        app, plain = self.traced_session()
+        screen = self.roll_to_end(app)
+        self.drawing_key(app, "ctrl+plus")
+        double = app.wait_for_picture(lambda p: p.width == 1000, timeout=20)
+        self.assertEqual((double.width, double.height), (1000, 1000))
+        self.assertSamePicture(blocks_of(double, 2), screen, "in blocks of 2")
+        # Three times would leave the screen: the view stays at two.
+        self.drawing_key(app, "ctrl+plus")
+        app.wait_until_idle()
+        self.assertEqual(app.capture().width, 1000)
+        self.drawing_key(app, "ctrl+minus")
+        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+                               screen, "back at the designed size")
+        self.drawing_key(app, "ctrl+plus")
+        app.wait_for_picture(lambda p: p.width == 1000, timeout=20)
+        self.drawing_key(app, "ctrl+0")
+        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+                               screen, "after Ctrl+0")
+
+        self.drawing_key(app, "F11")
+        # Twice as large, centred, once the window has taken the screen.
+        centred = ((1920 - 1000) // 2, (1200 - 1000) // 2)
+        full = app.wait_for_picture(
+            lambda p: p.width == 1920 and blocks_of(p, 2, *centred) == screen, timeout=20)
+        self.assertEqual((full.width, full.height), (1920, 1200))
+        self.assertSamePicture(blocks_of(full, 2, *centred), screen, "full screen")
+        self.drawing_key(app, "Escape")
+        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+                               screen, "after Esc")
+        self.assertEqual(app.alarming_stderr(), [])
+
+
+if __name__ == "__main__":
+    main(extra_tools=("xclip",))
