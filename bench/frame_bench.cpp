@@ -4,16 +4,12 @@
 // offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QImage>
 #include <QRegion>
 
-#include "panel_commands.h"
 #include "picture_view.h"
-#include "scene_design.h"
-#include "wheel_figure.h"
+#include "startup_roll.h"
 
 namespace {
 
@@ -23,86 +19,62 @@ class WindowLikeSurface : public TDraw2DSurface {
 public:
     WindowLikeSurface()
     {
-        SetRepaintListener([this](const PixelRect &area) {
-            if (taken.Empty()) {
-                taken = area;
-            } else if (!area.Empty()) {
-                taken.left = std::min(taken.left, area.left);
-                taken.top = std::min(taken.top, area.top);
-                taken.right = std::max(taken.right, area.right);
-                taken.bottom = std::max(taken.bottom, area.bottom);
-            }
-        });
+        SetRepaintListener([this](const PixelRect &area) { taken = taken.Union(area); });
     }
-    PixelRect taken;  // union of the areas handed over since the last Reset
+    PixelRect taken;  // union of the areas handed over since the last ResetTaken
     void ResetTaken() { taken = PixelRect{}; }
 };
-
-// Setting with the start-up texts, the wheel inside, then what Start does
-// before its first frame.
-void PrepareAnimation(TSceneState &scene, WindowLikeSurface &draw)
-{
-    draw.Picture().SetSize(kImageWidth, kImageHeight);
-    scene.Inside = kInsideAtStartup;
-    CircleDraw(scene, draw, StartupTexts());
-    ReadViewport(draw, StartupTexts());
-    scene.WheelRadius = 1;
-    PlaceWheelAtStart(scene, draw);
-    scene.StepLength = kStepLength;
-    draw.PenRed = 0, draw.PenGreen = 0, draw.PenBlue = 160;
-    draw.Picture().SetPenMode(PenMode::NotXor);
-}
-
-// Exactly the body of Roll's frame loop, the wait left out.
-void OneFrame(TSceneState &scene, WindowLikeSurface &draw)
-{
-    DrawFrameAndStep(scene, draw);
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // the erase
-    MoveToNextStep(scene, draw);
-}
 
 void BM_FrameDrawStepErase(benchmark::State &state)
 {
     TSceneState scene;
     WindowLikeSurface draw;
-    PrepareAnimation(scene, draw);
+    PrepareStartupRoll(scene, draw);
+    InstantTicks ticks(scene);
     for (auto _ : state) {
-        OneFrame(scene, draw);
-        benchmark::DoNotOptimize(draw.Picture().Row(250));
+        RollFrames(scene, draw, 1, ticks);
+        benchmark::DoNotOptimize(draw.Picture().Row(kImageHeight / 2));
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameDrawStepErase);
 
-// The area one frame asks to repaint: the erase of one frame together with
-// the draw of the next, as the event loop coalesces them (the largest over a
-// whole revolution).
+// Keeps the largest area handed over between two shown frames: the erase of
+// one frame and the draw of the next, which the image control gathers into
+// one repaint while the animation waits.
+class LargestFrameArea : public RollObserver {
+public:
+    explicit LargestFrameArea(WindowLikeSurface &draw) : draw_(draw) {}
+    void FrameShown(int frame, int) override
+    {
+        const PixelRect &area = draw_.taken;
+        // Before the first frame the area holds Setting's drawing too.
+        if (frame > 1 && PixelCount(area) > PixelCount(largest))
+            largest = area;
+        draw_.ResetTaken();
+    }
+    PixelRect largest;
+
+private:
+    static int PixelCount(const PixelRect &area)
+    {
+        return (area.right - area.left) * (area.bottom - area.top);
+    }
+    WindowLikeSurface &draw_;
+};
+
+// The area one frame asks to repaint, the largest over a whole revolution.
 QRect FrameRepaintArea()
 {
     TSceneState scene;
     WindowLikeSurface draw;
-    PrepareAnimation(scene, draw);
-    const int frames = FrameCount(scene.FixedRadius, scene.WheelRadius);
-    QRect largest;
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
-    for (int frame = 0; frame < frames; ++frame) {
-        scene.StepMatrix = TDraw2DSurface::RollMatrix(scene.Origin, scene.WheelCenter,
-                                                      scene.FixedRadius, scene.WheelRadius,
-                                                      scene.StepLength, scene.Inside);
-        scene.NextCenter = TDraw2DSurface::ApplyMatrix(scene.WheelCenter, scene.StepMatrix);
-        draw.NextRimPoint = TDraw2DSurface::ApplyMatrix(draw.RimPoint, scene.StepMatrix);
-        draw.ResetTaken();
-        DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // erase
-        scene.WheelCenter = scene.NextCenter;
-        draw.RimPoint = draw.NextRimPoint;
-        DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // next frame
-        const PixelRect &t = draw.taken;
-        const QRect area(t.left, t.top, t.right - t.left, t.bottom - t.top);
-        if (area.width() * area.height() > largest.width() * largest.height())
-            largest = area;
-    }
-    return largest;
+    const int frames = PrepareStartupRoll(scene, draw);
+    InstantTicks ticks(scene);
+    LargestFrameArea observer(draw);
+    RollFrames(scene, draw, frames, ticks, &observer);
+    const PixelRect &a = observer.largest;
+    return QRect(a.left, a.top, a.right - a.left, a.bottom - a.top);
 }
 
 // One repaint of the image control, rendered into an image of the format of
@@ -112,8 +84,8 @@ void BM_RepaintPicture(benchmark::State &state)
 {
     TSceneState scene;
     WindowLikeSurface draw;
-    PrepareAnimation(scene, draw);
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // a frame on screen
+    PrepareStartupRoll(scene, draw);
+    DrawFrameAndStep(scene, draw);  // a frame on screen
     const RimTrace noTrace(kImageWidth, kImageHeight);
     TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();
@@ -140,8 +112,8 @@ void BM_RepaintShownView(benchmark::State &state)
 {
     TSceneState scene;
     WindowLikeSurface draw;
-    PrepareAnimation(scene, draw);
-    DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
+    PrepareStartupRoll(scene, draw);
+    DrawFrameAndStep(scene, draw);
     const RimTrace noTrace(kImageWidth, kImageHeight);
     TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();

@@ -4,15 +4,9 @@
 // binary), so that the two can be set side by side.
 #include <benchmark/benchmark.h>
 
-#include "panel_commands.h"
-#include "wheel_figure.h"
+#include "startup_roll.h"
 
 namespace {
-
-constexpr int kSize = 500;
-
-// The start-up texts of the panel's fields.
-const PanelTexts kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
 
 #if defined(ROLLWHEEL_SOFT_EXTENDED)
 constexpr const char *kPath = "software extended type";
@@ -24,20 +18,11 @@ void BM_FrameDrawStepErase(benchmark::State &state)
 {
     TSceneState scene;
     TDraw2DSurface draw;
-    draw.Picture().SetSize(kSize, kSize);
-    scene.Inside = true;
-    CircleDraw(scene, draw, kStartupTexts);
-    ReadViewport(draw, kStartupTexts);
-    scene.WheelRadius = 1;
-    PlaceWheelAtStart(scene, draw);
-    scene.StepLength = kStepLength;
-    draw.PenRed = 0, draw.PenGreen = 0, draw.PenBlue = 160;
-    draw.Picture().SetPenMode(PenMode::NotXor);
+    PrepareStartupRoll(scene, draw);
+    InstantTicks ticks(scene);
     for (auto _ : state) {
-        DrawFrameAndStep(scene, draw);
-        DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // the erase
-        MoveToNextStep(scene, draw);
-        benchmark::DoNotOptimize(draw.Picture().Row(250));
+        RollFrames(scene, draw, 1, ticks);
+        benchmark::DoNotOptimize(draw.Picture().Row(kImageHeight / 2));
     }
     state.SetLabel(kPath);
 }

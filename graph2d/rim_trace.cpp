@@ -7,16 +7,6 @@
 
 namespace {
 
-PixelRect Unite(const PixelRect &a, const PixelRect &b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 bool Finite(PixelPoint p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -75,7 +65,7 @@ PixelRect RimTrace::Add(int stroke, PixelPoint position)
     const PixelPoint from = s.points.empty() ? position : s.points.back();
     s.points.push_back(position);
     const PixelRect area = CoverSegment(from, position);
-    covered_ = Unite(covered_, area);
+    covered_ = covered_.Union(area);
     return area;
 }
 
@@ -129,5 +119,5 @@ void RimTrace::CoverPixel(int x, int y, PixelRect &box)
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     mask_[static_cast<std::size_t>(y) * width_ + x] = 1;
-    box = Unite(box, {x, y, x + 1, y + 1});
+    box = box.Union({x, y, x + 1, y + 1});
 }

@@ -7,6 +7,7 @@
 #include "design_font.h"
 #include "handler_guard.h"
 #include "program_icon.h"
+#include "session_platform.h"
 #include "stack_room.h"
 
 namespace {
@@ -19,6 +20,14 @@ void SendImagesOverTheConnection()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+// On a Wayland session the windows go through XWayland, where they keep
+// their places (see session_platform.h).
+void PlaceWindowsOnWaylandThroughXWayland()
+{
+    if (const auto platform = PlatformForSession(ProcessEnvironment))
+        qputenv(kPlatformVariable, QByteArray::fromStdString(*platform));
 }
 
 }  // namespace
@@ -34,6 +43,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     SendImagesOverTheConnection();
+    PlaceWindowsOnWaylandThroughXWayland();
     QApplication application(argc, argv);
     // Task bars group the windows under the desktop entry, with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWHEEL_APP_ID));

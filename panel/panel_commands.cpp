@@ -88,20 +88,20 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
     draw.RimPoint = draw.NextRimPoint;
 }
 
-void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
-          RollObserver *observer)
+int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts)
 {
-    // Each Start clicked during an animation nests inside it; refuse one that
-    // would leave too little stack for what runs nested in its wait.
-    if (StackRoom() < kStackKeptFree)
-        throw std::runtime_error(kTooDeepMessage);
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     PlaceWheelAtStart(scene, draw);
     scene.StepLength = kStepLength;
     UseColor(draw, kRollingWheelColor);
     draw.Picture().SetPenMode(PenMode::NotXor);
-    const int frames = FrameCount(scene.FixedRadius, scene.WheelRadius);
+    return FrameCount(scene.FixedRadius, scene.WheelRadius);
+}
+
+void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource &ticks,
+                RollObserver *observer)
+{
     for (int frame = 0; frame < frames; ++frame) {
         DrawFrameAndStep(scene, draw);
         if (observer)
@@ -112,4 +112,15 @@ void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, Tic
             return;  // the timer is gone: leave the picture as it was found
         MoveToNextStep(scene, draw);
     }
+}
+
+void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
+          RollObserver *observer)
+{
+    // Each Start clicked during an animation nests inside it; refuse one that
+    // would leave too little stack for what runs nested in its wait.
+    if (StackRoom() < kStackKeptFree)
+        throw std::runtime_error(kTooDeepMessage);
+    const int frames = PrepareRoll(scene, draw, texts);
+    RollFrames(scene, draw, frames, ticks, observer);
 }

@@ -63,9 +63,19 @@ public:
     virtual void FrameShown(int frame, int frames) = 0;
 };
 
-// Start: rolls the wheel once round the fixed circle, one frame per tick,
-// drawing each frame in not-xor mode and erasing it again.  Throws
-// std::runtime_error(kTooDeepMessage), before anything else, when less than
-// kStackKeptFree of stack is left.
+// What Start does before its first frame: reads the viewport and r, puts the
+// wheel at its start position, sets the step length, the rolling wheel's
+// colour and the picture's not-xor pen, then returns the number of frames.
+int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts);
+
+// Start's frame loop: shows the given number of frames, one per tick, each
+// drawn in not-xor mode and erased again after its tick.  Ends early, with
+// the picture as it was found, when the timer stops for good.
+void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource &ticks,
+                RollObserver *observer = nullptr);
+
+// Start: rolls the wheel once round the fixed circle (PrepareRoll, then
+// RollFrames).  Throws std::runtime_error(kTooDeepMessage), before anything
+// else, when less than kStackKeptFree of stack is left.
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
           RollObserver *observer = nullptr);

@@ -101,6 +101,16 @@ private:
 
 }  // namespace
 
+PixelRect PixelRect::Union(const PixelRect &other) const
+{
+    if (other.Empty())
+        return *this;
+    if (Empty())
+        return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
 void RasterCanvas::SetSize(int width, int height)
 {
     // A negative size means an empty bitmap.
@@ -311,14 +321,7 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
             }
             const auto [lo, hi] = clip(here.lo, here.hi);
             if (lo < hi) {
-                const PixelRect rowArea{lo, row, hi, row + 1};
-                if (touched.Empty()) {
-                    touched = rowArea;
-                } else {
-                    touched.left = std::min(touched.left, lo);
-                    touched.right = std::max(touched.right, hi);
-                    touched.bottom = row + 1;
-                }
+                touched = touched.Union(PixelRect{lo, row, hi, row + 1});
             }
         }
         above = here;
@@ -367,14 +370,5 @@ void RasterCanvas::PaintSpan(int y, int left, int right, std::uint32_t color)
 
 void RasterCanvas::NoteChanged(const PixelRect &area)
 {
-    if (area.Empty())
-        return;
-    if (changed_.Empty()) {
-        changed_ = area;
-        return;
-    }
-    changed_.left = std::min(changed_.left, area.left);
-    changed_.top = std::min(changed_.top, area.top);
-    changed_.right = std::max(changed_.right, area.right);
-    changed_.bottom = std::max(changed_.bottom, area.bottom);
+    changed_ = changed_.Union(area);
 }

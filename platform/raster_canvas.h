@@ -22,6 +22,8 @@ struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
 
     bool Empty() const { return right <= left || bottom <= top; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    PixelRect Union(const PixelRect &other) const;
     bool operator==(const PixelRect &) const = default;
 };
 

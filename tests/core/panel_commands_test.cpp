@@ -172,6 +172,37 @@ TEST_F(SceneTest, StartRollsOnceRoundAndLeavesThePictureAsFound)
     EXPECT_NEAR(scene.WheelCenter.y, 0, 1e-9);
 }
 
+TEST_F(SceneTest, StartsPreparationPlacesTheWheelInDarkBlueAndDrawsNothing)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    scene.WheelCenter = draw.RimPoint = TVec3{};
+    EXPECT_EQ(PrepareRoll(scene, draw, StartupTexts()), 300);
+    EXPECT_EQ(scene.WheelCenter, (TVec3{2, 0, 1}));
+    EXPECT_EQ(draw.RimPoint, (TVec3{1, 0, 1}));
+    EXPECT_EQ(scene.StepLength, kStepLength);
+    EXPECT_EQ(RasterCanvas::Rgb(draw.PenRed, draw.PenGreen, draw.PenBlue), probe::kDarkBlue);
+    EXPECT_EQ(draw.Picture().Mode(), PenMode::NotXor);
+    EXPECT_EQ(Pixels(draw.Picture()), before);
+    EXPECT_EQ(ticks.ticks, 0);
+}
+
+TEST_F(SceneTest, TheFrameLoopRunInPiecesEndsWhereOneRunEnds)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const auto before = Pixels(draw.Picture());
+    const int frames = PrepareRoll(scene, draw, StartupTexts());
+    for (int frame = 0; frame < frames; ++frame)
+        RollFrames(scene, draw, 1, ticks);
+    const TVec3 center = scene.WheelCenter, rim = draw.RimPoint;
+    EXPECT_EQ(ticks.ticks, 300);
+    EXPECT_EQ(Pixels(draw.Picture()), before);
+
+    Roll(scene, draw, StartupTexts(), ticks);
+    EXPECT_EQ(scene.WheelCenter, center);
+    EXPECT_EQ(draw.RimPoint, rim);
+}
+
 TEST_F(SceneTest, StartBeforeAnySettingShowsNoFrame)
 {
     Roll(scene, draw, StartupTexts(), ticks);  // R is still 0

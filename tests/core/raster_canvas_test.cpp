@@ -765,6 +765,32 @@ TEST(RasterCanvasHuge, FiguresFarLargerThanTheBitmapDrawTheirVisiblePart)
 // ---------------------------------------------------------------------------
 // Repaint tracking
 
+TEST(PixelRectUnion, HoldsBothAndIgnoresAnEmptyOne)
+{
+    struct Case {
+        const char *name;
+        PixelRect a, b, expected;
+    };
+    const Case cases[] = {
+        {"overlapping", {10, 20, 30, 40}, {25, 5, 50, 35}, {10, 5, 50, 40}},
+        {"apart", {0, 0, 2, 2}, {8, 9, 10, 12}, {0, 0, 10, 12}},
+        {"one inside the other", {0, 0, 100, 80}, {3, 4, 5, 6}, {0, 0, 100, 80}},
+        {"empty on the right", {3, 4, 5, 6}, {}, {3, 4, 5, 6}},
+        // An empty rectangle's corners lie anywhere: they must not stretch it.
+        {"empty on the left", {90, 90, 90, 95}, {3, 4, 5, 6}, {3, 4, 5, 6}},
+        {"both empty", {}, {7, 7, 7, 9}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.expected.Empty()) {
+            EXPECT_TRUE(c.a.Union(c.b).Empty());
+            continue;
+        }
+        EXPECT_EQ(c.a.Union(c.b), c.expected);
+        EXPECT_EQ(c.b.Union(c.a), c.expected);
+    }
+}
+
 TEST(RasterCanvasRepaint, DrawingAsksForRepaintOfWhatItTouched)
 {
     struct Case {
