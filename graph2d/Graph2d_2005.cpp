@@ -37,6 +37,7 @@ private:
 
 TDraw2D::TDraw2D()
 {
+    // Designed caption and place, shown on creation; the panel's start-up renames and moves it.
     setWindowTitle(QStringLiteral("2D - Curves"));
     setFont(DesignFont(10));
     QPalette palette = this->palette();
@@ -52,7 +53,7 @@ TDraw2D::TDraw2D()
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
     PictureMenu = new TPictureMenu(*this);
 
-    move(263, 107);
+    move(263, 107);  // the designed place (see the caption)
     resize(kImageWidth, kImageHeight);
     show();
 }

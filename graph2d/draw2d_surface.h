@@ -6,9 +6,10 @@
 // column 0 and X2 to column W; Y2 maps to row 0 and Y1 to row H, so the y
 // axis points up.  W and H are always the picture's current size.
 //
-// The window class derives from this and only adds the toolkit's widgets;
-// the plane transforms are its static members.  After each drawing call the
-// surface hands the area to repaint to the listener that the window set.
+// The window class derives from this and only adds the toolkit's widgets.
+// The plane transforms are operations of the surface too, inherited from
+// TPlaneTransforms (plane_transforms.h).  After each drawing call the surface
+// hands the area to repaint to the listener that the window set.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 #include "plane_transforms.h"
 #include "raster_canvas.h"
 
-class TDraw2DSurface {
+class TDraw2DSurface : public TPlaneTransforms {
 public:
     // Receives the area to repaint after each drawing call, rows written
     // directly since the last one included.
@@ -55,30 +56,6 @@ public:
     // the pen's mode.
     void Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
                 std::uint8_t blue);
-
-    // The plane transforms: they read none of the surface's fields.  Every
-    // one takes its inputs by value, so a result may be stored over one of
-    // them.  Sums are rounded to double after each addition; a stored value
-    // beyond the range of a double faults as overflow.
-
-    // V * M.
-    static TVec3 ApplyMatrix(TVec3 v, TMat3 m);
-    // Moves points by (v.x, v.y); v.w is not read.
-    static TMat3 Translation(TVec3 v);
-    // Turns points about the origin by angle radians, counter-clockwise with
-    // the y axis up.
-    static TMat3 Rotation(double angle);
-    // A * B: applies A first, then B.
-    static TMat3 MatrixProduct(TMat3 a, TMat3 b);
-    // Turns points about c by angle: Translation(-c) * Rotation * Translation(c).
-    static TMat3 RotationAbout(TVec3 c, double angle);
-    // One step of a wheel of radius wheelR centred at c rolling without
-    // slipping on the fixed circle of radius fixedR about o, the contact point
-    // advancing by the arc length s: the revolution about o, then the spin
-    // about the new centre (against the revolution inside the fixed circle,
-    // with it outside).
-    static TMat3 RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s,
-                            bool inside);
 
 private:
     void HandOnRepaint();

@@ -1,7 +1,5 @@
 #include "plane_transforms.h"
 
-#include "draw2d_surface.h"
-
 #include "checked_float.h"
 
 namespace {
@@ -18,7 +16,7 @@ double DotRounded(double a0, double b0, double a1, double b1, double a2, double 
 
 }  // namespace
 
-TVec3 TDraw2DSurface::ApplyMatrix(TVec3 v, TMat3 m)
+TVec3 TPlaneTransforms::ApplyMatrix(TVec3 v, TMat3 m)
 {
     TVec3 result;
     result.x = DotRounded(v.x, m[0][0], v.y, m[1][0], v.w, m[2][0]);
@@ -27,14 +25,14 @@ TVec3 TDraw2DSurface::ApplyMatrix(TVec3 v, TMat3 m)
     return result;
 }
 
-TMat3 TDraw2DSurface::Translation(TVec3 v)
+TMat3 TPlaneTransforms::Translation(TVec3 v)
 {
     TMat3 t;
     t.m = {{{1, 0, 0}, {0, 1, 0}, {v.x, v.y, 1}}};
     return t;
 }
 
-TMat3 TDraw2DSurface::Rotation(double angle)
+TMat3 TPlaneTransforms::Rotation(double angle)
 {
     const double c = Store(Cosine(angle));
     const double s = Store(Sine(angle));
@@ -43,7 +41,7 @@ TMat3 TDraw2DSurface::Rotation(double angle)
     return r;
 }
 
-TMat3 TDraw2DSurface::MatrixProduct(TMat3 a, TMat3 b)
+TMat3 TPlaneTransforms::MatrixProduct(TMat3 a, TMat3 b)
 {
     TMat3 p;
     for (int i = 0; i < 3; ++i)
@@ -52,13 +50,13 @@ TMat3 TDraw2DSurface::MatrixProduct(TMat3 a, TMat3 b)
     return p;
 }
 
-TMat3 TDraw2DSurface::RotationAbout(TVec3 c, double angle)
+TMat3 TPlaneTransforms::RotationAbout(TVec3 c, double angle)
 {
     const TMat3 toOrigin = Translation({-c.x, -c.y, 1});
     return MatrixProduct(MatrixProduct(toOrigin, Rotation(angle)), Translation(c));
 }
 
-TMat3 TDraw2DSurface::RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s, bool inside)
+TMat3 TPlaneTransforms::RollMatrix(TVec3 o, TVec3 c, double fixedR, double wheelR, double s, bool inside)
 {
     const TMat3 revolution = RotationAbout(o, Store(Divide(s, fixedR)));
     const TVec3 newCenter = ApplyMatrix(c, revolution);

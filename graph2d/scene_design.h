@@ -1,9 +1,14 @@
 // The scene's designed values, each given once here for the program, its
-// tests and the benchmarks: the picture's size, the panel's start-up state,
-// the drawing colours and the steps of the animation.
+// tests and the benchmarks: the windows' captions, the picture's size, the
+// panel's start-up state, the drawing colours and the steps of the animation.
 #pragma once
 
 #include <cstdint>
+
+// The captions the two windows show while the program runs (the drawing
+// window is renamed from its designed caption at start-up).
+inline constexpr const char *kPanelCaption = "Control panel";
+inline constexpr const char *kDrawingCaption = "Vantrel";
 
 // The picture of the drawing window and the window's client area.
 inline constexpr int kImageWidth = 500;

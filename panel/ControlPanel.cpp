@@ -101,7 +101,7 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
     InstallAccessibleInterfaces();
-    setWindowTitle(QStringLiteral("Control panel"));
+    setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
     move(35, 43);
     resize(238, 208);
@@ -231,17 +231,45 @@ void TControl_Panel::SetTabOrder()
 
 void TControl_Panel::SetDrawCaption()
 {
+    SetStartupSide();
+    CreateDrawingWindow();
+    PlaceDrawingWindow();
+    SizeDrawingWindow();
+    RenameDrawingWindow();
+    // Closing or minimising the drawing window concerns the whole program.
+    Draw2D->installEventFilter(this);
+    // The drawing window's own commands fault into the error box too.
+    Draw2D->SetHandlerRunner(RunHandler);
+}
+
+void TControl_Panel::SetStartupSide()
+{
     Scene.Inside = kInsideAtStartup;
+}
+
+void TControl_Panel::CreateDrawingWindow()
+{
     Draw2D = new TDraw2D();
+}
+
+void TControl_Panel::PlaceDrawingWindow()
+{
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
     Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
+}
+
+void TControl_Panel::SizeDrawingWindow()
+{
+    // Two resizes, as the start-up is designed: the client width first, then the height.
     Draw2D->resize(kImageWidth, Draw2D->height());
     Draw2D->resize(kImageWidth, kImageHeight);
     Draw2D->SetImageSize(kImageWidth, kImageHeight);
-    Draw2D->setWindowTitle(QStringLiteral("Vantrel"));
-    Draw2D->installEventFilter(this);
-    Draw2D->SetHandlerRunner(RunHandler);
+}
+
+void TControl_Panel::RenameDrawingWindow()
+{
+    Draw2D->setWindowTitle(QString::fromLatin1(kDrawingCaption));
 }
 
 PanelTexts TControl_Panel::Texts() const

@@ -73,11 +73,17 @@ public:
     PanelTexts Texts() const;
 
 public slots:
+    // Setting: clears the picture, draws the fixed circle and the wheel.
     void CircleDraw();
+    // Start: rolls the wheel once round the fixed circle.
     void Roll();
+    // Exit: hides the drawing window and ends the program.
     void Exit();
-    bool SetY2();  // false when it stopped with a fault
+    // Leaving x1, x2 or y1: derives y2; false when it stopped with a fault.
+    bool SetY2();
+    // The direction label: the wheel rolls on the other side of the circle.
     void SetUvnitr();
+    // The pacing timer's tick.
     void Timer1Timer();
 
 protected:
@@ -87,7 +93,13 @@ private:
     void CreateControls();
     void SetTabOrder();
     void NameForScreenReaders();
+    // Creates the drawing window while the panel is created: the steps below.
     void SetDrawCaption();
+    void SetStartupSide();
+    void CreateDrawingWindow();
+    void PlaceDrawingWindow();
+    void SizeDrawingWindow();
+    void RenameDrawingWindow();
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();

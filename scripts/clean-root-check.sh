@@ -86,13 +86,11 @@ main() {
   git -C "$repo" archive HEAD | tar -x -C "$work/run-root/root/rollwheel"
   log "./run.sh in the first root"
   check_in_root "$work/run-root" "$run_timeout" 'cd /root/rollwheel && exec ./run.sh'
-  if grep -n 'warning:' "$work/run-root.log"; then
-    echo "clean-root: the build in the first root printed warnings" >&2
-    exit 1
-  fi
 
+  # The same sources and compiler as in the roots; a warning fails the build.
   log "building the Debian package"
-  (cd "$work/src" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null &&
+  (cd "$work/src" && cmake --preset run -DROLLWHEEL_WERROR=ON >/dev/null &&
+     cmake --build --preset run >/dev/null &&
      cpack --preset deb >/dev/null)
   local package
   package="$(ls "$work"/src/build/run/rollwheel_*.deb)"

@@ -63,4 +63,4 @@ export QT_PLUGIN_PATH=$sysroot/usr/lib/aarch64-linux-gnu/qt6/plugins
 exec qemu-aarch64 -L $sysroot $PWD/build/cross/arm64/panel/rollwheel
 WRAPPER
 chmod +x "$wrapper_dir/rollwheel"
-python3 scripts/cross_pictures.py "$reference" "$wrapper_dir/rollwheel"
+PYTHONPATH=tests/e2e python3 scripts/cross_pictures.py "$reference" "$wrapper_dir/rollwheel"

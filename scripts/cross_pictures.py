@@ -17,9 +17,7 @@ import signal
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-
-from harness import Rollwheel  # noqa: E402
+from harness import Rollwheel  # tests/e2e, on PYTHONPATH
 
 FRAMES = 12
 SLICE_SECONDS = 0.1

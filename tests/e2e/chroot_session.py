@@ -17,10 +17,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DRAWING_TITLE, STARTUP_COPY_PIXELS, HarnessError, Rollwheel, die_with_parent)
+from design import DRAWING_TITLE
+from harness import STARTUP_COPY_PIXELS, Rollwheel
+from session import HarnessError
 
 # How often to look for the first window while the command installs and builds.
 START_POLL_SECONDS = 2
@@ -46,10 +45,8 @@ class ChrootSession(Rollwheel):
             "XDG_RUNTIME_DIR": runtime,
         }
         with open(self.log, "ab") as log:
-            self.process = subprocess.Popen(
-                ["chroot", self.root, "/bin/sh", "-c", self.command], env=env,
-                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                preexec_fn=die_with_parent)
+            self.process = self.session.start(["chroot", self.root, "/bin/sh", "-c", self.command],
+                                              env=env, stdout=log, stderr=subprocess.STDOUT)
         # Installing and building may take many minutes: look seldom.
         deadline = time.monotonic() + self.start_timeout
         while self.window_id(DRAWING_TITLE) is None:

@@ -14,9 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, HERE)
 
-from harness import HarnessError, Rollwheel, STARTUP_COPY_PIXELS  # noqa: E402
+from harness import STARTUP_COPY_PIXELS, Rollwheel
+from session import HarnessError
 
 MARGIN = 8  # pixels of desktop around the windows
 

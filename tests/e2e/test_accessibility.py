@@ -10,15 +10,12 @@ With ROLLWHEEL_PRINT_TREE=1 the tree after Setting is printed.
 
 import math
 import os
-import subprocess
 import sys
-import tempfile
 import warnings
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DRAWING_TITLE, OUTSIDE_COPY_PIXELS, PANEL_TITLE, RollwheelTestCase, main, poll)
+from design import DARK_BLUE, DRAWING_TITLE, PANEL_TITLE
+from harness import OUTSIDE_COPY_PIXELS, RollwheelTestCase, main
+from session import Session, poll
 
 PICTURE_NAME = "Picture of the rolling wheel"
 # What the picture says after Setting with the start-up values.
@@ -29,26 +26,16 @@ SETTING_OUTSIDE = SETTING_INSIDE.replace("inside it", "outside it")
 FIXED_RADIUS_PIXELS = 125
 CENTRE = (250, 250)
 
-_bus = None
-_runtime = None
+_desktop = None
 
 
 def setUpModule():
-    """A private session bus for this test and the program it starts; the
-    accessibility bus is started on it before the program, which then
-    registers at start-up."""
-    global _bus, _runtime, pyatspi
-    # The accessibility bus puts its socket in the runtime folder: one of our
-    # own, as this test may run beside another that starts one too.
-    _runtime = tempfile.TemporaryDirectory(prefix="rollwheel-a11y-", ignore_cleanup_errors=True)
-    os.environ["XDG_RUNTIME_DIR"] = _runtime.name
-    _bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = _bus.stdout.readline().strip()
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                   check=True, stdout=subprocess.DEVNULL, timeout=30)
+    """One session with the accessibility bus for this test's programs and
+    its screen reader: the accessibility bus is started before the
+    programs, which then register at start-up, and pyatspi joins it once."""
+    global _desktop, pyatspi
+    _desktop = Session(accessibility=True).__enter__()
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = _desktop.bus_address
     # pyatspi uses calls that the GObject bindings call old; that is its own.
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     warnings.filterwarnings("ignore", category=ImportWarning)
@@ -57,12 +44,8 @@ def setUpModule():
 
 
 def tearDownModule():
-    if _bus is not None:
-        _bus.terminate()
-        _bus.wait(10)
-        _bus.stdout.close()
-    if _runtime is not None:
-        _runtime.cleanup()
+    if _desktop is not None:
+        _desktop.__exit__(None, None, None)
 
 
 def fresh(accessible):
@@ -112,6 +95,10 @@ def tree_text(application):
 
 
 class ScreenReader(RollwheelTestCase):
+
+    def session(self):
+        """The program, in the session the screen reader listens to."""
+        return super().session(session=_desktop)
 
     def application(self, app):
         """The program's accessible application, once it has registered."""

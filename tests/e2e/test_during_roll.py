@@ -19,16 +19,13 @@ Usage: python3 test_during_roll.py PATH/TO/rollwheel
 """
 
 import math
-import os
-import sys
 import time
 from collections import namedtuple
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DIRECTION_LABEL, GREEN, RED, STARTUP_COPY_BOXES, WHITE, RollwheelTestCase, main,
-    poll)
+from actions import DIRECTION_LABEL
+from design import DARK_BLUE, GREEN, RED, WHITE
+from harness import STARTUP_COPY_BOXES, RollwheelTestCase, main
+from session import poll
 
 FIXED_CENTRE = (250, 250)  # pixel of the world's origin, the fixed circle's centre
 

@@ -19,13 +19,9 @@ height here: X11 forbids windows of zero size (a widget test covers it).
 Usage: python3 test_fault_table.py PATH/TO/rollwheel
 """
 
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    STARTUP_NOT_XOR_PIXELS, STARTUP_TEXTS, Rollwheel, RollwheelTestCase, main)
+from design import STARTUP_TEXTS
+from harness import STARTUP_NOT_XOR_PIXELS, Rollwheel, RollwheelTestCase, main
 
 OVERFLOW = "Floating point overflow."
 DIVISION_BY_ZERO = "Floating point division by zero."

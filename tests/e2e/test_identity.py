@@ -8,11 +8,8 @@ Usage: python3 test_identity.py PATH/TO/rollwheel
 import os
 import re
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import RollwheelTestCase, main  # noqa: E402
+from harness import RollwheelTestCase, main
 
 DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop")
 SMALL_ICON = os.path.join(DESKTOP, "icons", "rollwheel-16.png")

@@ -6,15 +6,10 @@ window state).
 Usage: python3 test_keyboard.py PATH/TO/rollwheel
 """
 
-import os
-import sys
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DIRECTION_LABEL_AREA, GREEN, RED, WHITE, HarnessError, RollwheelTestCase, main,
-    poll)
+from design import DIRECTION_LABEL_AREA, GREEN, RED, WHITE
+from harness import RollwheelTestCase, main
+from session import HarnessError, poll
 
 # The switch of the side the wheel rolls on.
 SIDE_SWITCH = "alt+c"

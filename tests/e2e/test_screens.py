@@ -7,13 +7,11 @@ Usage: python3 test_screens.py PATH/TO/rollwheel
 """
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    CONTROLS, DRAWING_POSITION, DRAWING_SIZE, PANEL_POSITION, PANEL_SIZE, WHITE, Picture,
-    RollwheelTestCase, main, poll)
+from design import CONTROLS, DRAWING_POSITION, DRAWING_SIZE, PANEL_POSITION, PANEL_SIZE, WHITE
+from harness import RollwheelTestCase, main
+from picture import Picture
+from session import poll
 
 
 def frame_box(app, wid):

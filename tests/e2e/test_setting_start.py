@@ -6,15 +6,12 @@ during a roll.
 Usage: python3 test_setting_start.py PATH/TO/rollwheel
 """
 
-import os
-import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DIRECTION_LABEL, GREEN_OVER_RED, OUTSIDE_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS,
-    WHITE, RollwheelTestCase, main)
+from actions import DIRECTION_LABEL
+from design import DARK_BLUE, WHITE
+from harness import (
+    GREEN_OVER_RED, OUTSIDE_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS, RollwheelTestCase, main)
 
 FRAME_SECONDS = 0.02  # at max, the trackbar's start-up position
 # The timer may tick a little early, and its first tick after start-up comes

@@ -22,15 +22,14 @@ and nothing may be written to stderr.
 Usage: python3 test_soak.py PATH/TO/rollwheel
 """
 
-import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DIRECTION_LABEL, DIRECTION_LABEL_AREA, GREEN, GREEN_OVER_RED, RED, WHITE,
-    HarnessError, Picture, RollwheelTestCase, main, poll)
+from actions import DIRECTION_LABEL
+from design import DARK_BLUE, DIRECTION_LABEL_AREA, GREEN, RED, WHITE
+from harness import GREEN_OVER_RED, RollwheelTestCase, main
+from picture import Picture
+from session import HarnessError, poll
 
 ROUNDS = 200
 KINDS = ("nothing", "direction", "speed", "setting")

@@ -7,15 +7,12 @@ also when an accessibility bus is present.
 Usage: python3 test_startup.py PATH/TO/rollwheel
 """
 
-import os
-import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from harness import (  # noqa: E402
-    DRAWING_POSITION, DRAWING_SIZE, DRAWING_TITLE, PANEL_POSITION, PANEL_SIZE, PANEL_TITLE,
-    WHITE, Rollwheel, RollwheelTestCase, main, poll)
+from design import (
+    DRAWING_POSITION, DRAWING_SIZE, DRAWING_TITLE, PANEL_POSITION, PANEL_SIZE, PANEL_TITLE, WHITE)
+from harness import Rollwheel, RollwheelTestCase, main
+from session import poll
 
 NOT_VIEWABLE = (None, "IsUnMapped", "IsUnviewable")
 # Ending takes a moment; a busy machine or the sanitizers stretch it.

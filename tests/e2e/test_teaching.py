@@ -10,15 +10,15 @@ Usage: python3 test_teaching.py PATH/TO/rollwheel
 import io
 import math
 import os
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from PIL import Image
 
-from PIL import Image  # noqa: E402
-
-from harness import (  # noqa: E402
-    DARK_BLUE, DIRECTION_LABEL, Picture, RollwheelTestCase, main, poll)
+from actions import DIRECTION_LABEL
+from design import DARK_BLUE
+from harness import RollwheelTestCase, main
+from picture import Picture
+from session import poll
 
 BLACK = (0, 0, 0)  # the trace
 # A screen with room for the picture twice as large under a window frame.

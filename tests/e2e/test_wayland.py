@@ -17,17 +17,16 @@ import glob
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import test_accessibility  # noqa: E402
-from harness import (  # noqa: E402
-    DRAWING_POSITION, DRAWING_SIZE, DRAWING_TITLE, GREEN, PANEL_POSITION, PANEL_TITLE, RED,
-    STARTUP_COPY_PIXELS, WHITE, HarnessError, Picture, RollwheelTestCase, main, poll)
-from test_accessibility import press, walk  # noqa: E402
-from xclient import XClient, die_with_parent, stop_process  # noqa: E402
+import test_accessibility
+from design import (
+    DRAWING_POSITION, DRAWING_SIZE, DRAWING_TITLE, GREEN, PANEL_POSITION, PANEL_TITLE, RED, WHITE)
+from harness import STARTUP_COPY_PIXELS, RollwheelTestCase, main
+from picture import Picture
+from session import HarnessError, poll
+from test_accessibility import press, walk
+from xclient import XClient, die_with_parent, stop_process
 
 # The output; big enough for both windows wherever the shell puts them.
 OUTPUT_SIZE = (1280, 1024)

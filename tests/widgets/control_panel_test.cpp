@@ -13,6 +13,7 @@
 #include "box_watcher.h"
 #include "contrast.h"
 #include "error_box_text.h"
+#include "scene_design.h"
 
 namespace {
 
@@ -106,14 +107,14 @@ private slots:
     void startsWithTheDesignedWindows()
     {
         TDraw2D *draw = panel->Draw2D;
-        QCOMPARE(draw->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(draw->windowTitle(), QString::fromLatin1(kDrawingCaption));
         QCOMPARE(draw->size(), QSize(500, 500));
         QCOMPARE(draw->Image1->size(), QSize(500, 500));
         QCOMPARE(draw->Picture().Stride(), 1500);
         QImage white(500, 500, QImage::Format_BGR888);
         white.fill(Qt::white);
         QCOMPARE(PictureOf(*draw), white);
-        QCOMPARE(panel->windowTitle(), QStringLiteral("Control panel"));
+        QCOMPARE(panel->windowTitle(), QString::fromLatin1(kPanelCaption));
         QVERIFY(panel->Scene.Inside);
         QCOMPARE(panel->StaticText3->text(), QStringLiteral("Circle in"));
         QVERIFY(!panel->EditY2->isEnabled());
@@ -455,7 +456,7 @@ private slots:
             QCOMPARE(announced->role(), QAccessible::Window);
             QCOMPARE(announced->text(QAccessible::Name), window->windowTitle());
         }
-        QCOMPARE(panel->Draw2D->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(panel->Draw2D->windowTitle(), QString::fromLatin1(kDrawingCaption));
     }
 
     void everyControlHasATooltip()

@@ -1,0 +1,256 @@
+"""What a user does with the program's windows, from outside: clicks and
+keys through xdotool, the pictures the screen shows, the message boxes and
+the texts the program copies (read with xclip).
+
+Python standard library only.
+"""
+
+import subprocess
+import time
+
+from design import CONTROLS, DARK_BLUE, DIRECTION_LABEL_AREA
+from picture import Picture
+from session import HarnessError, poll
+from xclient import die_with_parent, stop_process
+
+# The direction label ("Circle in" / "Circle out") sizes to its text: it is
+# clicked a little inside its top-left corner.
+DIRECTION_LABEL = "Direction"
+LABEL_POINTS = {DIRECTION_LABEL: (DIRECTION_LABEL_AREA[0] + 10, DIRECTION_LABEL_AREA[1] + 8)}
+
+
+def control_point(name):
+    """Where a control of the panel (or the direction label) is clicked."""
+    if name in LABEL_POINTS:
+        return LABEL_POINTS[name]
+    left, top, width, height = CONTROLS[name]
+    return left + width // 2, top + height // 2
+
+
+def _message_point(picture):
+    """A point on the text of a message box's picture: the topmost dark
+    pixel right of its icon (the red pixels), or None."""
+    icon = picture.bounding_box(lambda x, y, c: c[0] > 180 and c[1] < 90 and c[2] < 90)
+    left = icon[2] + 1 if icon else 0
+    for y in range(picture.height):
+        for x in range(left, picture.width):
+            if max(picture.pixel(x, y)) < 90:
+                return x, y
+    return None
+
+
+class PanelUser:
+    """The user's actions on the program.  Mixed into the program's class,
+    which has `session` (a session.Session), `process`, the window ids
+    `panel` and `drawing`, and `application_title` (the error box's)."""
+
+    # ---------------------------------------------------------- mouse, keys
+    def click(self, wid, x, y, pause=True):
+        """Left click at client coordinates (x, y) of window wid.  xdotool
+        pauses 100 ms after a click; pause=False leaves that out."""
+        self.session.run(["xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click",
+                  *([] if pause else ["--delay", "0"]), "1"])
+
+    def click_control(self, name, pause=True):
+        """Clicks the centre of a control of the panel, or the direction label."""
+        self.click(self.panel, *control_point(name), pause)
+
+    def click_controls_at_once(self, names, keys=()):
+        """Clicks the controls one after the other, then presses keys, all
+        from one xdotool run: the X server queues every event before the
+        program handles the first, so what follows a click on Start is
+        handled while that animation runs, however busy the machine."""
+        args = ["xdotool"]
+        for name in names:
+            x, y = control_point(name)
+            args += ["mousemove", "--window", str(self.panel), str(x), str(y),
+                     "click", "--delay", "0", "1"]
+        if keys:
+            args += ["key", "--delay", "40", *keys]
+        self.session.run(args)
+
+    def key(self, *keys):
+        """Presses keys (xdotool names: Tab, Return, ctrl+a, Down, ...)."""
+        self.session.run(["xdotool", "key", "--delay", "40", *keys])
+
+    def type_into(self, name, text):
+        """Clicks a field of the panel, selects all its text, types text."""
+        self.click_control(name)
+        self.key("ctrl+a")
+        if text:
+            self.session.run(["xdotool", "type", "--delay", "40", "--", text])
+        else:
+            self.key("BackSpace")
+
+    # ------------------------------------------------------------- pictures
+    def capture(self, wid=None):
+        """The client area of the drawing window (or of wid) as the screen
+        shows it, a Picture, or None if the window is not viewable (e.g. it
+        is gone)."""
+        shot = self.session.x.capture(int(self.drawing if wid is None else wid))
+        return Picture(*shot) if shot else None
+
+    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
+        """Captures until predicate(picture) holds or timeout; the last capture."""
+        last = [None]
+
+        def check():
+            last[0] = self.capture(wid)
+            return last[0] is not None and predicate(last[0])
+
+        poll(check, timeout, interval)
+        return last[0]
+
+    def _direction_label(self):
+        picture = self.capture(self.panel)
+        return picture.crop(*DIRECTION_LABEL_AREA) if picture else None
+
+    def wait_until_idle(self, timeout=30):
+        """Returns once the program has handled every earlier click or key.
+
+        The program handles input in order: the direction label is clicked
+        twice and its text must change and change back (the direction ends
+        as it was).  Not to be used while a modal box is open."""
+        before = self._direction_label()
+        self.click_control(DIRECTION_LABEL)
+        if not poll(lambda: self._direction_label() not in (None, before), timeout, 0.05):
+            raise HarnessError(f"the direction label did not change within {timeout} s")
+        self.click_control(DIRECTION_LABEL)
+        if not poll(lambda: self._direction_label() == before, timeout, 0.05):
+            raise HarnessError(f"the direction label did not change back within {timeout} s")
+
+    def watch_animation(self, before, timeout=20, still=1.0):
+        """Captures the drawing window after a Start until the animation is
+        over: the picture has changed (a frame was seen) and has then stayed
+        equal to before for still seconds.  Returns a dict:
+
+          frames:  [(seconds since the call, dark blue pixels, equal to before)]
+          dark_blue_seen, ended (bool), end (seconds until the first capture
+          equal to before after the last changed one), final (last capture).
+        """
+        start = time.monotonic()
+        frames = []
+        changed_at = None
+        equal_since = None
+        final = None
+        while time.monotonic() - start < timeout:
+            picture = self.capture()
+            now = time.monotonic() - start
+            if picture is None:
+                time.sleep(0.05)
+                continue
+            final = picture
+            same = picture == before
+            frames.append((now, picture.count(DARK_BLUE), same))
+            if not same:
+                changed_at = now
+                equal_since = None
+            elif changed_at is not None:
+                if equal_since is None:
+                    equal_since = now
+                elif now - equal_since >= still:
+                    break
+            time.sleep(0.05)
+        ended = equal_since is not None and frames[-1][0] - equal_since >= still
+        return {
+            "frames": frames,
+            "dark_blue_seen": any(blue for _, blue, _ in frames),
+            "ended": ended,
+            "end": equal_since,
+            "final": final,
+        }
+
+    # -------------------------------------------------------------- error box
+    def error_box(self):
+        """The id of the visible error box (titled with the application title), or None."""
+        return self.session.window_id(self.application_title)
+
+    def wait_for_error_box(self, timeout=30):
+        """Waits for the error box; its id, or None."""
+        return poll(self.error_box, timeout, 0.1)
+
+    def other_windows(self):
+        """Ids of the program's visible windows other than the panel and the
+        drawing window (a message box, whatever its title)."""
+        if not self.running():
+            return []
+        return [wid for wid in self.session.x.windows_of_process(self.process.pid)
+                if wid not in (self.panel, self.drawing)]
+
+    def wait_for_other_window(self, timeout=30):
+        """Waits for a visible window of the program other than the panel and
+        the drawing window; its id, or None."""
+        windows = poll(self.other_windows, timeout, 0.1)
+        return windows[0] if windows else None
+
+    def wait_for_no_other_window(self, timeout=30):
+        """Waits until the program shows only the panel and the drawing window."""
+        return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
+
+    def window_name(self, wid):
+        """The title of a window, or None if it does not exist."""
+        return self.session.x.title(int(wid))
+
+    def error_box_message(self, box=None, timeout=15):
+        """(title, text) of the open message box.
+
+        The title is the window's name.  The text is copied: Qt's own copy of
+        a whole message box on Ctrl+C exists on Windows only, so the message
+        label (selectable by mouse in Qt's Fusion style) is clicked, which
+        gives it the focus, and Ctrl+A, Ctrl+C copy its whole text to the
+        clipboard.  The label is found on the box's picture: the topmost dark
+        (text) pixel right of the red icon.  The box stays open; Return still
+        presses its default button."""
+        box = box or self.wait_for_other_window(timeout)
+        if box is None:
+            raise HarnessError("no message box is open")
+        title = self.window_name(box)
+        picture = self.wait_for_picture(lambda p: _message_point(p) is not None, timeout, 0.1, box)
+        point = _message_point(picture) if picture else None
+        if point is None:
+            raise HarnessError(f"no text found on the message box {box} ({title!r})")
+        text = self.copied_text(lambda: (self.click(box, *point), self.key("ctrl+a", "ctrl+c")),
+                                timeout)
+        return title, text
+
+    def field_text(self, name, timeout=15):
+        """The text of a number field of the panel: the field is clicked (so
+        the focus moves to it) and its text copied to the clipboard."""
+        return self.copied_text(lambda: (self.click_control(name), self.key("ctrl+a", "ctrl+c")),
+                                timeout)
+
+    def clipboard(self, selection="clipboard"):
+        """The text of an X selection (clipboard or primary), or None if none
+        can be read."""
+        result = self.session.run(["xclip", "-selection", selection, "-o"], check=False, binary=True)
+        return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else None
+
+    def copied_text(self, copy, timeout=15):
+        """Calls copy(), which makes the program copy a text, and returns the
+        text from the clipboard.
+
+        Before the call an xclip of ours takes the clipboard with a marker
+        text; it ends as soon as another client (the program) takes the
+        clipboard over, so the text read afterwards is the program's new copy,
+        never an older one."""
+        marker_text = f"rollwheel-e2e-marker-{time.monotonic_ns()}"
+        marker = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self.session.child_env(),
+            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        try:
+            marker.stdin.write(marker_text.encode())
+            marker.stdin.close()
+            if not poll(lambda: self.clipboard() == marker_text, timeout, 0.02):
+                raise HarnessError("xclip did not take the clipboard")
+            copy()
+            try:
+                marker.wait(timeout)
+            except subprocess.TimeoutExpired:
+                raise HarnessError(f"the program did not take the clipboard within {timeout} s")
+            text = poll(self.clipboard, timeout, 0.05)
+            if text is None:
+                raise HarnessError("the clipboard could not be read after the copy")
+            return text
+        finally:
+            stop_process(marker)
