@@ -1,5 +1,7 @@
 #include "Graph2d_2005.h"
 
+#include <stdexcept>
+
 #include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <QWindow>
 
 #include "design_font.h"
+#include "gif_stream.h"
 #include "picture_file.h"
 #include "picture_menu.h"
 #include "view_scale.h"
@@ -49,7 +52,7 @@ TDraw2D::TDraw2D()
     Panel1->setGeometry(0, 0, kImageWidth, kImageHeight);
     Image1 = new TPictureView(Picture(), Trace, Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
-    SetRepaintListener([this](const PixelRect &area) { Image1->InvalidateArea(area); });
+    SetRepaintListener([this](const PixelRect &area) { ShowChange(area); });
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
     PictureMenu = new TPictureMenu(*this);
 
@@ -57,6 +60,8 @@ TDraw2D::TDraw2D()
     resize(kImageWidth, kImageHeight);
     show();
 }
+
+TDraw2D::~TDraw2D() = default;
 
 void TDraw2D::SetImageSize(int width, int height)
 {
@@ -93,21 +98,23 @@ void TDraw2D::Run(const std::function<void()> &command)
         command();
 }
 
-void TDraw2D::RepaintArea(const PixelRect &area)
+void TDraw2D::ShowChange(const PixelRect &area)
 {
     Image1->InvalidateArea(area);
+    if (gif_)
+        changedSinceFrame_ = changedSinceFrame_.Union(area);
 }
 
 void TDraw2D::SetTraceShown(bool shown)
 {
-    RepaintArea(Trace.SetShown(shown));
+    ShowChange(Trace.SetShown(shown));
     PictureMenu->TraceAction->setChecked(shown);
     emit TraceShownChanged(shown);
 }
 
 void TDraw2D::ClearTrace()
 {
-    RepaintArea(Trace.Clear());
+    ShowChange(Trace.Clear());
 }
 
 void TDraw2D::SavePicture()
@@ -200,4 +207,104 @@ void TDraw2D::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (isFullScreen())
         PlacePanel();
+}
+
+void TDraw2D::SetRecordingAsked(bool asked)
+{
+    Run([this, asked] {
+        if (!asked) {
+            StopRecording(gif_ != nullptr);
+            return;
+        }
+        if (gifFile_)
+            return;
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Record the next roll"), QStringLiteral("rollwheel.gif"),
+            QStringLiteral("GIF animation (*.gif)"));
+        if (path.isEmpty()) {
+            StopRecording(false);
+            return;
+        }
+        auto file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly)) {
+            StopRecording(false);
+            throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
+        }
+        gifFile_ = std::move(file);
+        PictureMenu->RecordAction->setChecked(true);
+        emit RecordingChanged(true, false);
+    });
+}
+
+bool TDraw2D::BeginRecordedRoll()
+{
+    if (!gifFile_ || gif_)
+        return false;
+    bool begun = false;
+    Run([this, &begun] {
+        QSaveFile &file = *gifFile_;
+        try {
+            gif_ = std::make_unique<GifStream>(
+                Picture().Width(), Picture().Height(),
+                [&file](const std::uint8_t *bytes, std::size_t size) {
+                    return file.write(reinterpret_cast<const char *>(bytes),
+                                      static_cast<qint64>(size)) == static_cast<qint64>(size);
+                });
+        } catch (const GifError &) {
+            const QString message = CannotWriteMessage(file.fileName(), file.errorString());
+            StopRecording(false);
+            throw std::runtime_error(message.toStdString());
+        }
+        changedSinceFrame_ = {};
+        begun = true;
+        emit RecordingChanged(true, true);
+    });
+    return begun;
+}
+
+void TDraw2D::RecordFrame(int frameMs)
+{
+    if (!gif_)
+        return;
+    Run([this, frameMs] {
+        try {
+            gif_->AddFrame(Picture(), Trace, changedSinceFrame_, frameMs);
+        } catch (const GifError &error) {
+            const QString reason = gifFile_->error() != QFileDevice::NoError
+                                       ? gifFile_->errorString()
+                                       : QString::fromStdString(error.what());
+            const QString message = CannotWriteMessage(gifFile_->fileName(), reason);
+            StopRecording(false);
+            throw std::runtime_error(message.toStdString());
+        }
+        changedSinceFrame_ = {};
+    });
+}
+
+void TDraw2D::EndRecordedRoll()
+{
+    Run([this] { StopRecording(true); });
+}
+
+void TDraw2D::StopRecording(bool complete)
+{
+    std::unique_ptr<GifStream> gif = std::move(gif_);
+    std::unique_ptr<QSaveFile> file = std::move(gifFile_);
+    PictureMenu->RecordAction->setChecked(false);
+    emit RecordingChanged(false, false);
+    if (!file)
+        return;
+    if (!complete || !gif) {
+        file->cancelWriting();
+        return;
+    }
+    const QString path = file->fileName();
+    try {
+        gif->Finish();
+    } catch (const GifError &error) {
+        file->cancelWriting();
+        throw std::runtime_error(CannotWriteMessage(path, error.what()).toStdString());
+    }
+    if (!file->commit())
+        throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QSaveFile>
 #include <QWidget>
 
 #include "draw2d_surface.h"
@@ -11,6 +13,7 @@
 #include "rim_trace.h"
 #include "scene_design.h"
 
+class GifStream;
 class TPictureMenu;
 
 class TDraw2D : public QWidget, public TDraw2DSurface {
@@ -22,6 +25,7 @@ public:
 
     // Creates the window as designed and shows it.
     TDraw2D();
+    ~TDraw2D() override;
 
     QWidget *Panel1 = nullptr;
     TPictureView *Image1 = nullptr;
@@ -54,9 +58,26 @@ public:
     void StepViewScale(int step);
     void SetViewScale(int scale);
     void SetFullScreen(bool fullScreen);
+    // Asks for a GIF file for the next roll (on), or forgets the request or
+    // ends a recording that runs (off).
+    void SetRecordingAsked(bool asked);
+
+    // Shows a changed area of the picture or of its trace.
+    void ShowChange(const PixelRect &area);
+
+    // A roll begins: true when it is the one to record, which then runs
+    // until EndRecordedRoll.
+    bool BeginRecordedRoll();
+    // Adds the picture as shown now, held for the frame time, to a running
+    // recording.  A write that fails ends the recording with the error box.
+    void RecordFrame(int frameMs);
+    // The recorded roll has ended: the file is completed.
+    void EndRecordedRoll();
+    bool Recording() const { return gif_ != nullptr; }
 
 signals:
     void TraceShownChanged(bool shown);
+    void RecordingChanged(bool asked, bool running);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -70,6 +91,14 @@ private:
     // Sizes the window to the enlarged picture and keeps it on its screen.
     void FitWindowToPicture();
 
+    // Ends the recording: the file completed (complete) or dropped.
+    void StopRecording(bool complete);
+
     HandlerRunner runHandler_;
     int normalScale_ = 1;  // the view's scale outside full screen
+    // The GIF asked for, its file open from the request until it is
+    // completed or dropped; the stream while the roll is recorded.
+    std::unique_ptr<QSaveFile> gifFile_;
+    std::unique_ptr<GifStream> gif_;
+    PixelRect changedSinceFrame_;  // what may differ from the last recorded frame
 };

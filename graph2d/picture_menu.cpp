@@ -23,6 +23,11 @@ TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
     CopyAction = AddAction(QStringLiteral("Copy the picture"), QKeySequence::Copy,
                            QStringLiteral("Puts the picture as shown on the clipboard"),
                            [this] { window_.CopyPicture(); });
+    RecordAction = AddAction(QStringLiteral("Record the next roll..."), Qt::CTRL | Qt::Key_R,
+                             QStringLiteral("Writes every frame of the next Start, as shown, to "
+                                            "an animated GIF"),
+                             [this] { window_.SetRecordingAsked(RecordAction->isChecked()); });
+    RecordAction->setCheckable(true);
     Menu->addSeparator();
     LargerAction = AddAction(QStringLiteral("Larger view"), QKeySequence::ZoomIn,
                              QStringLiteral("Shows each picture pixel as a larger block, up to "

@@ -1,5 +1,6 @@
 // What the drawing window offers beyond the designed program, all off at
-// start-up: the rim point's trace, saving and copying the picture, a larger
+// start-up: the rim point's trace, saving and copying the picture, recording
+// a roll, a larger
 // view and full screen.  Each is an action with a key, listed in the
 // picture's context menu (Menu or Shift+F10 opens it from the keyboard).
 #pragma once
@@ -20,6 +21,7 @@ public:
     QAction *TraceAction = nullptr;        // T, checkable
     QAction *SaveAction = nullptr;         // Ctrl+S
     QAction *CopyAction = nullptr;         // Ctrl+C
+    QAction *RecordAction = nullptr;       // Ctrl+R, checkable
     QAction *LargerAction = nullptr;       // Ctrl++
     QAction *SmallerAction = nullptr;      // Ctrl+-
     QAction *DesignedSizeAction = nullptr; // Ctrl+0

@@ -58,6 +58,28 @@ private:
     TickSchedule &pacing_;
 };
 
+// Each frame shown, as the trace has made it, goes into the drawing window's
+// recording when one runs, held for the frame time that the speed trackbar
+// sets as it is shown.
+class FrameRecording : public RollObserver {
+public:
+    FrameRecording(TDraw2D &window, const QSlider &speed, RollObserver *next)
+        : window_(window), speed_(speed), next_(next)
+    {
+    }
+    void FrameShown(int frame, int frames) override
+    {
+        window_.RecordFrame(FrameMilliseconds(speed_.value()));
+        if (next_)
+            next_->FrameShown(frame, frames);
+    }
+
+private:
+    TDraw2D &window_;
+    const QSlider &speed_;
+    RollObserver *next_;
+};
+
 }  // namespace
 
 TStaticText::TStaticText(const QString &caption, QWidget *parent) : QLabel(caption, parent)
@@ -288,12 +310,18 @@ void TControl_Panel::CircleDraw()
 
 void TControl_Panel::Roll()
 {
+    // The first Start after a recording was asked for is recorded, with
+    // every frame shown until it ends, nested ones included.
+    const bool recorded = Draw2D->BeginRecordedRoll();
     RunHandler([this] {
+        FrameRecording recording(*Draw2D, *TrackBar1, narrator_.get());
         RimTracing tracing(Draw2D->Trace, *Draw2D,
-                           [this](const PixelRect &area) { Draw2D->Image1->InvalidateArea(area); },
-                           narrator_.get());
+                           [this](const PixelRect &area) { Draw2D->ShowChange(area); },
+                           &recording);
         ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
     });
+    if (recorded)
+        Draw2D->EndRecordedRoll();
     narrator_->RollEnded();
 }
 

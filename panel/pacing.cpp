@@ -4,9 +4,14 @@
 
 const char *const kNoTimerMessage = "Not enough timers available";
 
+int FrameMilliseconds(int trackBarPosition)
+{
+    return trackBarPosition * 20;
+}
+
 void Timer1Timer(TSceneState &scene, PacingTimer &timer, int trackBarPosition)
 {
-    const int interval = trackBarPosition * 20;
+    const int interval = FrameMilliseconds(trackBarPosition);
     if (interval != timer.Interval() && !timer.Restart(interval))
         throw std::runtime_error(kNoTimerMessage);
     scene.TickFlag = true;
@@ -106,7 +111,7 @@ void TickSchedule::CatchUp(PacingClock::time_point now)
 {
     while (lastTick_ + interval_ <= now) {
         lastTick_ += interval_;
-        const std::chrono::milliseconds interval(position_ * 20);
+        const std::chrono::milliseconds interval(FrameMilliseconds(position_));
         if (interval != interval_) {
             interval_ = interval;  // restarted from this tick
             continue;

@@ -18,6 +18,9 @@ public:
 // The message that a failed restart shows.
 extern const char *const kNoTimerMessage;
 
+// The frame time that a position of the speed trackbar sets: position * 20 ms.
+int FrameMilliseconds(int trackBarPosition);
+
 // The tick: the interval follows the speed trackbar (position * 20 ms), set
 // only when it changes so that a running timer is not shifted; then TickFlag.
 // Throws std::runtime_error(kNoTimerMessage) when the timer cannot restart.

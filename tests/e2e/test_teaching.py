@@ -94,12 +94,23 @@ class Teaching(RollwheelTestCase):
         self.drawing_key(app, "t")
         return app, plain
 
-    def drawing_key(self, app, *keys):
-        app.activate(app.drawing)
+    def activate(self, app, wid):
+        app.activate(wid)
         poll(lambda: app.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
-             == str(app.drawing),
-             10, 0.05)
+             == str(wid), 10, 0.05)
+
+    def drawing_key(self, app, *keys):
+        self.activate(app, app.drawing)
         app.key(*keys)
+
+    def answer_file_dialog(self, app, title, path):
+        """Types path into the file dialog of that title and accepts it."""
+        dialog = poll(lambda: app.window_id(title), 20, 0.1)
+        self.assertIsNotNone(dialog, f"no dialog {title!r}")
+        self.activate(app, dialog)
+        app.key("ctrl+a")
+        app.run(["xdotool", "type", "--delay", "20", "--", path])
+        app.key("Return")
 
     def roll_to_end(self, app):
         """Start, then the picture once the roll has ended (no wheel, the
@@ -157,11 +168,7 @@ class Teaching(RollwheelTestCase):
         folder = tempfile.mkdtemp(prefix="rollwheel-save-")
         path = os.path.join(folder, "lesson.png")
         self.drawing_key(app, "ctrl+s")
-        dialog = poll(lambda: app.window_id("Save the picture"), 20, 0.1)
-        self.assertIsNotNone(dialog, "no save dialog")
-        app.key("ctrl+a")
-        app.run(["xdotool", "type", "--delay", "20", "--", path])
-        app.key("Return")
+        self.answer_file_dialog(app, "Save the picture", path)
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
         with open(path, "rb") as f:
             self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
@@ -177,22 +184,69 @@ class Teaching(RollwheelTestCase):
         # goes on.
         unwritable = "/proc/lesson.png"
         self.drawing_key(app, "ctrl+s")
-        self.assertIsNotNone(poll(lambda: app.window_id("Save the picture"), 20, 0.1))
-        app.key("ctrl+a")
-        app.run(["xdotool", "type", "--delay", "5", "--", unwritable])
-        app.key("Return")
+        self.answer_file_dialog(app, "Save the picture", unwritable)
         box = app.wait_for_error_box()
-        self.assertIsNotNone(box, "no error box for a file that cannot be written")
+        self.assertIsNotNone(box, "no error box for a file that cannot be written; windows: "
+                             f"{[app.window_name(w) for w in app.other_windows()]}")
         app.key("Return")
         self.assertTrue(app.wait_for_no_other_window())
         self.assertFalse(os.path.exists(unwritable))
         self.assertEqual(sorted(os.listdir(folder)), ["lesson.png"])
 
+    def test_recorded_roll_holds_every_frame_as_shown(self):
+        app, plain = self.traced_session()
+        folder = tempfile.mkdtemp(prefix="rollwheel-record-")
+        path = os.path.join(folder, "roll.gif")
+        self.drawing_key(app, "ctrl+r")
+        self.answer_file_dialog(app, "Record the next roll", path)
+        self.assertTrue(app.wait_for_no_other_window())
+        # The first click after the dialog may only bring the panel forward.
+        app.wait_until_idle()
+        # Start, then slower during the roll: the trackbar clicked and moved
+        # down by a key.
+        app.click_controls_at_once(["Start", "TrackBar1"], keys=("Down",))
+        seen = set()
+
+        def ended():
+            shot = app.capture()
+            seen.add(shot)
+            return shot.count(DARK_BLUE) == 0 and shot.count(BLACK) > 500
+
+        self.assertTrue(poll(ended, 120, 0.01),
+                        f"the roll did not end: {app.capture().describe()}; windows: "
+                        f"{[app.window_name(w) for w in app.other_windows()]}")
+        final = app.capture()
+        self.assertTrue(poll(lambda: os.path.exists(path), 60, 0.1), "no GIF written")
+        self.assertEqual(os.listdir(folder), ["roll.gif"], "stray files")
+        with Image.open(path) as gif:
+            frames, delays = [], []
+            for index in range(gif.n_frames):
+                gif.seek(index)
+                frames.append(Picture(500, 500, gif.convert("RGB").tobytes()))
+                delays.append(gif.info["duration"])
+            loops = gif.info.get("loop")
+        self.assertEqual(len(frames), FRAMES)
+        self.assertEqual(loops, 0, "the animation does not loop")
+        # 20 ms until the trackbar moved, longer after, as the trackbar set.
+        self.assertEqual(len(set(delays)), 2)
+        self.assertEqual(delays[0], 20)
+        self.assertIn(delays[-1], (40, 60, 80))
+        self.assertEqual(delays, sorted(delays))
+        # Every picture the screen showed with a wheel on it is a recorded
+        # frame, and the last frame is the last picture before the end.
+        recorded = set(frames)
+        shown_with_wheel = [shot for shot in seen if shot.count(DARK_BLUE) > 0]
+        self.assertGreater(len(shown_with_wheel), 20)
+        missing = [shot for shot in shown_with_wheel if shot not in recorded]
+        self.assertEqual(len(missing), 0, "screen pictures not in the GIF")
+        self.assertEqual(frames[0].count(BLACK) > 0, True, "the trace is not recorded")
+        self.assertNotEqual(final, plain)
+
     def test_larger_view_and_full_screen_show_whole_blocks(self):
         app, plain = self.traced_session()
         screen = self.roll_to_end(app)
         self.drawing_key(app, "ctrl+plus")
-        double = app.wait_for_picture(lambda p: p.width == 1000, timeout=20)
+        double = app.wait_for_picture(lambda p: blocks_of(p, 2) == screen, timeout=20)
         self.assertEqual((double.width, double.height), (1000, 1000))
         self.assertSamePicture(blocks_of(double, 2), screen, "in blocks of 2")
         # Three times would leave the screen: the view stays at two.
