@@ -232,7 +232,7 @@ void TDraw2D::SetRecordingAsked(bool asked)
         }
         gifFile_ = std::move(file);
         PictureMenu->RecordAction->setChecked(true);
-        emit RecordingChanged(true, false);
+        emit RecordingChanged();
     });
 }
 
@@ -257,7 +257,7 @@ bool TDraw2D::BeginRecordedRoll()
         }
         changedSinceFrame_ = {};
         begun = true;
-        emit RecordingChanged(true, true);
+        emit RecordingChanged();
     });
     return begun;
 }
@@ -291,7 +291,7 @@ void TDraw2D::StopRecording(bool complete)
     std::unique_ptr<GifStream> gif = std::move(gif_);
     std::unique_ptr<QSaveFile> file = std::move(gifFile_);
     PictureMenu->RecordAction->setChecked(false);
-    emit RecordingChanged(false, false);
+    emit RecordingChanged();
     if (!file)
         return;
     if (!complete || !gif) {

@@ -74,10 +74,11 @@ public:
     // The recorded roll has ended: the file is completed.
     void EndRecordedRoll();
     bool Recording() const { return gif_ != nullptr; }
+    bool RecordingAsked() const { return gifFile_ != nullptr; }
 
 signals:
     void TraceShownChanged(bool shown);
-    void RecordingChanged(bool asked, bool running);
+    void RecordingChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

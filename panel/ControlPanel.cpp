@@ -134,6 +134,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
     narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
+    TellNarratorOfExtras();
     CreateControls();
     SetTabOrder();
 
@@ -323,6 +324,16 @@ void TControl_Panel::Roll()
     if (recorded)
         Draw2D->EndRecordedRoll();
     narrator_->RollEnded();
+}
+
+void TControl_Panel::TellNarratorOfExtras()
+{
+    auto tell = [this] {
+        narrator_->ExtrasChanged(
+            {Draw2D->Trace.Shown(), Draw2D->RecordingAsked(), Draw2D->Recording()});
+    };
+    connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
+    connect(Draw2D, &TDraw2D::RecordingChanged, this, tell);
 }
 
 void TControl_Panel::Exit()

@@ -111,6 +111,10 @@ class Teaching(RollwheelTestCase):
         app.key("ctrl+a")
         app.run(["xdotool", "type", "--delay", "20", "--", path])
         app.key("Return")
+        # The name field's completion list, when it was open, took that
+        # Return: the dialog takes the next one.
+        if not poll(lambda: app.window_id(title) is None, 5, 0.1):
+            app.key("Return")
 
     def roll_to_end(self, app):
         """Start, then the picture once the roll has ended (no wheel, the
@@ -206,16 +210,20 @@ class Teaching(RollwheelTestCase):
         # down by a key.
         app.click_controls_at_once(["Start", "TrackBar1"], keys=("Down",))
         seen = set()
+        rolling = [False]
 
         def ended():
             shot = app.capture()
             seen.add(shot)
-            return shot.count(DARK_BLUE) == 0 and shot.count(BLACK) > 500
+            wheel = shot.count(DARK_BLUE) > 0
+            rolling[0] |= wheel
+            return rolling[0] and not wheel
 
         self.assertTrue(poll(ended, 120, 0.01),
                         f"the roll did not end: {app.capture().describe()}; windows: "
                         f"{[app.window_name(w) for w in app.other_windows()]}")
         final = app.capture()
+        self.assertGreater(final.count(BLACK), 500, "no trace")
         self.assertTrue(poll(lambda: os.path.exists(path), 60, 0.1), "no GIF written")
         self.assertEqual(os.listdir(folder), ["roll.gif"], "stray files")
         with Image.open(path) as gif:
