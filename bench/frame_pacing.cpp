@@ -7,15 +7,21 @@
 // when each Timer1 tick ends a wait.  Before the first animation it also
 // measures the process's CPU time while idle (the timer rests then).
 //
-// Prints one JSON object on stdout.  Run it on the xcb platform under an X
+// Prints its raw samples on stdout, a line each, for bench/measure.py to
+// work out the statistics:
+//   platform NAME
+//   idle INTERVAL_MS WALL_S TICKS CPU_S         (before the first animation)
+//   animation INTERVAL_MS FRAMES WALL_S CPU_S   (each position), then its
+//   paint_at_ms / tick_at_ms T...               frame paints and ticks, ms after Start
+//   paint_us / update_request_us / tick_event_us C...   each such event's cost
+//   error TEXT                                  (and status 1) when one failed
+// CPU is getrusage's, all threads.  Run it on the xcb platform under an X
 // server (bench/measure.py starts Xvfb for it).
 //
 //   frame_pacing [--positions 1,5] [--idle-seconds 5]
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,27 +53,6 @@ double ProcessCpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Linear interpolation between the closest ranks; values need not be sorted.
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const double position = p / 100.0 * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(std::floor(position));
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    const double fraction = position - static_cast<double>(below);
-    return values[below] + (values[above] - values[below]) * fraction;
-}
-
-std::vector<double> Periods(const std::vector<Clock::time_point> &times)
-{
-    std::vector<double> periods;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        periods.push_back(SecondsBetween(times[i - 1], times[i]) * 1000.0);
-    return periods;
 }
 
 // What the event loop did while the animation ran.
@@ -143,76 +128,34 @@ bool WaitForSettledTicks(TControl_Panel &panel, int intervalMs, int count)
     return panel.Pacing().NextTickAfter(next) - next == std::chrono::milliseconds(intervalMs);
 }
 
-std::string JsonNumber(double value)
+// One line of samples: its name, then the values.
+void PrintSamples(const char *name, const std::vector<double> &values)
 {
-    if (!std::isfinite(value))
-        return "null";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    std::printf("%s", name);
+    for (double value : values)
+        std::printf(" %.4f", value);
+    std::printf("\n");
 }
 
-std::string JsonArray(const std::vector<double> &values)
+// Times in milliseconds since begin.
+std::vector<double> MillisecondsSince(Clock::time_point begin,
+                                      const std::vector<Clock::time_point> &times)
 {
-    std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4f", values[i]);
-        out += (i ? "," : "") + std::string(text);
-    }
-    return out + "]";
-}
-
-std::string Field(const char *name, const std::string &value)
-{
-    return std::string("\"") + name + "\": " + value;
-}
-
-std::string PeriodStats(const char *prefix, const std::vector<Clock::time_point> &times,
-                        int intervalMs)
-{
-    const std::vector<double> periods = Periods(times);
-    const double n = static_cast<double>(times.size());
-    double drift = NAN;
-    if (times.size() >= 2) {
-        const double spanMs = SecondsBetween(times.front(), times.back()) * 1000.0;
-        drift = (spanMs - (n - 1) * intervalMs) / (n * intervalMs) * 100.0;
-    }
-    const std::string p(prefix);
-    std::string out;
-    out += Field((p + "_count").c_str(), JsonNumber(n)) + ", ";
-    out += Field((p + "_median_ms").c_str(), JsonNumber(Percentile(periods, 50))) + ", ";
-    out += Field((p + "_p99_ms").c_str(), JsonNumber(Percentile(periods, 99))) + ", ";
-    out += Field((p + "_min_ms").c_str(),
-                 JsonNumber(periods.empty() ? NAN : *std::min_element(periods.begin(), periods.end()))) + ", ";
-    out += Field((p + "_max_ms").c_str(),
-                 JsonNumber(periods.empty() ? NAN : *std::max_element(periods.begin(), periods.end()))) + ", ";
-    out += Field((p + "_drift_percent").c_str(), JsonNumber(drift)) + ", ";
-    out += Field((p + "_periods_ms").c_str(), JsonArray(periods));
+    std::vector<double> out;
+    for (const Clock::time_point time : times)
+        out.push_back(SecondsBetween(begin, time) * 1000.0);
     return out;
 }
 
-std::string Costs(const char *name, const std::vector<double> &micros)
+// One animation at the given trackbar position; prints its samples.
+bool Animate(TimingApplication &app, TControl_Panel &panel, int position, std::string &error)
 {
-    double total = 0;
-    for (double m : micros)
-        total += m;
-    const std::string p(name);
-    return Field((p + "_count").c_str(), JsonNumber(static_cast<double>(micros.size()))) + ", " +
-           Field((p + "_median_us").c_str(), JsonNumber(Percentile(micros, 50))) + ", " +
-           Field((p + "_p99_us").c_str(), JsonNumber(Percentile(micros, 99))) + ", " +
-           Field((p + "_total_ms").c_str(), JsonNumber(total / 1000.0));
-}
-
-// One animation at the given trackbar position; returns its JSON object.
-std::string Animate(TimingApplication &app, TControl_Panel &panel, int position, std::string &error)
-{
-    const int intervalMs = position * 20;
+    const int intervalMs = TickIntervalMs(position);
     panel.TrackBar1->setValue(position);
     panel.Button2->click();  // Setting
     if (!WaitForSettledTicks(panel, intervalMs, 3)) {
         error = "Timer1 did not settle on " + std::to_string(intervalMs) + " ms";
-        return {};
+        return false;
     }
     // Right after a tick: the first frame is shown about one interval before
     // the tick that ends its wait, like every later one.
@@ -226,28 +169,15 @@ std::string Animate(TimingApplication &app, TControl_Panel &panel, int position,
     app.recording.active = false;
     const Recording &r = app.recording;
     const int frames = FrameCount(panel.Scene.FixedRadius, panel.Scene.WheelRadius);
-    const double wall = SecondsBetween(begin, end);
 
-    std::string out = "{";
-    out += Field("position", JsonNumber(position)) + ", ";
-    out += Field("interval_ms", JsonNumber(intervalMs)) + ", ";
-    out += Field("frames", JsonNumber(frames)) + ", ";
-    out += Field("animation_wall_s", JsonNumber(wall)) + ", ";
-    out += Field("cpu_s", JsonNumber(cpu)) + ", ";
-    out += Field("cpu_percent_of_core", JsonNumber(cpu / wall * 100.0)) + ", ";
-    out += Field("cpu_us_per_frame", JsonNumber(cpu / frames * 1e6)) + ", ";
-    out += PeriodStats("frame", r.paints, intervalMs) + ", ";
-    out += PeriodStats("tick", r.ticks, intervalMs) + ", ";
-    // Delay from each tick to the paint of the frame drawn after it.
-    std::vector<double> latency;
-    for (std::size_t i = 0; i + 1 < r.ticks.size() && i + 1 < r.paints.size(); ++i)
-        latency.push_back(SecondsBetween(r.ticks[i], r.paints[i + 1]) * 1e6);
-    out += Field("tick_to_paint_median_us", JsonNumber(Percentile(latency, 50))) + ", ";
-    out += Field("tick_to_paint_p99_us", JsonNumber(Percentile(latency, 99))) + ", ";
-    out += Costs("paint", r.paintMicros) + ", ";
-    out += Costs("update_request", r.updateMicros) + ", ";
-    out += Costs("tick_event", r.tickMicros);
-    return out + "}";
+    PrintSamples("animation", {static_cast<double>(intervalMs), static_cast<double>(frames),
+                               SecondsBetween(begin, end), cpu});
+    PrintSamples("paint_at_ms", MillisecondsSince(begin, r.paints));
+    PrintSamples("tick_at_ms", MillisecondsSince(begin, r.ticks));
+    PrintSamples("paint_us", r.paintMicros);
+    PrintSamples("update_request_us", r.updateMicros);
+    PrintSamples("tick_event_us", r.tickMicros);
+    return true;
 }
 
 std::vector<int> ParsePositions(const char *text)
@@ -293,9 +223,7 @@ int main(int argc, char *argv[])
         return a && b && a->isExposed() && b->isExposed();
     };
     std::string error;
-    std::string runs;
-    std::string idle = "null";
-    const std::string platform = QGuiApplication::platformName().toStdString();
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     QTimer::singleShot(0, &app, [&] {
         if (!RunUntil(exposed, 10000)) {
@@ -308,7 +236,7 @@ int main(int argc, char *argv[])
                 // Idle after Setting, at the first position's interval.
                 panel.TrackBar1->setValue(positions[0]);
                 panel.Button2->click();
-                if (!WaitForSettledTicks(panel, positions[0] * 20, 3)) {
+                if (!WaitForSettledTicks(panel, TickIntervalMs(positions[0]), 3)) {
                     error = "Timer1 did not settle before the idle measurement";
                     break;
                 }
@@ -324,22 +252,17 @@ int main(int argc, char *argv[])
                 const double wall = SecondsBetween(begin, Clock::now());
                 const double cpu = ProcessCpuSeconds() - cpuBefore;
                 QObject::disconnect(counter);
-                idle = "{" + Field("position", JsonNumber(positions[0])) + ", " +
-                       Field("wall_s", JsonNumber(wall)) + ", " + Field("ticks", JsonNumber(ticks)) +
-                       ", " + Field("cpu_s", JsonNumber(cpu)) + ", " +
-                       Field("cpu_percent_of_core", JsonNumber(cpu / wall * 100.0)) + "}";
+                PrintSamples("idle", {static_cast<double>(TickIntervalMs(positions[0])), wall,
+                                      static_cast<double>(ticks), cpu});
             }
-            const std::string run = Animate(app, panel, positions[i], error);
-            if (!run.empty())
-                runs += (runs.empty() ? "" : ", ") + run;
+            Animate(app, panel, positions[i], error);
         }
         app.exit(error.empty() ? 0 : 1);
     });
     const int status = app.exec();
 
-    std::printf("{%s, %s, %s, %s}\n", Field("platform", "\"" + platform + "\"").c_str(),
-                Field("error", error.empty() ? "null" : "\"" + error + "\"").c_str(),
-                Field("idle", idle).c_str(), Field("runs", "[" + runs + "]").c_str());
+    if (!error.empty())
+        std::printf("error %s\n", error.c_str());
     std::fflush(stdout);
     // The panel's destructor deletes the drawing window; leave like Exit does.
     std::_Exit(status);

@@ -27,12 +27,15 @@ from matplotlib.animation import FuncAnimation  # noqa: E402
 from matplotlib.lines import Line2D  # noqa: E402
 from matplotlib.patches import Circle  # noqa: E402
 
-FIXED_RADIUS = 3.0
-WHEEL_RADIUS = 1.0
+from design import (  # noqa: E402  (tests/e2e, on PYTHONPATH)
+    DARK_BLUE, DRAWING_SIZE, GREEN, RED, STARTUP_TEXTS, STEPS_PER_UNIT_RADIUS)
+
+FIXED_RADIUS = float(STARTUP_TEXTS["EditR0"])
+WHEEL_RADIUS = float(STARTUP_TEXTS["EditR"])
 FRAMES = 300
 INTERVAL_MS = 20
-STEP_LENGTH = -2 * math.pi / 100  # arc length of one step along the fixed circle
-DARK_BLUE = (0, 0, 160 / 255)
+# Arc length of one step along the fixed circle.
+STEP_LENGTH = -2 * math.pi / STEPS_PER_UNIT_RADIUS
 
 
 def wheel_at(step):
@@ -54,22 +57,29 @@ def diameters(centre, rim):
     return ([cx - dx, px], [cy - dy, py]), ([cx + dy, cx - dy], [cy - dx, cy + dx])
 
 
+def colour(rgb):
+    """A matplotlib colour from 8-bit red, green, blue."""
+    return tuple(channel / 255 for channel in rgb)
+
+
 def main():
-    figure = plt.figure(figsize=(5, 5), dpi=100)
+    figure = plt.figure(figsize=(DRAWING_SIZE[0] / 100, DRAWING_SIZE[1] / 100), dpi=100)
     figure.canvas.manager.set_window_title("Peer")
     axes = figure.add_axes((0, 0, 1, 1))
-    axes.set_xlim(-6, 6)
-    axes.set_ylim(-6, 6)
+    left, right = float(STARTUP_TEXTS["EditX1"]), float(STARTUP_TEXTS["EditX2"])
+    bottom = float(STARTUP_TEXTS["EditY1"])
+    axes.set_xlim(left, right)
+    axes.set_ylim(bottom, bottom + right - left)  # square pixels in the square window
     axes.set_axis_off()
-    axes.add_patch(Circle((0, 0), FIXED_RADIUS, fill=False, color="red", linewidth=1))
+    axes.add_patch(Circle((0, 0), FIXED_RADIUS, fill=False, color=colour(RED), linewidth=1))
     centre, rim = wheel_at(0)
-    axes.add_patch(Circle(centre, WHEEL_RADIUS, fill=False, color="green", linewidth=1))
+    axes.add_patch(Circle(centre, WHEEL_RADIUS, fill=False, color=colour(GREEN), linewidth=1))
     for xs, ys in diameters(centre, rim):
-        axes.add_line(Line2D(xs, ys, color="green", linewidth=1))
+        axes.add_line(Line2D(xs, ys, color=colour(GREEN), linewidth=1))
 
-    wheel = Circle(centre, WHEEL_RADIUS, fill=False, color=DARK_BLUE, linewidth=1, animated=True)
+    wheel = Circle(centre, WHEEL_RADIUS, fill=False, color=colour(DARK_BLUE), linewidth=1, animated=True)
     axes.add_patch(wheel)
-    lines = [Line2D([], [], color=DARK_BLUE, linewidth=1, animated=True) for _ in range(2)]
+    lines = [Line2D([], [], color=colour(DARK_BLUE), linewidth=1, animated=True) for _ in range(2)]
     for line in lines:
         axes.add_line(line)
     widget = figure.canvas.get_tk_widget()

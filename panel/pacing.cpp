@@ -4,14 +4,9 @@
 
 const char *const kNoTimerMessage = "Not enough timers available";
 
-int FrameMilliseconds(int trackBarPosition)
-{
-    return trackBarPosition * 20;
-}
-
 void Timer1Timer(TSceneState &scene, PacingTimer &timer, int trackBarPosition)
 {
-    const int interval = FrameMilliseconds(trackBarPosition);
+    const int interval = TickIntervalMs(trackBarPosition);
     if (interval != timer.Interval() && !timer.Restart(interval))
         throw std::runtime_error(kNoTimerMessage);
     scene.TickFlag = true;
@@ -111,7 +106,7 @@ void TickSchedule::CatchUp(PacingClock::time_point now)
 {
     while (lastTick_ + interval_ <= now) {
         lastTick_ += interval_;
-        const std::chrono::milliseconds interval(FrameMilliseconds(position_));
+        const std::chrono::milliseconds interval(TickIntervalMs(position_));
         if (interval != interval_) {
             interval_ = interval;  // restarted from this tick
             continue;
