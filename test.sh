@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, in stages
 # that run side by side: much of their time goes to waiting (for animation
-# frames, for apt, for qemu) rather than to the CPU.  Within a stage, ctest
-# runs several tests at once (the test presets' jobs).  Each stage writes
+# frames, for apt, for qemu, for Wine) rather than to the CPU.  Within a
+# stage, ctest runs several tests at once (the test presets' jobs).  Each stage writes
 # build/logs/NAME.log and, as it ends, a line: its name, PASS or FAIL, its
 # seconds and CPU seconds.  Every stage runs even when another failed; the
 # output ends with the logs of the stages that failed and the stages' lines,
@@ -13,7 +13,7 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 # Everything any stage needs, installed before they run side by side.
-scripts/install-deps.sh cross || exit 1
+scripts/install-deps.sh all || exit 1
 
 # One line a stage: its name, when it starts (at once, or once this
 # machine's optimised program is built) and its command.

@@ -14,12 +14,7 @@ endif()
 # Libraries and packages come from the sysroot, build tools (Qt's moc) from
 # this machine.
 set(CMAKE_FIND_ROOT_PATH ${ROLLWHEEL_SYSROOT})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/host-tools.cmake)
 
 # The sysroot's libraries find their own dependencies there.
 foreach(directory ${ROLLWHEEL_SYSROOT}/usr/lib/${ROLLWHEEL_TRIPLET} ${ROLLWHEEL_SYSROOT}/lib/${ROLLWHEEL_TRIPLET})

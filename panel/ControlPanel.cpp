@@ -1,7 +1,5 @@
 #include "ControlPanel.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -17,24 +15,10 @@
 #include "design_font.h"
 #include "handler_guard.h"
 #include "scene_design.h"
+#include "timer_alarm.h"
 #include "window_placement.h"
 
 namespace {
-
-// Timer1 as the pacing alarm: a precise one-shot timer.
-class TimerAlarm : public Alarm {
-public:
-    explicit TimerAlarm(QTimer &timer) : timer_(timer) {}
-    bool Arm(PacingClock::time_point when) override
-    {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
-        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
-        return timer_.isActive();
-    }
-
-private:
-    QTimer &timer_;
-};
 
 // The wait handles the program's messages, sleeping while none is waiting;
 // the alarm is armed for the ticks while it waits.
@@ -102,8 +86,8 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     InstallAccessibleInterfaces();
     setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
-    move(35, 43);
-    resize(238, 208);
+    move(kPanelPosition.x, kPanelPosition.y);
+    resize(kPanelClientWidth, kPanelClientHeight);
     // The drawing window first: the panel's text widgets load fonts, which
     // takes longer than showing the whole picture.
     SetDrawCaption();
@@ -253,7 +237,7 @@ void TControl_Panel::PlaceDrawingWindow()
 {
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
-    Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
+    Draw2D->windowHandle()->setFramePosition(QPoint(kDrawingFramePosition.x, kDrawingFramePosition.y));
 }
 
 void TControl_Panel::SizeDrawingWindow()

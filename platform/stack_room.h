@@ -12,7 +12,9 @@
 // Re-executes the program with the stack's soft limit raised to `bytes` (the
 // hard limit when that is lower), since the main thread's stack is laid out
 // when the program starts.  Returns when the limit is already that large or
-// cannot be raised; the program then runs with the stack it has.
+// cannot be raised; the program then runs with the stack it has.  On Windows
+// the program file sets the main thread's stack (rollwheel_deep_stack in
+// panel/CMakeLists.txt) and this returns at once.
 void RestartWithStackOf(std::size_t bytes, char *argv[]);
 
 // Bytes of stack left below the caller on the calling thread.

@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing: "run" for building and
 # running the program, "test" for every test and the benchmarks too, "bench"
 # also for the peer that bench/measure.py compares the program with, "cross"
-# for the builds for other CPUs and their tests.
+# for the builds for other CPUs and their tests, "windows" for the Windows
+# build and its tests under Wine, "all" for every stage of test.sh.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
@@ -26,11 +27,20 @@ esac
 cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap
                 "${test_packages[@]}")
 
+# For building the program for Windows and proving it under Wine
+# (scripts/windows-check.sh): the cross compiler, the tools that fetch and
+# unpack Debian's sources of Qt, GoogleTest's sources, NSIS and Wine.  The
+# -dev packages name the source versions of the libraries built for Windows.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis wine64 wine
+                  qt6-svg-dev libgif-dev "${test_packages[@]}")
+
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   test) packages+=("${test_packages[@]}") ;;
   bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
   cross) packages+=("${cross_packages[@]}") ;;
+  windows) packages+=("${windows_packages[@]}") ;;
+  all) packages+=("${cross_packages[@]}" "${windows_packages[@]}") ;;
 esac
 
 # One query for all of them, no helper processes: run.sh calls this on every

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
+#include "design_colors.h"
 #include "draw2d_surface.h"
 #include "fault_expectation.h"
 #include "picture_probe.h"

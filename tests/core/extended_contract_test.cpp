@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
+#include "fault_expectation.h"
 
 namespace {
 
@@ -92,12 +93,7 @@ TEST(ExtendedContract, EachFaultComesFromItsValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            c.step();
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault &fault) {
-            EXPECT_EQ(fault.Kind(), c.kind);
-        }
+        EXPECT_FAULT(c.step(), c.kind);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "checked_float.h"
 #include "decimal_text.h"
+#include "design_colors.h"
 #include "fault_expectation.h"
 #include "picture_probe.h"
 #include "scene_fixture.h"

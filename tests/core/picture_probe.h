@@ -1,38 +1,38 @@
 // Helpers for tests that look at a picture's pixels.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "raster_canvas.h"
-#include "scene_design.h"
 
 namespace probe {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t Rgb(DesignColor color)
-{
-    return RasterCanvas::Rgb(color.red, color.green, color.blue);
-}
 
-constexpr std::uint32_t kRed = Rgb(kFixedCircleColor);
-constexpr std::uint32_t kGreen = Rgb(kStartWheelColor);
-constexpr std::uint32_t kDarkBlue = Rgb(kRollingWheelColor);
+// The smallest rectangle holding every pixel, as red + 256 * green + 65536 *
+// blue, for which `selected` holds; empty when there is none.
+template <class Predicate>
+PixelRect BoundsWhere(const RasterCanvas &picture, Predicate selected)
+{
+    PixelRect box;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (selected(picture.Pixel(x, y)))
+                box = box.Union(PixelRect{x, y, x + 1, y + 1});
+    return box;
+}
 
 // The smallest rectangle holding every pixel of the given colour.
 inline PixelRect BoundsOf(const RasterCanvas &picture, std::uint32_t color)
 {
-    PixelRect box{picture.Width(), picture.Height(), 0, 0};
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.Pixel(x, y) == color) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
+    return BoundsWhere(picture, [color](std::uint32_t pixel) { return pixel == color; });
+}
+
+// The smallest rectangle holding every pixel that differs from the background.
+inline PixelRect DrawnArea(const RasterCanvas &picture, std::uint32_t background)
+{
+    return BoundsWhere(picture, [background](std::uint32_t pixel) { return pixel != background; });
 }
 
 // Every pixel, row by row, as red + 256 * green + 65536 * blue.

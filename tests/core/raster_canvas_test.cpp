@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "picture_probe.h"
+
 namespace {
 
-constexpr std::uint32_t kWhite = RasterCanvas::Rgb(255, 255, 255);
+using probe::kWhite;
 constexpr std::uint32_t kBlack = RasterCanvas::Rgb(0, 0, 0);
 constexpr std::uint32_t kTeal = RasterCanvas::Rgb(20, 140, 130);
 constexpr std::uint32_t kPlum = RasterCanvas::Rgb(120, 30, 90);
@@ -62,31 +64,8 @@ std::vector<std::uint8_t> Bytes(const RasterCanvas &canvas)
     return bytes;
 }
 
-std::vector<std::uint32_t> Pixels(const RasterCanvas &canvas)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels.push_back(canvas.Pixel(x, y));
-    return pixels;
-}
-
-// The smallest rectangle holding every pixel that differs from the background.
-PixelRect DrawnArea(const RasterCanvas &canvas, std::uint32_t background)
-{
-    PixelRect area{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            if (canvas.Pixel(x, y) == background)
-                continue;
-            area.left = std::min(area.left, x);
-            area.top = std::min(area.top, y);
-            area.right = std::max(area.right, x + 1);
-            area.bottom = std::max(area.bottom, y + 1);
-        }
-    }
-    return area;
-}
+using probe::DrawnArea;
+using probe::Pixels;
 
 void Line(RasterCanvas &canvas, int x0, int y0, int x1, int y1)
 {
@@ -256,23 +235,23 @@ TEST(RasterCanvasBitmap, PixelsAreStoredBlueGreenRed)
 TEST(RasterCanvasBitmap, SetSizeKeepsOldPixelsAndWhitensGainedArea)
 {
     struct Case {
+        const char *name;
         int oldWidth, oldHeight, newWidth, newHeight;
     };
     const Case cases[] = {
-        {5, 4, 9, 7},   // grows both ways
-        {9, 7, 5, 4},   // shrinks both ways
-        {6, 3, 2, 8},   // narrower, taller
-        {3, 8, 10, 2},  // wider, shorter
-        {4, 4, 0, 6},   // width gone
-        {4, 4, 6, 0},   // height gone
-        {0, 0, 3, 5},   // from nothing
-        {7, 5, 7, 5},   // unchanged
+        {"grows both ways", 5, 4, 9, 7},
+        {"shrinks both ways", 9, 7, 5, 4},
+        {"narrower, taller", 6, 3, 2, 8},
+        {"wider, shorter", 3, 8, 10, 2},
+        {"width gone", 4, 4, 0, 6},
+        {"height gone", 4, 4, 6, 0},
+        {"from nothing", 0, 0, 3, 5},
+        {"unchanged", 7, 5, 7, 5},
     };
     // Each old pixel gets a colour naming its position.
     const auto tag = [](int x, int y) { return RasterCanvas::Rgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77); };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.oldWidth) + "x" + std::to_string(c.oldHeight) + " -> " +
-                     std::to_string(c.newWidth) + "x" + std::to_string(c.newHeight));
+        SCOPED_TRACE(c.name);
         RasterCanvas canvas;
         canvas.SetSize(c.oldWidth, c.oldHeight);
         for (int y = 0; y < c.oldHeight; ++y)
@@ -356,15 +335,23 @@ TEST(RasterCanvasLine, ExcludesItsEndPointInEveryDirection)
 TEST(RasterCanvasLine, DrawsOnePixelPerStepAlongTheLongerAxis)
 {
     struct Case {
+        const char *name;
         int x0, y0, x1, y1;
     };
     const Case cases[] = {
-        {2, 3, 40, 3}, {40, 3, 2, 3}, {5, 1, 5, 28}, {9, 2, 37, 11},  {37, 11, 9, 2},
-        {3, 2, 12, 29}, {30, 29, 1, 0}, {0, 29, 29, 0}, {10, 10, 11, 12}, {20, 5, 0, 27},
+        {"horizontal, to the right", 2, 3, 40, 3},
+        {"horizontal, to the left", 40, 3, 2, 3},
+        {"vertical, down", 5, 1, 5, 28},
+        {"shallow, right and down", 9, 2, 37, 11},
+        {"shallow, left and up", 37, 11, 9, 2},
+        {"steep, right and down", 3, 2, 12, 29},
+        {"diagonal, left and up", 30, 29, 1, 0},
+        {"diagonal, right and up", 0, 29, 29, 0},
+        {"two steps, steep", 10, 10, 11, 12},
+        {"steep, left and down", 20, 5, 0, 27},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.x0) + "," + std::to_string(c.y0) + " -> " + std::to_string(c.x1) + "," +
-                     std::to_string(c.y1));
+        SCOPED_TRACE(c.name);
         RasterCanvas canvas = MakeCanvas(41, 30, kWhite);
         canvas.SetPenColor(kBlack);
         Line(canvas, c.x0, c.y0, c.x1, c.y1);
@@ -405,19 +392,21 @@ TEST(RasterCanvasLine, HalfwayStepsRoundAwayFromTheStart)
     // half and goes up, away from the start.  Reversed, the height from the
     // start (4,1) is 1 - (4-x)/4 and the half at x = 2 goes down.
     struct Case {
+        const char *name;
         int x0, y0, x1, y1;
         std::vector<std::pair<int, int>> pixels;
     };
     const Case cases[] = {
-        {0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-        {4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
-        {0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
-        {0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}}},  // x = 1/2 and 3/2 at y = 1, 3
-        {0, 0, 6, 4, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}},  // heights 0, 2/3, 4/3, 2, 8/3, 10/3
+        {"shallow: the half at x = 2 goes up", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"reversed: the half at x = 2 goes down", 4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
+        {"steep: the half at y = 2 goes right", 0, 0, 1, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        // x = 1/2 and 3/2 at y = 1, 3
+        {"steep: halves at y = 1 and 3", 0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}}},
+        // heights 0, 2/3, 4/3, 2, 8/3, 10/3
+        {"shallow in thirds: no half", 0, 0, 6, 4, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.x0) + "," + std::to_string(c.y0) + " -> " + std::to_string(c.x1) + "," +
-                     std::to_string(c.y1));
+        SCOPED_TRACE(c.name);
         RasterCanvas canvas = MakeCanvas(8, 8, kWhite);
         canvas.SetPenColor(kBlack);
         Line(canvas, c.x0 + 1, c.y0 + 1, c.x1 + 1, c.y1 + 1);
@@ -549,21 +538,21 @@ TEST(RasterCanvasEllipse, FollowsTheInsideRuleForEveryBoxShape)
 TEST(RasterCanvasEllipse, StaysInItsBoxLessRightColumnAndBottomRowAndTouchesEachSide)
 {
     struct Case {
+        const char *name;
         int x1, y1, x2, y2;
         PixelRect covered;
     };
     const Case cases[] = {
-        {375, 125, 125, 375, {125, 125, 375, 375}},
-        {375, 208, 292, 292, {292, 208, 375, 292}},
-        {0, 0, 500, 500, {0, 0, 500, 500}},
-        {10, 20, 11, 60, {10, 20, 11, 60}},
-        {40, 300, 460, 301, {40, 300, 460, 301}},
-        {100, 100, 103, 102, {100, 100, 103, 102}},
-        {200, 50, 260, 450, {200, 50, 260, 450}},
+        {"the fixed circle's box", 375, 125, 125, 375, {125, 125, 375, 375}},
+        {"the wheel's box", 375, 208, 292, 292, {292, 208, 375, 292}},
+        {"the whole bitmap", 0, 0, 500, 500, {0, 0, 500, 500}},
+        {"one column wide", 10, 20, 11, 60, {10, 20, 11, 60}},
+        {"one row high", 40, 300, 460, 301, {40, 300, 460, 301}},
+        {"three by two", 100, 100, 103, 102, {100, 100, 103, 102}},
+        {"tall and narrow", 200, 50, 260, 450, {200, 50, 260, 450}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " " + std::to_string(c.x2) + "," +
-                     std::to_string(c.y2));
+        SCOPED_TRACE(c.name);
         RasterCanvas first = MakeCanvas(500, 500, kTeal);
         first.SetPenColor(kPlum);
         first.Ellipse(c.x1, c.y1, c.x2, c.y2);
@@ -584,15 +573,21 @@ TEST(RasterCanvasEllipse, StaysInItsBoxLessRightColumnAndBottomRowAndTouchesEach
 TEST(RasterCanvasEllipse, IsSymmetricAboutBothAxes)
 {
     struct Case {
+        const char *name;
         int left, top, right, bottom;
     };
     const Case cases[] = {
-        {125, 125, 375, 375}, {292, 208, 375, 292}, {10, 10, 90, 31}, {10, 10, 91, 32},
-        {3, 5, 5, 95},        {20, 40, 21, 41},     {0, 0, 100, 100}, {7, 9, 64, 18},
+        {"the fixed circle's box", 125, 125, 375, 375},
+        {"the wheel's box", 292, 208, 375, 292},
+        {"wide, even width, odd height", 10, 10, 90, 31},
+        {"wide, odd width, even height", 10, 10, 91, 32},
+        {"two columns, tall", 3, 5, 5, 95},
+        {"one pixel", 20, 40, 21, 41},
+        {"square at the corner", 0, 0, 100, 100},
+        {"flat, odd sizes", 7, 9, 64, 18},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top) + " " + std::to_string(c.right) + "," +
-                     std::to_string(c.bottom));
+        SCOPED_TRACE(c.name);
         RasterCanvas canvas = MakeCanvas(400, 400, kTeal);
         canvas.SetPenColor(kPlum);
         canvas.Ellipse(c.left, c.top, c.right, c.bottom);
@@ -603,7 +598,7 @@ TEST(RasterCanvasEllipse, IsSymmetricAboutBothAxes)
                 ASSERT_EQ(pixel, canvas.Pixel(x, c.top + c.bottom - 1 - y)) << "top/bottom at " << x << "," << y;
             }
         }
-        EXPECT_NE(DrawnArea(canvas, kTeal).right, INT_MIN) << "draws something";
+        EXPECT_FALSE(DrawnArea(canvas, kTeal).Empty()) << "draws something";
     }
 }
 

@@ -2,10 +2,29 @@
 // test can fill that stack without touching the test program's own.
 #pragma once
 
-#include <pthread.h>
-
 #include <cstddef>
 #include <functional>
+
+#ifdef _WIN32
+#include <windows.h>
+
+inline void RunOnStackOf(std::size_t bytes, const std::function<void()> &body)
+{
+    // The size given is what the thread's stack may grow to, not what it
+    // starts with.
+    auto run = [](void *argument) -> DWORD {
+        (*static_cast<const std::function<void()> *>(argument))();
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, bytes, run, const_cast<std::function<void()> *>(&body),
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (thread) {
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
+}
+#else
+#include <pthread.h>
 
 inline void RunOnStackOf(std::size_t bytes, const std::function<void()> &body)
 {
@@ -21,3 +40,4 @@ inline void RunOnStackOf(std::size_t bytes, const std::function<void()> &body)
         pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
 }
+#endif

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "design_colors.h"
 #include "picture_probe.h"
 #include "scene_fixture.h"
 #include "wheel_figure.h"

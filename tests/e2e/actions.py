@@ -27,6 +27,15 @@ def control_point(name):
     return left + width // 2, top + height // 2
 
 
+def _box_message(copied):
+    """The message of a message box from what Ctrl+C copied: the label's
+    text or, on Windows (whose style leaves the label unselectable), Qt's
+    copy of the whole box: its title, message and buttons, each after a line
+    of dashes."""
+    parts = copied.replace("\r\n", "\n").split("---------------------------\n")
+    return parts[2].rstrip("\n") if len(parts) > 3 and parts[0] == "" else copied
+
+
 def _message_point(picture):
     """A point on the text of a message box's picture: the topmost dark
     pixel right of its icon (the red pixels), or None."""
@@ -194,11 +203,11 @@ class PanelUser:
     def error_box_message(self, box=None, timeout=15):
         """(title, text) of the open message box.
 
-        The title is the window's name.  The text is copied: Qt's own copy of
-        a whole message box on Ctrl+C exists on Windows only, so the message
+        The title is the window's name.  The text is copied: the message
         label (selectable by mouse in Qt's Fusion style) is clicked, which
         gives it the focus, and Ctrl+A, Ctrl+C copy its whole text to the
-        clipboard.  The label is found on the box's picture: the topmost dark
+        clipboard; on Windows, Ctrl+C copies the whole box instead, and the
+        message is read from that.  The label is found on the box's picture: the topmost dark
         (text) pixel right of the red icon.  The box stays open; Return still
         presses its default button."""
         box = box or self.wait_for_other_window(timeout)
@@ -211,7 +220,7 @@ class PanelUser:
             raise HarnessError(f"no text found on the message box {box} ({title!r})")
         text = self.copied_text(lambda: (self.click(box, *point), self.key("ctrl+a", "ctrl+c")),
                                 timeout)
-        return title, text
+        return title, _box_message(text)
 
     def field_text(self, name, timeout=15):
         """The text of a number field of the panel: the field is clicked (so

@@ -14,26 +14,24 @@
 #include "contrast.h"
 #include "error_box_text.h"
 #include "scene_design.h"
+#include "timer_alarm.h"
 
 namespace {
 
-// A pacing alarm that can be armed once, after which the system has no timer
-// left.
-class OnceOnlyAlarm : public Alarm {
+// The program's pacing alarm, which can be armed once, after which the
+// system has no timer left.
+class OnceOnlyAlarm : public TimerAlarm {
 public:
-    explicit OnceOnlyAlarm(QTimer &timer) : timer_(timer) {}
+    using TimerAlarm::TimerAlarm;
     bool Arm(PacingClock::time_point when) override
     {
         if (armed_)
             return false;
         armed_ = true;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - PacingClock::now());
-        timer_.start(std::max<int>(0, static_cast<int>(wait.count())));
-        return true;
+        return TimerAlarm::Arm(when);
     }
 
 private:
-    QTimer &timer_;
     bool armed_ = false;
 };
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes the folder a Windows user runs the program from: rollwheel.exe, the
+# Qt plugins it loads, every DLL these need that Windows itself lacks, all
+# stripped, and the licences.  The folder is made whole or not at all.
+#
+# Usage: make-folder.sh FOLDER PROGRAM.exe QT_PREFIX NOTICE_FILE...
+set -euo pipefail
+folder=$1 program=$2 qt=$3
+shift 3
+triplet=x86_64-w64-mingw32
+
+# Where the DLLs come from: the Qt build (with the libraries built beside
+# it), then MinGW's runtime (C++ library, GCC's support, threads).
+search=("$qt/bin" "/usr/lib/gcc/$triplet/$("$triplet-g++-posix" -dumpversion)" "/usr/$triplet/lib")
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+
+work=$(mktemp -d "$folder.partial.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/"
+for plugin in "${plugins[@]}"; do
+  mkdir -p "$work/$(dirname "$plugin")"
+  cp "$qt/plugins/$plugin" "$work/$plugin"
+done
+
+# The DLLs the PE files import, followed to the end; a name found in none of
+# the folders is one of Windows' own.
+pending=("$work/$(basename "$program")" "${plugins[@]/#/$work/}")
+while [ ${#pending[@]} -gt 0 ]; do
+  file=${pending[0]}
+  pending=("${pending[@]:1}")
+  while read -r name; do
+    [ -e "$work/$name" ] && continue
+    for directory in "${search[@]}"; do
+      if [ -f "$directory/$name" ]; then
+        cp "$directory/$name" "$work/$name"
+        pending+=("$work/$name")
+        break
+      fi
+    done
+  done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
+done
+find "$work" -name '*.dll' -o -name '*.exe' | xargs "$triplet-strip" --strip-unneeded
+
+mkdir -p "$work/licenses"
+cp "$@" "$work/"
+cp -r "$qt/share/doc/." "$work/licenses/"
+
+rm -rf "$folder"
+mv "$work" "$folder"

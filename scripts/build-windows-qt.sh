@@ -1,0 +1,291 @@
+#!/usr/bin/env bash
+# Cross-builds, from Debian's own source packages, the libraries the Windows
+# program links: Qt's Core, Gui and Widgets with the Windows platform plugin
+# and the Windows style (qt6-base) and, when the program uses them, Qt SVG
+# (qt6-svg) and giflib; and GMP and MPFR for its tests.  Qt is built shared
+# with MinGW-w64 against this machine's Qt tools (moc, rcc and uic must be
+# the same version, so the sources are those of the installed qt6-base-dev),
+# with nothing the program does not use.
+#
+# The result is kept outside the work tree, in
+#   ${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}/windows-qt-KEY
+# where KEY names the source versions, the compiler's version and a hash of
+# Qt's options; it is built only when no folder of that key exists, and made
+# whole or not at all.  Qt's base alone (the long build) is kept beside it, in
+# windows-qtbase-KEY, so that a new version of another library rebuilds only
+# the others.  The folder's path is the last line of the output.
+#
+#   scripts/build-windows-qt.sh        build what is missing, print the prefix
+#   scripts/build-windows-qt.sh --key  print the prefix only
+set -euo pipefail
+shopt -s inherit_errexit
+cd "$(dirname "$0")/.."
+
+triplet=x86_64-w64-mingw32
+cc=$triplet-gcc-posix
+cxx=$triplet-g++-posix
+cache=${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}
+jobs=${ROLLWHEEL_JOBS:-$(nproc)}
+# Qt's share of a frame is small (the cost is in the program's own drawing),
+# so Qt is built for size, which also builds fastest.
+optimisation=-Os
+
+source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
+qt_version=$(source_version qt6-base-dev)
+# Qt SVG and giflib are built when the program's CMake files use them.
+program_uses() { grep -rqsE --include=CMakeLists.txt "$1" CMakeLists.txt */; }
+extras=()
+if program_uses 'find_package\(Qt6[^)]*\bSvg\b'; then
+  svg_version=$(source_version qt6-svg-dev)
+  extras+=("svg$svg_version")
+fi
+if program_uses 'find_package\(GIF\b'; then
+  gif_version=$(source_version libgif-dev)
+  extras+=("gif$gif_version")
+fi
+# GMP and MPFR, for the software extended type: MinGW-w64's sinl and cosl
+# are the FPU's own instructions, whose results differ from glibc's in the
+# last bits, so the Windows program computes in software as on ARM.
+gmp_version=$(source_version libgmp-dev)
+mpfr_version=$(source_version libmpfr-dev)
+extras+=("gmp$gmp_version" "mpfr$mpfr_version")
+
+# Qt's configuration: shared libraries, the bundled third-party code instead
+# of the host's, and every module and plugin the program does not use off.
+qt_options=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_harfbuzz=ON
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
+  # Gui without what the program never draws or reads (Windows draws text
+  # without FreeType) ...
+  -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
+  -DFEATURE_desktopservices=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_filesystemmodel=OFF -DFEATURE_standarditemmodel=OFF -DFEATURE_whatsthis=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_cssparser=OFF
+  # ... and Widgets with the panel's controls and the message box only.
+  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_mainwindow=OFF
+  -DFEATURE_menubar=OFF -DFEATURE_textedit=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_tabbar=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_spinbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_progressbar=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_sizegrip=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
+)
+compiler_version=$($cxx -dumpfullversion)
+options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" | sha256sum | cut -c1-12)
+base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
+base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
+key=$base_key
+for extra in "${extras[@]}"; do key+="-$extra"; done
+prefix=$cache/windows-qt-${key//[^A-Za-z0-9.+_-]/_}
+
+if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+log() { printf '== %s: %s\n' "$(date +%T)" "$*" >&2; }
+
+mkdir -p "$cache"
+work=$(mktemp -d "$cache/windows-qt-build.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# deb-src entries for the suites this machine installs from: its apt sources
+# with the type changed, used through a list folder of their own.
+apt_work=$work/apt
+mkdir -p "$apt_work/lists/partial" "$apt_work/cache/archives/partial" "$apt_work/parts"
+for file in /etc/apt/sources.list.d/*.sources; do
+  [ -s "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file"
+  echo
+done >"$apt_work/parts/sources.sources"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -s "$file" ] && sed -n 's/^deb\s/deb-src /p' "$file"
+done >"$apt_work/sources.list"
+apt_options=(-o "Dir::Etc::sourcelist=$apt_work/sources.list" -o "Dir::Etc::sourceparts=$apt_work/parts"
+             -o "Dir::State::Lists=$apt_work/lists" -o "Dir::Cache=$apt_work/cache"
+             -o "APT::Sandbox::User=$(id -un)")
+
+# Downloads Debian's source package NAME=VERSION into the cache (kept, for
+# when only the compiler or the options change); prints its folder.
+download_source() {
+  local name=$1 version=$2 download=$cache/sources/${1}_${2//:/%}
+  if [ ! -d "$download" ]; then
+    if [ ! -e "$apt_work/lists/lock" ]; then
+      log "reading the source indexes"
+      apt-get -qq "${apt_options[@]}" update
+    fi
+    rm -rf "$download.partial"
+    mkdir -p "$download.partial"
+    (cd "$download.partial" && apt-get -qq "${apt_options[@]}" source --download-only "$name=$version" >&2)
+    mv "$download.partial" "$download"
+  fi
+  echo "$download"
+}
+
+# The source package NAME=VERSION with Debian's patches applied, unpacked in
+# the build folder; prints the folder.
+unpack_source() {
+  local name=$1 version=$2 download
+  download=$(download_source "$name" "$version")
+  mkdir -p "$work/src"
+  dpkg-source --no-check -x "$download"/*.dsc "$work/src/$name" >&2
+  echo "$work/src/$name"
+}
+
+# A toolchain file for MinGW that finds libraries and packages in MinGW's
+# folder and in ROOT, the prefix being built; prints its path.
+write_toolchain() {
+  local root=$1
+  cat >"$work/toolchain.cmake" <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER $cc)
+set(CMAKE_CXX_COMPILER $cxx)
+set(CMAKE_RC_COMPILER $triplet-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/$triplet $root)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_C_FLAGS_RELEASE "$optimisation -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "$optimisation -DNDEBUG")
+EOF
+  echo "$work/toolchain.cmake"
+}
+
+# Configures, builds and installs the CMake project NAME from SOURCE for the
+# prefix INSTALL_PREFIX, into the staging folder.
+cmake_build() {
+  local name=$1 source=$2 install_prefix=$3
+  shift 3
+  cmake -S "$source" -B "$work/build-$name" --toolchain "$(write_toolchain "$work/staging$install_prefix")" \
+    -DCMAKE_INSTALL_PREFIX="$install_prefix" "$@" >"$work/$name-configure.log" \
+    || { tail -50 "$work/$name-configure.log" >&2; exit 1; }
+  cmake --build "$work/build-$name" --parallel "$jobs"
+  DESTDIR=$work/staging cmake --install "$work/build-$name" >/dev/null
+}
+
+# Qt's base: Core, Gui, Widgets, the Windows platform plugin and style.
+build_qtbase() {
+  local source
+  log "qt6-base $qt_version"
+  source=$(unpack_source qt6-base "$qt_version")
+  # The platform plugins for no screen and for an offscreen one have no
+  # feature of their own to switch them off; the program needs only the
+  # Windows one.
+  sed -i -e '/add_subdirectory(minimal)/d' -e '/add_subdirectory(offscreen)/d' \
+    "$source/src/plugins/platforms/CMakeLists.txt"
+  cmake_build qtbase "$source" "$base_prefix" "${qt_options[@]}"
+  mv "$work/staging$base_prefix" "$base_prefix"
+  rm -rf "$work/staging" "$work/build-qtbase" "$source"
+  log "built $base_prefix"
+}
+
+# Qt SVG, as a module of the Qt being built for INSTALL_PREFIX.
+build_qtsvg() {
+  local install_prefix=$1
+  log "qt6-svg $svg_version"
+  cmake_build qtsvg "$(unpack_source qt6-svg "$svg_version")" "$install_prefix" \
+    -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+}
+
+# giflib has a makefile for Unix shared libraries only: its library's
+# sources compiled into a DLL with its import library, in ROOT.
+build_giflib() {
+  local root=$1 source file objects=()
+  log "giflib $gif_version"
+  source=$(unpack_source giflib "$gif_version")
+  for file in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    $cc $optimisation -Wall -c "$source/$file.c" -I"$source" -o "$work/$file.o"
+    objects+=("$work/$file.o")
+  done
+  mkdir -p "$root/bin" "$root/lib" "$root/include"
+  $cc -shared -o "$root/bin/libgif-7.dll" "${objects[@]}" -Wl,--out-implib,"$root/lib/libgif.dll.a"
+  cp "$source/gif_lib.h" "$root/include/"
+}
+
+# An autotools project's shared library for MinGW, into ROOT.
+autotools_build() {
+  local name=$1 source=$2 root=$3
+  shift 3
+  mkdir -p "$work/build-$name"
+  (cd "$work/build-$name" &&
+    "$source/configure" --host=$triplet --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
+      --prefix="$root" --enable-shared --disable-static CC="$cc" CFLAGS="-O2" "$@" \
+      >"$work/$name-configure.log" &&
+    make -j"$jobs" >"$work/$name-make.log" && make install >/dev/null) \
+    || { tail -30 "$work/$name-configure.log" "$work/$name-make.log" >&2; exit 1; }
+}
+
+# GMP and MPFR (its library alone), into ROOT.
+build_gmp_mpfr() {
+  local root=$1
+  log "gmp $gmp_version, mpfr4 $mpfr_version"
+  autotools_build gmp "$(unpack_source gmp "$gmp_version")" "$root"
+  local mpfr
+  mpfr=$(unpack_source mpfr4 "$mpfr_version")
+  # The library only: not its tests, tuning or documentation.
+  sed -i 's/^SUBDIRS = .*/SUBDIRS = src/' "$mpfr/Makefile.in"
+  autotools_build mpfr "$mpfr" "$root" --with-gmp="$root"
+}
+
+# The licences and copyright notices of what the DLLs are built from
+# (Debian's summary of each source package, and Qt's licence texts), and
+# the exact source packages, in ROOT/licenses.
+gather_notices() {
+  local root=$1 name version download
+  mkdir -p "$root/licenses"
+  : >"$root/licenses/SOURCES.txt"
+  for name in qt6-base ${svg_version:+qt6-svg} ${gif_version:+giflib} gmp mpfr4; do
+    case $name in
+      qt6-base) version=$qt_version ;;
+      qt6-svg) version=$svg_version ;;
+      giflib) version=$gif_version ;;
+      gmp) version=$gmp_version ;;
+      mpfr4) version=$mpfr_version ;;
+    esac
+    download=$(download_source "$name" "$version")
+    mkdir -p "$root/licenses/$name"
+    tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
+      debian/copyright
+    case $name in
+      qt6-*) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+               --wildcards '*/LICENSES/*' ;;
+      gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+                     --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
+    esac
+    echo "$name $version" >>"$root/licenses/SOURCES.txt"
+  done
+}
+
+[ -d "$base_prefix" ] || build_qtbase
+
+# What the program uses beyond Qt's base, built into a copy of it.
+root=$work/staging$prefix
+mkdir -p "$(dirname "$root")"
+cp -a "$base_prefix" "$root"
+[ -z "${svg_version:-}" ] || build_qtsvg "$prefix"
+[ -z "${gif_version:-}" ] || build_giflib "$root"
+build_gmp_mpfr "$root"
+gather_notices "$root"
+mv "$root" "$prefix"
+log "built $prefix"
+echo "$prefix"

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the program for Windows x64 (MinGW-w64, against the Qt that
+# scripts/build-windows-qt.sh builds from Debian's sources), its zip and its
+# installer, and proves them under Wine on Xvfb, in a fresh Wine prefix:
+#   - the core tests pass;
+#   - the program from the unpacked zip shows both windows with their
+#     captions, draws Setting's picture and a roll's frames bit for bit as
+#     this machine's program does, shows every fault's box with its text,
+#     and ends with code 0 on Exit;
+#   - the installer installs silently, the installed program draws the same
+#     picture, and the silent uninstaller leaves no file and no registry
+#     entry of it behind.
+# Usage: scripts/windows-check.sh REFERENCE, this machine's program
+# (build/default/panel/rollwheel, say).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+reference=${1:?usage: scripts/windows-check.sh PATH/TO/rollwheel built for this machine}
+[ -x "$reference" ] || { echo "no program at $reference" >&2; exit 1; }
+reference=$(realpath "$reference")
+scripts/install-deps.sh windows
+
+log() { printf '\n== %s: %s\n' "$(date +%T)" "$*"; }
+
+log "Qt for Windows"
+qt=$(nice -n 10 scripts/build-windows-qt.sh | tail -n 1)
+log "the program, its core tests, zip and installer"
+cmake --preset windows -DROLLWHEEL_WINDOWS_QT="$qt" >/dev/null
+cmake --build --preset windows --target core_tests windows_zip windows_installer
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+zip=$PWD/build/windows/rollwheel-$version-windows-x64.zip
+setup=$PWD/build/windows/rollwheel-$version-setup.exe
+
+work=$(mktemp -d)
+wine=/usr/lib/wine/wine64  # Debian 12 has no wine64 command
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+log "a fresh Wine prefix"
+"$wine" wineboot --init
+# One Wine server for every start, until the end.
+wineserver -p
+
+log "core tests under Wine"
+# The test programs find MinGW's runtime DLLs through Wine's PATH; the
+# program in the zip has its own beside it.
+runtime=("/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)"
+         /usr/x86_64-w64-mingw32/lib)
+WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
+  ctest --test-dir build/windows -L core --output-on-failure --no-tests=error
+
+# A command named like the program that starts the Windows program EXE
+# under Wine, for the end-to-end harness (in a folder named by TAG); prints
+# its path: start_command EXE TAG
+start_command() {
+  local exe=$1 folder=$work/start-$2
+  mkdir -p "$folder"
+  printf '#!/bin/sh\nexec %s %q\n' "$wine" "$exe" >"$folder/rollwheel"
+  chmod +x "$folder/rollwheel"
+  echo "$folder/rollwheel"
+}
+
+log "the program from the zip: windows, pictures, fault boxes, Exit"
+mkdir -p "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$zip")
+unpacked=$(start_command "$work/unpacked/rollwheel-$version-windows-x64/rollwheel.exe" zip)
+touch "$work/before-the-program"
+export PYTHONPATH=$PWD/tests/e2e
+python3 scripts/cross_pictures.py "$reference" "$unpacked"
+python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
+python3 tests/e2e/test_fault_table.py "$unpacked"
+# The program wrote nothing: not in its folder, not in the Wine prefix (but
+# for Wine's own passing files and its registry, written on the way out).
+written=$(find "$work/unpacked" "$WINEPREFIX/drive_c" -newer "$work/before-the-program" \
+            -not -path '*/Temp' -not -path '*/Temp/*' -not -path '*/windows/temp*' -print)
+if [ -n "$written" ]; then
+  echo "the program from the zip wrote files:" >&2
+  echo "$written" >&2
+  exit 1
+fi
+python3 scripts/windows_install_check.py "$reference" "$setup"
