@@ -22,17 +22,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "scene_design.h"
+
 namespace {
 
-constexpr int kSide = 500;
-constexpr int kFrameMs = 20;
+// The program's fastest frame, at speed position 1.
+constexpr int kFrameMs = kFrameMsPerSpeedPosition;
 
 class AnimatedSquare : public QWidget
 {
 public:
     explicit AnimatedSquare(QSize square)
-        : picture_(kSide, kSide, QImage::Format_RGB32),
-          square_(QPoint((kSide - square.width()) / 2, (kSide - square.height()) / 2), square)
+        : picture_(kImageWidth, kImageHeight, QImage::Format_RGB32),
+          square_(QPoint((kImageWidth - square.width()) / 2, (kImageHeight - square.height()) / 2),
+                  square)
     {
         picture_.fill(Qt::white);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,10 +75,10 @@ void SetUpLabelWindow(QWidget &labelWindow)
     font.setPixelSize(10);
     labelWindow.setFont(font);
     labelWindow.setWindowTitle(QStringLiteral("Floor label"));
-    labelWindow.move(35, 43);
+    labelWindow.move(kPanelPosition.x, kPanelPosition.y);
     auto *label = new QLabel(QStringLiteral("Setting"), &labelWindow);
     label->adjustSize();
-    labelWindow.resize(238, 208);
+    labelWindow.resize(kPanelClientWidth, kPanelClientHeight);
 }
 
 QSize SquareFromArgument(const char *text)
@@ -84,7 +87,7 @@ QSize SquareFromArgument(const char *text)
     int height = 0;
     int used = 0;
     if (text == nullptr || std::sscanf(text, "%dx%d%n", &width, &height, &used) != 2 ||
-        text[used] != '\0' || width < 1 || height < 1 || width > kSide || height > kSide)
+        text[used] != '\0' || width < 1 || height < 1 || width > kImageWidth || height > kImageHeight)
         return {};
     return {width, height};
 }
@@ -110,12 +113,12 @@ int main(int argc, char *argv[])
     palette.setColor(QPalette::Window, Qt::white);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.resize(kSide, kSide);
+    window.resize(kImageWidth, kImageHeight);
 
     QWidget labelWindow;
     if (withLabel) {
         SetUpLabelWindow(labelWindow);
-        window.move(280, 40);
+        window.move(kDrawingFramePosition.x, kDrawingFramePosition.y);
     }
     window.show();
     if (withLabel)

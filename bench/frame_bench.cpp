@@ -27,14 +27,8 @@ public:
 
 void BM_FrameDrawStepErase(benchmark::State &state)
 {
-    TSceneState scene;
     WindowLikeSurface draw;
-    PrepareStartupRoll(scene, draw);
-    InstantTicks ticks(scene);
-    for (auto _ : state) {
-        RollFrames(scene, draw, 1, ticks);
-        benchmark::DoNotOptimize(draw.Picture().Row(kImageHeight / 2));
-    }
+    RollOneFramePerIteration(state, draw);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }

@@ -16,14 +16,8 @@ constexpr const char *kPath = "x87 extended type";
 
 void BM_FrameDrawStepErase(benchmark::State &state)
 {
-    TSceneState scene;
     TDraw2DSurface draw;
-    PrepareStartupRoll(scene, draw);
-    InstantTicks ticks(scene);
-    for (auto _ : state) {
-        RollFrames(scene, draw, 1, ticks);
-        benchmark::DoNotOptimize(draw.Picture().Row(kImageHeight / 2));
-    }
+    RollOneFramePerIteration(state, draw);
     state.SetLabel(kPath);
 }
 BENCHMARK(BM_FrameDrawStepErase);

@@ -150,7 +150,7 @@ std::vector<double> MillisecondsSince(Clock::time_point begin,
 // One animation at the given trackbar position; prints its samples.
 bool Animate(TimingApplication &app, TControl_Panel &panel, int position, std::string &error)
 {
-    const int intervalMs = position * 20;
+    const int intervalMs = TickIntervalMs(position);
     panel.TrackBar1->setValue(position);
     panel.Button2->click();  // Setting
     if (!WaitForSettledTicks(panel, intervalMs, 3)) {
@@ -236,7 +236,7 @@ int main(int argc, char *argv[])
                 // Idle after Setting, at the first position's interval.
                 panel.TrackBar1->setValue(positions[0]);
                 panel.Button2->click();
-                if (!WaitForSettledTicks(panel, positions[0] * 20, 3)) {
+                if (!WaitForSettledTicks(panel, TickIntervalMs(positions[0]), 3)) {
                     error = "Timer1 did not settle before the idle measurement";
                     break;
                 }
@@ -252,7 +252,7 @@ int main(int argc, char *argv[])
                 const double wall = SecondsBetween(begin, Clock::now());
                 const double cpu = ProcessCpuSeconds() - cpuBefore;
                 QObject::disconnect(counter);
-                PrintSamples("idle", {static_cast<double>(positions[0] * 20), wall,
+                PrintSamples("idle", {static_cast<double>(TickIntervalMs(positions[0])), wall,
                                       static_cast<double>(ticks), cpu});
             }
             Animate(app, panel, positions[i], error);

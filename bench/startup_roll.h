@@ -3,6 +3,8 @@
 // come at once, so that a frame costs only its drawing and its step.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "instant_ticks.h"
 #include "panel_commands.h"
 
@@ -13,4 +15,16 @@ inline int PrepareStartupRoll(TSceneState &scene, TDraw2DSurface &draw)
     scene.Inside = kInsideAtStartup;
     CircleDraw(scene, draw, StartupTexts());
     return PrepareRoll(scene, draw, StartupTexts());
+}
+
+// Rolls the animation on the given surface, one frame per iteration.
+inline void RollOneFramePerIteration(benchmark::State &state, TDraw2DSurface &draw)
+{
+    TSceneState scene;
+    PrepareStartupRoll(scene, draw);
+    InstantTicks ticks(scene);
+    for (auto _ : state) {
+        RollFrames(scene, draw, 1, ticks);
+        benchmark::DoNotOptimize(draw.Picture().Row(kImageHeight / 2));
+    }
 }

@@ -1,6 +1,7 @@
 // The scene's designed values, each given once here for the program, its
-// tests and the benchmarks: the windows' captions, the picture's size, the
-// panel's start-up state, the drawing colours and the steps of the animation.
+// tests and the benchmarks: the windows' captions and places, the picture's
+// size, the panel's start-up state, the drawing colours and the pacing and
+// steps of the animation.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,16 @@
 // window is renamed from its designed caption at start-up).
 inline constexpr const char *kPanelCaption = "Control panel";
 inline constexpr const char *kDrawingCaption = "Vantrel";
+
+// Where start-up puts the windows, in screen pixels (the panel's client
+// area, the drawing window's frame), and the panel's client size.
+struct DesignPoint {
+    int x, y;
+};
+inline constexpr DesignPoint kPanelPosition{35, 43};
+inline constexpr int kPanelClientWidth = 238;
+inline constexpr int kPanelClientHeight = 208;
+inline constexpr DesignPoint kDrawingFramePosition{280, 40};
 
 // The picture of the drawing window and the window's client area.
 inline constexpr int kImageWidth = 500;
@@ -31,6 +42,10 @@ struct DesignColor {
 inline constexpr DesignColor kFixedCircleColor{255, 0, 0};  // red, by Setting
 inline constexpr DesignColor kStartWheelColor{0, 200, 0};   // green, by Setting
 inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by Start
+
+// A frame lasts the speed trackbar's position times this many milliseconds:
+// 20 ms at position 1 ("max"), 200 ms at 10 ("min").
+inline constexpr int kFrameMsPerSpeedPosition = 20;
 
 // Frames per unit of R / r: each step moves the contact point by
 // 2 pi / kStepsPerUnitRadius, so a wheel of radius 1 turns once in that many.

@@ -86,8 +86,8 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     InstallAccessibleInterfaces();
     setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
-    move(35, 43);
-    resize(238, 208);
+    move(kPanelPosition.x, kPanelPosition.y);
+    resize(kPanelClientWidth, kPanelClientHeight);
     // The drawing window first: the panel's text widgets load fonts, which
     // takes longer than showing the whole picture.
     SetDrawCaption();
@@ -237,7 +237,7 @@ void TControl_Panel::PlaceDrawingWindow()
 {
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
-    Draw2D->windowHandle()->setFramePosition(QPoint(280, 40));
+    Draw2D->windowHandle()->setFramePosition(QPoint(kDrawingFramePosition.x, kDrawingFramePosition.y));
 }
 
 void TControl_Panel::SizeDrawingWindow()

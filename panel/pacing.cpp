@@ -6,7 +6,7 @@ const char *const kNoTimerMessage = "Not enough timers available";
 
 void Timer1Timer(TSceneState &scene, PacingTimer &timer, int trackBarPosition)
 {
-    const int interval = trackBarPosition * 20;
+    const int interval = TickIntervalMs(trackBarPosition);
     if (interval != timer.Interval() && !timer.Restart(interval))
         throw std::runtime_error(kNoTimerMessage);
     scene.TickFlag = true;
@@ -106,7 +106,7 @@ void TickSchedule::CatchUp(PacingClock::time_point now)
 {
     while (lastTick_ + interval_ <= now) {
         lastTick_ += interval_;
-        const std::chrono::milliseconds interval(position_ * 20);
+        const std::chrono::milliseconds interval(TickIntervalMs(position_));
         if (interval != interval_) {
             interval_ = interval;  // restarted from this tick
             continue;

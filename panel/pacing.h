@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "scene_design.h"
 #include "scene_state.h"
 
 // The periodic timer that paces the frames.
@@ -17,6 +18,12 @@ public:
 
 // The message that a failed restart shows.
 extern const char *const kNoTimerMessage;
+
+// The pacing timer's interval at a position of the speed trackbar.
+constexpr int TickIntervalMs(int trackBarPosition)
+{
+    return trackBarPosition * kFrameMsPerSpeedPosition;
+}
 
 // The tick: the interval follows the speed trackbar (position * 20 ms), set
 // only when it changes so that a running timer is not shifted; then TickFlag.
