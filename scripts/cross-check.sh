@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
 # Builds the program for arm64 and armhf with Debian's cross compilers against
 # sysroots of Debian's own packages for those CPUs, runs the toolkit-free
-# tests under qemu-user, and compares the pictures of the arm64 program, run
-# under qemu on a display of this machine, with this machine's program.
+# tests under qemu-user, makes the Debian package for each CPU and checks it
+# with lintian, and proves each package: unpacked with its dependencies into
+# a Debian root of its CPU, the installed program, run under qemu on a display
+# of this machine, must show the pictures of this machine's program.
 # Usage: scripts/cross-check.sh REFERENCE, this machine's program
-# (build/default/panel/rollwheel, say).
+# (build/default/panel/rollwheel, say).  Needs root (mmdebstrap, chroot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reference=${1:?usage: scripts/cross-check.sh PATH/TO/rollwheel built for this machine}
 [ -x "$reference" ] || { echo "no program at $reference" >&2; exit 1; }
 scripts/install-deps.sh cross
 
+targets=(arm64:aarch64-linux-gnu armhf:arm-linux-gnueabihf)
+# The GNU triplet of a Debian architecture.
+triplet_of() {
+  local target
+  for target in "${targets[@]}"; do
+    [ "${target%%:*}" = "$1" ] && echo "${target#*:}"
+  done
+  return 0
+}
+# What the build needs from the other CPU, and dpkg-shlibdeps with that
+# CPU's objdump to work out the package's dependencies.
 sysroot_packages=libc6,libstdc++6,libmpfr-dev,libgmp-dev,libgtest-dev,qt6-base-dev,qt6-qpa-plugins
+native_arch=$(dpkg --print-architecture)
 
 # The packages come from this machine's own release and package sources.
 . /etc/os-release
@@ -22,45 +36,108 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
   fi
 done
 
-# A sysroot holds the packages unpacked, nothing installed or configured.
+# A sysroot is a root of this machine's CPU with the other CPU's packages
+# installed beside (multiarch), as Debian cross-builds its own packages:
+# their maintainer scripts are shell scripts and run here, and dpkg's
+# database knows which package holds each library.
+# A finished sysroot names its packages in .complete: one made with other
+# packages is made again.
 make_sysroot() {
-  local arch=$1 sysroot=$2
-  [ -f "$sysroot/.complete" ] && return
+  local arch=$1 triplet=$2 sysroot=$3
+  local include="dpkg-dev,binutils-$triplet,${sysroot_packages//,/:$arch,}:$arch"
+  [ "$(cat "$sysroot/.complete" 2>/dev/null)" = "$include" ] && return
   rm -rf "$sysroot"
   mkdir -p "$(dirname "$sysroot")"
-  mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$sysroot_packages" \
-             "$VERSION_CODENAME" "$sysroot" "${sources[@]}"
-  touch "$sysroot/.complete"
+  mmdebstrap --quiet --variant=apt --mode=root --architectures="$native_arch,$arch" \
+             --include="$include" "$VERSION_CODENAME" "$sysroot" "${sources[@]}"
+  echo "$include" >"$sysroot/.complete"
 }
 
-for target in arm64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
-  arch=${target%%:*}
-  triplet=${target#*:}
-  sysroot=$PWD/build/cross/sysroot-$arch
-  make_sysroot "$arch" "$sysroot"
-  cmake -S . -B "build/cross/$arch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
-        -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
-  # What runs there: the core tests, and on arm64 the program as well.
-  targets=(core_tests)
-  [ "$arch" = arm64 ] && targets+=(rollwheel)
-  cmake --build "build/cross/$arch" --target "${targets[@]}"
-  # On armhf long double is a double: too short for the oracle of the
-  # decimal writer's round-trip test (the writer itself works exactly).
-  skip=()
-  [ "$arch" = armhf ] && skip=(-E 'DecimalText.WrittenValuesReadBackAsTheRoundedValue')
-  ctest --test-dir "build/cross/$arch" --output-on-failure --no-tests=error -L core "${skip[@]}"
-done
+# The Debian dependencies of the program's shared libraries, worked out by
+# dpkg-shlibdeps in the sysroot from that CPU's packages' symbols files.
+library_depends() {
+  local arch=$1 program=$2 sysroot=$3 work
+  work=$(mktemp -d "$sysroot/tmp/shlibdeps.XXXXXX")
+  mkdir -p "$work/debian/rollwheel/DEBIAN" "$work/debian/rollwheel/usr/bin"
+  touch "$work/debian/control"
+  cp "$program" "$work/debian/rollwheel/usr/bin/"
+  chroot "$sysroot" /bin/sh -c "cd /tmp/$(basename "$work") &&
+    DEB_HOST_ARCH=$arch dpkg-shlibdeps -O -edebian/rollwheel/usr/bin/$(basename "$program")" |
+    sed -n 's/^shlibs:Depends=//p'
+  rm -rf "$work"
+}
 
-# The arm64 program through a wrapper of the same name, so that it keeps
-# its title; Qt's plugins come from the sysroot.
-sysroot=$PWD/build/cross/sysroot-arm64
-wrapper_dir=$(mktemp -d)
-trap 'rm -rf "$wrapper_dir"' EXIT
-cat >"$wrapper_dir/rollwheel" <<WRAPPER
-#!/bin/sh
-export QT_PLUGIN_PATH=$sysroot/usr/lib/aarch64-linux-gnu/qt6/plugins
-exec qemu-aarch64 -L $sysroot $PWD/build/cross/arm64/panel/rollwheel
-WRAPPER
-chmod +x "$wrapper_dir/rollwheel"
-PYTHONPATH=tests/e2e python3 scripts/cross_pictures.py "$reference" "$wrapper_dir/rollwheel"
+# The package, built as this machine's is, with the dependencies handed in.
+make_package() {
+  local arch=$1 build=$2 sysroot=$3 depends
+  depends=$(library_depends "$arch" "$build/panel/rollwheel" "$sysroot")
+  [ -n "$depends" ] || { echo "no library dependencies worked out for $arch" >&2; exit 1; }
+  cmake "$build" -DROLLWHEEL_LIBRARY_DEPENDS="$depends" >/dev/null
+  (cd "$build" && cpack -G DEB >/dev/null)
+  ls "$build"/rollwheel_*_"$arch".deb
+}
+
+# Bash reads a script as it runs; a function is read whole before it starts,
+# so editing this file during a run cannot change the run.
+main() {
+  packages=()
+  for target in "${targets[@]}"; do
+    arch=${target%%:*}
+    triplet=${target#*:}
+    sysroot=$PWD/build/cross/sysroot-$arch
+    build=build/cross/$arch
+    make_sysroot "$arch" "$triplet" "$sysroot"
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
+          -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
+    # What runs there: the core tests, and the package's program and
+    # documents.
+    cmake --build "$build" --target core_tests rollwheel rollwheel_compressed_docs
+    # On armhf long double is a double: too short for the oracle of the
+    # decimal writer's round-trip test (the writer itself works exactly).
+    skip=()
+    [ "$arch" = armhf ] && skip=(-E 'DecimalText.WrittenValuesReadBackAsTheRoundedValue')
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -L core "${skip[@]}"
+    package=$(make_package "$arch" "$build" "$sysroot")
+    packages+=("$package")
+  done
+
+  for package in "${packages[@]}"; do
+    echo "== $(basename "$package")"
+    dpkg-deb --field "$package" Package Version Architecture Depends Installed-Size
+    ls -l "$package"
+    lintian --fail-on error,warning --display-info --pedantic "$package"
+  done
+
+  # Each package unpacked with the packages it depends on, as apt resolves
+  # them, into a root of its CPU: without the kernel's support for foreign
+  # programs their maintainer scripts cannot run, so nothing is configured;
+  # the program needs none of that.  The installed program runs under qemu
+  # (named by the triplet's CPU) with the root's libraries and Qt's plugins
+  # from the root, through a wrapper of the same name, so that it keeps its
+  # title.
+  wrappers=$(mktemp -d)
+  trap 'rm -rf "$wrappers"' EXIT
+  programs=()
+  for package in "${packages[@]}"; do
+    arch=$(dpkg-deb --field "$package" Architecture)
+    root=$PWD/build/cross/installed-$arch
+    rm -rf "$root"
+    # apt reads the package where it is; the unpacking finds it at the same
+    # place in the root.
+    mmdebstrap --quiet --variant=extract --mode=root --architectures="$arch" \
+               --setup-hook="mkdir -p \"\$1$PWD/${package%/*}\" && cp $package \"\$1$PWD/$package\"" \
+               --include="$PWD/$package" "$VERSION_CODENAME" "$root" "${sources[@]}"
+    mkdir "$wrappers/$arch"
+    triplet=$(triplet_of "$arch")
+    printf '#!/bin/sh\nexport QT_PLUGIN_PATH=%s\nexec qemu-%s -L %s %s\n' \
+      "$root/usr/lib/$triplet/qt6/plugins" "${triplet%%-*}" "$root" "$root/usr/bin/rollwheel" \
+      >"$wrappers/$arch/rollwheel"
+    chmod +x "$wrappers/$arch/rollwheel"
+    programs+=("$wrappers/$arch/rollwheel")
+  done
+  PYTHONPATH=tests/e2e python3 scripts/cross_pictures.py "$reference" "${programs[@]}"
+}
+
+main "$@"
+exit

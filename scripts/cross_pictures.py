@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The pictures of two builds of the program compared bit for bit: the
-Setting picture and the first frames of the animation that follows.
+"""The pictures of builds of the program compared bit for bit with a
+reference build's: the Setting picture and the first frames of the animation
+that follows; Exit, clicked during that animation, must then end each
+program with status 0.
 
-Usage: cross_pictures.py REFERENCE_PROGRAM OTHER_PROGRAM
-(OTHER_PROGRAM may be a wrapper that starts the program under qemu.)
+Usage: cross_pictures.py REFERENCE_PROGRAM OTHER_PROGRAM...
+(an OTHER_PROGRAM may be a wrapper that starts the program under qemu.)
 
 Each program runs in its own Xvfb.  Frames last 200 ms (the speed trackbar at
 its slow end); to see each one whatever the CPU's speed, the program is
@@ -22,10 +24,12 @@ from harness import Rollwheel  # tests/e2e, on PYTHONPATH
 FRAMES = 12
 SLICE_SECONDS = 0.1
 MIN_STOP_SECONDS = 0.45  # more than two 200 ms frames
+EXIT_SECONDS = 120  # a program under emulation on a busy machine
 
 
 def pictures(program, count, expected_setting=None):
-    """The Setting picture and the first count distinct frames of Start.
+    """The Setting picture, the first count distinct frames of Start, and
+    the exit status after Exit (None if the program did not end).
 
     Without an expected Setting picture, the program is idle when the
     direction label has answered two clicks; with one, when the picture is
@@ -58,7 +62,8 @@ def pictures(program, count, expected_setting=None):
             if picture is not None and picture != setting and (not frames or picture != frames[-1]):
                 frames.append(picture)
         os.kill(pid, signal.SIGCONT)
-        return setting, frames
+        app.click_control("Exit")
+        return setting, frames, app.wait_exit(EXIT_SECONDS)
 
 
 def mixes(picture, sources):
@@ -72,14 +77,22 @@ def mixes(picture, sources):
     return True
 
 
-def main():
-    reference, other = sys.argv[1:3]
-    # The reference's frames reach further: a loaded machine may stretch a
-    # slice over two frames now and then, in either run, and the slow
-    # interval may start a little later.
-    setting_a, frames_a = pictures(reference, 3 * FRAMES)
-    setting_b, frames_b = pictures(other, FRAMES, setting_a)
-    failures = 0
+def exit_failures(program, status):
+    """0, or 1 with a line saying why, when Exit did not end with status 0."""
+    if status == 0:
+        print("Exit: status 0")
+        return 0
+    print(f"Exit did not end {program} with status 0:",
+          "still running" if status is None else f"status {status}")
+    return 1
+
+
+def compare(reference, other):
+    """The number of ways the other program's pictures and exit differ from
+    the reference's: (setting, frames, status) of pictures()."""
+    setting_a, frames_a, _ = reference
+    setting_b, frames_b, status = pictures(other, FRAMES, setting_a)
+    failures = exit_failures(other, status)
     if setting_a is None or setting_a != setting_b:
         print("Setting pictures differ:",
               setting_a.differences(setting_b) if setting_a and setting_b else None)
@@ -108,6 +121,22 @@ def main():
           f"{partial} caught in mid-change, {unexplained} different")
     if unexplained or len(found) < FRAMES // 2:
         failures += 1
+    return failures
+
+
+def main():
+    reference, others = sys.argv[1], sys.argv[2:]
+    if not others:
+        sys.exit(__doc__)
+    # The reference's frames reach further: a loaded machine may stretch a
+    # slice over two frames now and then, in either run, and the slow
+    # interval may start a little later.
+    print(f"== {reference} (reference)")
+    reference_pictures = pictures(reference, 3 * FRAMES)
+    failures = exit_failures(reference, reference_pictures[2])
+    for other in others:
+        print(f"== {other}")
+        failures += compare(reference_pictures, other)
     return 1 if failures else 0
 
 

@@ -30,8 +30,9 @@ cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstr
 # For building the program for Windows and proving it under Wine
 # (scripts/windows-check.sh): the cross compiler, the tools that fetch and
 # unpack Debian's sources of Qt, GoogleTest's sources, NSIS and Wine.  The
-# -dev packages name the source versions of the libraries built for Windows.
-windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis wine64 wine
+# -dev packages name the source versions of the libraries built for Windows;
+# GMP's build needs m4.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsis wine64 wine
                   qt6-svg-dev libgif-dev "${test_packages[@]}")
 
 packages=("${run_packages[@]}")
