@@ -239,8 +239,14 @@ autotools_build() {
 build_gmp_mpfr() {
   local root=$1
   log "gmp $gmp_version, mpfr4 $mpfr_version"
-  autotools_build gmp "$(unpack_source gmp "$gmp_version")" "$root"
-  local mpfr
+  local gmp mpfr
+  gmp=$(unpack_source gmp "$gmp_version")
+  # The library only; Debian's source has no manual (doc/), which the
+  # configure script still names.
+  sed -i 's/^SUBDIRS = .*/SUBDIRS = mpn mpz mpq mpf printf scanf rand/' "$gmp/Makefile.in"
+  mkdir -p "$gmp/doc"
+  printf 'all install:\n' >"$gmp/doc/Makefile.in"
+  autotools_build gmp "$gmp" "$root"
   mpfr=$(unpack_source mpfr4 "$mpfr_version")
   # The library only: not its tests, tuning or documentation.
   sed -i 's/^SUBDIRS = .*/SUBDIRS = src/' "$mpfr/Makefile.in"

@@ -6,11 +6,11 @@
 # build and its tests under Wine, "all" for every stage of test.sh.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev fonts-dejavu-core
               fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
-               at-spi2-core python3-pyatspi dbus
+               at-spi2-core python3-pyatspi dbus python3-pil
                appstream desktop-file-utils lintian dpkg-dev mmdebstrap libmpfr-dev
                stress-ng weston xwayland qt6-wayland)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
@@ -30,8 +30,9 @@ cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstr
 # For building the program for Windows and proving it under Wine
 # (scripts/windows-check.sh): the cross compiler, the tools that fetch and
 # unpack Debian's sources of Qt, GoogleTest's sources, NSIS and Wine.  The
-# -dev packages name the source versions of the libraries built for Windows.
-windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis wine64 wine
+# -dev packages name the source versions of the libraries built for Windows;
+# GMP's build needs m4.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsis wine64 wine
                   qt6-svg-dev libgif-dev "${test_packages[@]}")
 
 packages=("${run_packages[@]}")

@@ -15,5 +15,5 @@ trap 'rm -rf "$work"' EXIT
   find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'
 ) >"$work/files.nsh"
 makensis -V2 -NOCD -DVERSION="$version" -DFOLDER="$folder" -DICON="$icon" -DVENDOR="$vendor" \
-  -DOUTFILE="$work/setup.exe" -DFILE_LIST="$work/files.nsh" "$here/rollwheel.nsi"
-mv "$work/setup.exe" "$output"
+  -DOUTFILE="$work/$(basename "$output")" -DFILE_LIST="$work/files.nsh" "$here/rollwheel.nsi"
+mv "$work/$(basename "$output")" "$output"

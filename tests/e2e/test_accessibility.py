@@ -13,7 +13,7 @@ import os
 import sys
 import warnings
 
-from design import DARK_BLUE, DRAWING_TITLE, PANEL_TITLE
+from design import DARK_BLUE, DRAWING_TITLE, GREEN, PANEL_TITLE
 from harness import OUTSIDE_COPY_PIXELS, RollwheelTestCase, main
 from session import Session, poll
 
@@ -154,7 +154,7 @@ class ScreenReader(RollwheelTestCase):
         setting = self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting")
         press(setting)
         self.assertEqual(self.description_of(picture, SETTING_INSIDE), SETTING_INSIDE)
-        self.assertStartupPicture(app.wait_for_picture(lambda p: p.count((0, 200, 0)) > 0),
+        self.assertStartupPicture(app.wait_for_picture(lambda p: p.count(GREEN) > 0),
                                   "after Setting pressed through its action")
         if os.environ.get("ROLLWHEEL_PRINT_TREE"):
             print("\n" + tree_text(application), file=sys.stderr)
@@ -170,7 +170,7 @@ class ScreenReader(RollwheelTestCase):
         picture = self.node(application, pyatspi.ROLE_IMAGE, PICTURE_NAME)
         press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting"))
         self.assertEqual(self.description_of(picture, SETTING_OUTSIDE), SETTING_OUTSIDE)
-        before = app.wait_for_picture(lambda p: p.count((0, 200, 0)) > 0)
+        before = app.wait_for_picture(lambda p: p.count(GREEN) > 0)
         self.assertPixels(before, OUTSIDE_COPY_PIXELS, "after the side switch's action and Setting")
 
         press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Start"))

@@ -74,7 +74,8 @@ class Scaled(RollwheelTestCase):
         self.assertIsNotNone(picture, f"some picture pixel is not a whole {block} x {block} block")
         self.assertStartupPicture(picture, f"at scale {scale}")
         with self.subTest("the rest of the image control is white"):
-            rest = [shown.pixel(x, y) for y in range(0, size, 5) for x in range(500 * block, size, 5)]
+            rest = [shown.pixel(x, y) for y in range(0, size, 5)
+                    for x in range(DRAWING_SIZE[0] * block, size, 5)]
             self.assertTrue(all(colour == WHITE for colour in rest))
         return app
 
