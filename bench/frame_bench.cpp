@@ -80,7 +80,8 @@ void BM_RepaintPicture(benchmark::State &state)
     WindowLikeSurface draw;
     PrepareStartupRoll(scene, draw);
     DrawFrameAndStep(scene, draw);  // a frame on screen
-    TPictureView view(draw.Picture(), nullptr);
+    const RimTrace noTrace(kImageWidth, kImageHeight);
+    TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();
     QImage target(kImageWidth, kImageHeight, QImage::Format_RGB32);
     target.fill(Qt::black);
@@ -107,7 +108,8 @@ void BM_RepaintShownView(benchmark::State &state)
     WindowLikeSurface draw;
     PrepareStartupRoll(scene, draw);
     DrawFrameAndStep(scene, draw);
-    TPictureView view(draw.Picture(), nullptr);
+    const RimTrace noTrace(kImageWidth, kImageHeight);
+    TPictureView view(draw.Picture(), noTrace, nullptr);
     view.SizeToPicture();
     view.show();
     QCoreApplication::processEvents();

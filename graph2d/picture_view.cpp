@@ -9,14 +9,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "scene_design.h"
+
 namespace {
 
 constexpr int kStripRows = 32;  // 64 KiB of 32-bit pixels at most per strip
 
 }  // namespace
 
-TPictureView::TPictureView(const RasterCanvas &picture, QWidget *parent)
-    : QWidget(parent), picture_(picture)
+TPictureView::TPictureView(const RasterCanvas &picture, const RimTrace &trace, QWidget *parent)
+    : QWidget(parent), picture_(picture), trace_(trace)
 {
     // Every pixel is painted from the picture: no background fill needed.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,12 +36,42 @@ int TPictureView::BlockSize() const
 
 qreal TPictureView::Zoom() const
 {
-    return BlockSize() / devicePixelRatioF();
+    return viewScale_ * BlockSize() / devicePixelRatioF();
 }
 
 void TPictureView::SizeToPicture()
 {
-    resize(picture_.Width(), picture_.Height());
+    resize(picture_.Width() * viewScale_, picture_.Height() * viewScale_);
+}
+
+void TPictureView::SetViewScale(int scale)
+{
+    viewScale_ = scale;
+    pendingArea_ = QRect();
+    SizeToPicture();
+    update();
+}
+
+QImage TPictureView::ShownImage() const
+{
+    QImage image(picture_.Width(), picture_.Height(), QImage::Format_RGB32);
+    ConvertRows(QRect(0, 0, picture_.Width(), picture_.Height()), image);
+    return image;
+}
+
+void TPictureView::ConvertRows(const QRect &area, QImage &target) const
+{
+    const QRgb traceRgb = qRgb(kTraceColor.red, kTraceColor.green, kTraceColor.blue);
+    const bool traced = !trace_.Empty();
+    for (int row = 0; row < area.height(); ++row) {
+        const int y = area.top() + row;
+        const std::uint8_t *source = picture_.Row(y) + 3 * area.left();
+        auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(row));
+        for (int x = 0; x < area.width(); ++x, source += 3)
+            pixel[x] = traced && trace_.Covers(area.left() + x, y)
+                           ? traceRgb
+                           : qRgb(source[2], source[1], source[0]);
+    }
 }
 
 void TPictureView::InvalidateArea(const PixelRect &area)
@@ -72,9 +104,10 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
+    // An enlarged view scales it up by a whole factor, never smoothed.
     const qreal zoom = Zoom();
     QPainter painter(this);
-    if (zoom < 1) {
+    if (zoom != 1) {
         const QRect shown(0, 0, static_cast<int>(picture_.Width() * zoom),
                           static_cast<int>(picture_.Height() * zoom));
         for (const QRect &rest : QRegion(event->rect()).subtracted(shown))
@@ -93,12 +126,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
     QImage strip(area.width(), stripRows, QImage::Format_RGB32);
     for (int top = area.top(); top <= area.bottom(); top += stripRows) {
         const int rows = std::min(stripRows, area.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const std::uint8_t *source = picture_.Row(top + row) + 3 * area.left();
-            auto *target = reinterpret_cast<QRgb *>(strip.scanLine(row));
-            for (int x = 0; x < area.width(); ++x, source += 3)
-                target[x] = qRgb(source[2], source[1], source[0]);
-        }
+        ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
         painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
     }
 }

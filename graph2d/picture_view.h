@@ -1,18 +1,28 @@
-// The image control: shows the picture 1:1 at its top-left corner.
+// The image control: shows the picture 1:1 at its top-left corner, or each
+// picture pixel as a block of 2 to 4 screen pixels when the view is enlarged,
+// with the rim point's trace over it when there is one.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
 #include "raster_canvas.h"
+#include "rim_trace.h"
 
 class TPictureView : public QWidget {
     Q_OBJECT
 public:
-    TPictureView(const RasterCanvas &picture, QWidget *parent);
+    TPictureView(const RasterCanvas &picture, const RimTrace &trace, QWidget *parent);
 
-    // Sizes the control to its picture.
+    // Sizes the control to its picture at the view's scale.
     void SizeToPicture();
+    // Shows each picture pixel as a block of scale x scale; resizes the
+    // control and repaints it.
+    void SetViewScale(int scale);
+    int ViewScale() const { return viewScale_; }
+    // The picture as shown at 1:1: its pixels, the trace over them.
+    QImage ShownImage() const;
     // Notes a changed area of the picture; Present shows it.
     void InvalidateArea(const PixelRect &area);
     // Paints what changed since the last paint, now.  Called whenever the
@@ -27,11 +37,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Logical pixels per picture pixel: 1 at a whole scale, less at a
-    // fractional one.
+    // Logical pixels per picture pixel: the view's scale on a screen of a
+    // whole scale, less on a fractional one.
     qreal Zoom() const;
+    // Converts a rectangle of picture rows to 32-bit pixels, the trace over
+    // them, into target from its top-left corner.
+    void ConvertRows(const QRect &area, QImage &target) const;
 
     const RasterCanvas &picture_;
+    const RimTrace &trace_;
+    int viewScale_ = 1;
     // Changed since the last paint, in logical pixels.
     QRect pendingArea_;
 };

@@ -42,6 +42,10 @@ struct DesignColor {
 inline constexpr DesignColor kFixedCircleColor{255, 0, 0};  // red, by Setting
 inline constexpr DesignColor kStartWheelColor{0, 200, 0};   // green, by Setting
 inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by Start
+// The trace of the rim point, a layer over the picture: black reads against
+// white (21:1), the red circle (5.3:1) and the green wheel (9.3:1), and a
+// colour that no stroke of the picture has on white.
+inline constexpr DesignColor kTraceColor{0, 0, 0};
 
 // A frame lasts the speed trackbar's position times this many milliseconds:
 // 20 ms at position 1 ("max"), 200 ms at 10 ("min").

@@ -14,6 +14,7 @@
 #include "accessibility.h"
 #include "design_font.h"
 #include "handler_guard.h"
+#include "rim_tracing.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
 #include "window_placement.h"
@@ -39,6 +40,28 @@ public:
 
 private:
     TickSchedule &pacing_;
+};
+
+// Each frame shown, as the trace has made it, goes into the drawing window's
+// recording when one runs, held for the frame time that the speed trackbar
+// sets as it is shown.
+class FrameRecording : public RollObserver {
+public:
+    FrameRecording(TDraw2D &window, const QSlider &speed, RollObserver *next)
+        : window_(window), speed_(speed), next_(next)
+    {
+    }
+    void FrameShown(int frame, int frames) override
+    {
+        window_.RecordFrame(TickIntervalMs(speed_.value()));
+        if (next_)
+            next_->FrameShown(frame, frames);
+    }
+
+private:
+    TDraw2D &window_;
+    const QSlider &speed_;
+    RollObserver *next_;
 };
 
 }  // namespace
@@ -95,6 +118,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
     narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
+    TellNarratorOfExtras();
     CreateControls();
     SetTabOrder();
 
@@ -221,6 +245,8 @@ void TControl_Panel::SetDrawCaption()
     RenameDrawingWindow();
     // Closing or minimising the drawing window concerns the whole program.
     Draw2D->installEventFilter(this);
+    // The drawing window's own commands fault into the error box too.
+    Draw2D->SetHandlerRunner(RunHandler);
 }
 
 void TControl_Panel::SetStartupSide()
@@ -262,14 +288,36 @@ PanelTexts TControl_Panel::Texts() const
 
 void TControl_Panel::CircleDraw()
 {
+    Draw2D->ClearTrace();
     if (RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); }))
         narrator_->SettingDrawn(*Draw2D);
 }
 
 void TControl_Panel::Roll()
 {
-    RunHandler([this] { ::Roll(Scene, *Draw2D, Texts(), *tickSource_, narrator_.get()); });
+    // The first Start after a recording was asked for is recorded, with
+    // every frame shown until it ends, nested ones included.
+    const bool recorded = Draw2D->BeginRecordedRoll();
+    RunHandler([this] {
+        FrameRecording recording(*Draw2D, *TrackBar1, narrator_.get());
+        RimTracing tracing(Draw2D->Trace, *Draw2D,
+                           [this](const PixelRect &area) { Draw2D->ShowChange(area); },
+                           &recording);
+        ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
+    });
+    if (recorded)
+        Draw2D->EndRecordedRoll();
     narrator_->RollEnded();
+}
+
+void TControl_Panel::TellNarratorOfExtras()
+{
+    auto tell = [this] {
+        narrator_->ExtrasChanged(
+            {Draw2D->Trace.Shown(), Draw2D->RecordingAsked(), Draw2D->Recording()});
+    };
+    connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
+    connect(Draw2D, &TDraw2D::RecordingChanged, this, tell);
 }
 
 void TControl_Panel::Exit()
@@ -281,7 +329,8 @@ void TControl_Panel::Exit()
 bool TControl_Panel::SetY2()
 {
     return RunHandler([this] {
-        const std::string text = ::SetY2(*Draw2D, Texts(), Draw2D->width(), Draw2D->height());
+        const QSize client = Draw2D->DesignClientSize();
+        const std::string text = ::SetY2(*Draw2D, Texts(), client.width(), client.height());
         EditY2->setText(QString::fromStdString(text));
     });
 }

@@ -105,6 +105,9 @@ private:
     void FollowMainWindowState();
     // Moves a placed window's frame onto its screen if it does not fit.
     void KeepOnScreen(QWidget &window);
+    // The picture's description says when the trace is shown and when a
+    // roll is recorded.
+    void TellNarratorOfExtras();
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;

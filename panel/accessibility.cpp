@@ -153,7 +153,14 @@ void PictureNarrator::RollEnded()
     framesOfRoll_ = 0;
 }
 
+void PictureNarrator::ExtrasChanged(const PictureExtras &extras)
+{
+    extras_ = extras;
+    Say(said_);
+}
+
 void PictureNarrator::Say(const std::string &text)
 {
-    picture_.setAccessibleDescription(QString::fromStdString(text));
+    said_ = text;
+    picture_.setAccessibleDescription(QString::fromStdString(text + ExtrasDescription(extras_)));
 }

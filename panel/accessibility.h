@@ -36,6 +36,8 @@ public:
     void FrameShown(int frame, int frames) override;
     // The animation is over: the picture is back as it was.
     void RollEnded();
+    // The trace or a recording was switched on or off.
+    void ExtrasChanged(const PictureExtras &extras);
 
 private:
     void Say(const std::string &text);
@@ -43,6 +45,8 @@ private:
     QWidget &picture_;
     const TSceneState &scene_;
     std::string stillPicture_;  // what the picture shows when nothing rolls
+    std::string said_;          // the last description, without the extras
+    PictureExtras extras_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
 };

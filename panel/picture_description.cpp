@@ -44,6 +44,18 @@ std::string RolledDescription(int frames, const std::string &stillPicture)
     return "Rolled " + std::to_string(frames) + " frames and back where it was. " + stillPicture;
 }
 
+std::string ExtrasDescription(const PictureExtras &extras)
+{
+    std::string text;
+    if (extras.traceShown)
+        text += " The path of the rim point is traced in black.";
+    if (extras.recording)
+        text += " This roll is being recorded.";
+    else if (extras.recordingAsked)
+        text += " The next roll will be recorded.";
+    return text;
+}
+
 std::optional<std::string> RollNarration::Frame(int frame, int frames, bool inside,
                                                 Clock::time_point now)
 {

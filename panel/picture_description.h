@@ -22,6 +22,15 @@ std::string RollingDescription(int frame, int frames, bool inside);
 // After an animation, which leaves the picture as it found it.
 std::string RolledDescription(int frames, const std::string &stillPicture);
 
+// What the drawing window adds to the picture, said after the picture's own
+// description: nothing while the trace is off and nothing is recorded.
+struct PictureExtras {
+    bool traceShown = false;
+    bool recordingAsked = false;  // the next roll is recorded to a file
+    bool recording = false;       // a roll is being recorded now
+};
+std::string ExtrasDescription(const PictureExtras &extras);
+
 // Paces the descriptions of a running animation so that a screen reader is
 // not flooded: the first frame, then one about every second.
 class RollNarration {

@@ -40,6 +40,23 @@ TEST(PictureDescription, RollingAndAfterwards)
     EXPECT_NE(BlankPictureDescription().find("Setting"), std::string::npos);
 }
 
+TEST(PictureDescription, SaysWhatTheDrawingWindowAddsAndNothingByDefault)
+{
+    const struct {
+        const char *name;
+        PictureExtras extras;
+        std::string text;
+    } cases[] = {
+        {"nothing switched on", {}, ""},
+        {"trace", {true, false, false}, " The path of the rim point is traced in black."},
+        {"recording asked", {false, true, false}, " The next roll will be recorded."},
+        {"recording, trace", {true, true, true},
+         " The path of the rim point is traced in black. This roll is being recorded."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ExtrasDescription(c.extras), c.text) << c.name;
+}
+
 TEST(RollNarration, SaysTheFirstFrameThenAboutOnceASecond)
 {
     const RollNarration::Clock::time_point start{};

@@ -1,0 +1,200 @@
+#include "gif_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+#include <gif_lib.h>
+
+namespace {
+
+std::uint32_t Rgb(DesignColor c)
+{
+    return RasterCanvas::Rgb(c.red, c.green, c.blue);
+}
+
+std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
+{
+    return ~(pen ^ pixel) & 0xFFFFFFu;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> PictureColours()
+{
+    const std::uint32_t pens[] = {Rgb(kFixedCircleColor), Rgb(kStartWheelColor),
+                                  Rgb(kRollingWheelColor)};
+    // Copy mode paints a pen's own colour; not-xor mixes it with what is
+    // there.  Every colour reachable from white that way, and the trace.
+    std::set<std::uint32_t> colours{0xFFFFFFu, Rgb(kTraceColor)};
+    for (std::uint32_t pen : pens)
+        colours.insert(pen);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::uint32_t colour : std::vector<std::uint32_t>(colours.begin(), colours.end()))
+            for (std::uint32_t pen : pens)
+                grew |= colours.insert(NotXor(pen, colour)).second;
+    }
+    return {colours.begin(), colours.end()};
+}
+
+struct GifStream::Encoder {
+    GifFileType *file = nullptr;
+};
+
+namespace {
+
+int WriteToSink(GifFileType *file, const GifByteType *bytes, int size)
+{
+    auto *stream = static_cast<GifStream::Sink *>(file->UserData);
+    return (*stream)(bytes, static_cast<std::size_t>(size)) ? size : 0;
+}
+
+// A giflib colour map of the colours, padded to a power of two.
+ColorMapObject *ColourMap(const std::vector<std::uint32_t> &colours)
+{
+    int size = 2;
+    while (size < static_cast<int>(colours.size()))
+        size *= 2;
+    std::vector<GifColorType> entries(size, GifColorType{0, 0, 0});
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        entries[i] = {static_cast<GifByteType>(colours[i] & 0xFF),
+                      static_cast<GifByteType>(colours[i] >> 8 & 0xFF),
+                      static_cast<GifByteType>(colours[i] >> 16 & 0xFF)};
+    return GifMakeMapObject(size, entries.data());
+}
+
+}  // namespace
+
+GifStream::GifStream(int width, int height, Sink sink)
+    : width_(width), height_(height),
+      sink_([this, sink = std::move(sink)](const std::uint8_t *bytes, std::size_t size) {
+          writeFailed_ |= !sink(bytes, size);
+          return !writeFailed_;
+      }),
+      encoder_(std::make_unique<Encoder>()),
+      palette_(PictureColours()),
+      shown_(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu)
+{
+    if (palette_.size() > 256)
+        throw GifError("The picture's colours do not fit a GIF palette");
+    int error = 0;
+    encoder_->file = EGifOpen(&sink_, WriteToSink, &error);
+    if (!encoder_->file)
+        throw GifError(GifErrorString(error));
+    EGifSetGifVersion(encoder_->file, true);
+    ColorMapObject *map = ColourMap(palette_);
+    const int result = EGifPutScreenDesc(encoder_->file, width, height, 8, 0, map);
+    GifFreeMapObject(map);
+    Check(result, "header");
+    // Loops for ever.
+    const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    const GifByteType loop[] = {1, 0, 0};
+    Check(EGifPutExtensionLeader(encoder_->file, APPLICATION_EXT_FUNC_CODE), "loop");
+    Check(EGifPutExtensionBlock(encoder_->file, sizeof netscape, netscape), "loop");
+    Check(EGifPutExtensionBlock(encoder_->file, sizeof loop, loop), "loop");
+    Check(EGifPutExtensionTrailer(encoder_->file), "loop");
+}
+
+GifStream::~GifStream()
+{
+    if (encoder_->file) {
+        int error = 0;
+        EGifCloseFile(encoder_->file, &error);
+    }
+}
+
+void GifStream::Check(int giflibResult, const char *what)
+{
+    if (giflibResult == GIF_OK)
+        return;
+    const std::string reason =
+        writeFailed_ ? "the file could not be written" : GifErrorString(encoder_->file->Error);
+    throw GifError(std::string("GIF ") + what + ": " + reason);
+}
+
+int GifStream::GlobalIndex(std::uint32_t colour) const
+{
+    const auto at = std::lower_bound(palette_.begin(), palette_.end(), colour);
+    return at != palette_.end() && *at == colour ? static_cast<int>(at - palette_.begin()) : -1;
+}
+
+void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
+                         const PixelRect &changed, int delayMs)
+{
+    const PixelRect whole{0, 0, width_, height_};
+    PixelRect area = frames_ == 0 ? whole : changed;
+    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width_),
+            std::min(area.bottom, height_)};
+    // The rectangle that really changed within the area that may have.
+    PixelRect differs;
+    const bool traced = !trace.Empty();
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t colour = traced && trace.Covers(x, y) ? Rgb(kTraceColor)
+                                                                       : picture.Pixel(x, y);
+            std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
+            if (colour != was) {
+                was = colour;
+                differs = differs.Union({x, y, x + 1, y + 1});
+            }
+        }
+    // An unchanged frame still holds its time: one pixel, as it was.
+    WriteFrame(differs.Empty() ? PixelRect{0, 0, 1, 1} : differs, delayMs);
+}
+
+void GifStream::WriteFrame(const PixelRect &area, int delayMs)
+{
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = (delayMs + 5) / 10;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    Check(EGifPutExtension(encoder_->file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
+                           extension),
+          "frame");
+
+    const int width = area.right - area.left;
+    std::vector<GifPixelType> indices(static_cast<std::size_t>(width) * (area.bottom - area.top));
+    std::vector<std::uint32_t> local;  // a palette of the frame's own, when needed
+    bool global = true;
+    for (int y = area.top; y < area.bottom && global; ++y)
+        for (int x = area.left; x < area.right && global; ++x)
+            global = GlobalIndex(shown_[static_cast<std::size_t>(y) * width_ + x]) >= 0;
+    if (!global) {
+        std::set<std::uint32_t> colours;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                colours.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
+        if (colours.size() > 256)
+            throw GifError("A frame has more colours than a GIF palette holds");
+        local.assign(colours.begin(), colours.end());
+    }
+    std::size_t i = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t colour = shown_[static_cast<std::size_t>(y) * width_ + x];
+            indices[i++] = static_cast<GifPixelType>(
+                global ? GlobalIndex(colour)
+                       : std::lower_bound(local.begin(), local.end(), colour) - local.begin());
+        }
+    ColorMapObject *map = global ? nullptr : ColourMap(local);
+    const int result = EGifPutImageDesc(encoder_->file, area.left, area.top, width,
+                                        area.bottom - area.top, false, map);
+    if (map)
+        GifFreeMapObject(map);
+    Check(result, "frame");
+    Check(EGifPutLine(encoder_->file, indices.data(), static_cast<int>(indices.size())), "frame");
+    ++frames_;
+}
+
+void GifStream::Finish()
+{
+    int error = 0;
+    GifFileType *file = std::exchange(encoder_->file, nullptr);
+    if (EGifCloseFile(file, &error) != GIF_OK)
+        throw GifError(std::string("GIF end: ") + (writeFailed_ ? "the file could not be written"
+                                                                 : GifErrorString(error)));
+}

@@ -1,0 +1,39 @@
+// What the drawing window offers beyond the designed program, all off at
+// start-up: the rim point's trace, saving and copying the picture, recording
+// a roll, a larger
+// view and full screen.  Each is an action with a key, listed in the
+// picture's context menu (Menu or Shift+F10 opens it from the keyboard).
+#pragma once
+
+#include <functional>
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+
+class TDraw2D;
+
+class TPictureMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TPictureMenu(TDraw2D &window);
+
+    QAction *TraceAction = nullptr;        // T, checkable
+    QAction *SaveAction = nullptr;         // Ctrl+S
+    QAction *CopyAction = nullptr;         // Ctrl+C
+    QAction *RecordAction = nullptr;       // Ctrl+R, checkable
+    QAction *LargerAction = nullptr;       // Ctrl++
+    QAction *SmallerAction = nullptr;      // Ctrl+-
+    QAction *DesignedSizeAction = nullptr; // Ctrl+0
+    QAction *FullScreenAction = nullptr;   // F11, checkable; Esc leaves
+    QMenu *Menu = nullptr;
+
+    // Opens the context menu at the picture's top-left corner.
+    void PopUp();
+
+private:
+    QAction *AddAction(const QString &text, const QKeySequence &keys, const QString &tip,
+                       std::function<void()> handler);
+
+    TDraw2D &window_;
+};

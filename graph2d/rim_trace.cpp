@@ -1,0 +1,123 @@
+#include "rim_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+bool Finite(PixelPoint p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The part of the segment from a to b inside the box [low, high] on both axes
+// (Liang-Barsky), or nothing when it misses the box.
+std::optional<std::pair<PixelPoint, PixelPoint>> Clip(PixelPoint a, PixelPoint b, PixelPoint low,
+                                                      PixelPoint high)
+{
+    double enter = 0, leave = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double deltas[] = {-dx, dx, -dy, dy};
+    const double room[] = {a.x - low.x, high.x - a.x, a.y - low.y, high.y - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (deltas[i] == 0) {
+            if (room[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = room[i] / deltas[i];
+        if (deltas[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return std::nullopt;
+    return std::pair{PixelPoint{a.x + enter * dx, a.y + enter * dy},
+                     PixelPoint{a.x + leave * dx, a.y + leave * dy}};
+}
+
+}  // namespace
+
+RimTrace::RimTrace(int width, int height)
+    : width_(width), height_(height), mask_(static_cast<std::size_t>(width) * height, 0)
+{
+}
+
+PixelRect RimTrace::SetShown(bool shown)
+{
+    shown_ = shown;
+    return shown ? PixelRect{} : Clear();
+}
+
+int RimTrace::BeginStroke()
+{
+    return nextId_++;
+}
+
+PixelRect RimTrace::Add(int stroke, PixelPoint position)
+{
+    if (!shown_ || !Finite(position))
+        return {};
+    Stroke &s = StrokeWithId(stroke);
+    const PixelPoint from = s.points.empty() ? position : s.points.back();
+    s.points.push_back(position);
+    const PixelRect area = CoverSegment(from, position);
+    covered_ = covered_.Union(area);
+    return area;
+}
+
+PixelRect RimTrace::Clear()
+{
+    strokes_.clear();
+    std::fill(mask_.begin(), mask_.end(), 0);
+    return std::exchange(covered_, PixelRect{});
+}
+
+RimTrace::Stroke &RimTrace::StrokeWithId(int id)
+{
+    // The stroke of the innermost running roll is the last or close to it.
+    for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s)
+        if (s->id == id)
+            return *s;
+    strokes_.push_back({id, {}});
+    return strokes_.back();
+}
+
+PixelRect RimTrace::CoverSegment(PixelPoint a, PixelPoint b)
+{
+    PixelRect box;
+    // Pixel (x, y) takes the positions that round to it: the picture's
+    // pixels take [-0.5, width - 0.5] across.
+    const auto clipped = Clip(a, b, {-0.5, -0.5}, {width_ - 0.5, height_ - 0.5});
+    if (!clipped)
+        return box;
+    const auto [p, q] = *clipped;
+    // One pixel per whole step along the longer axis, the other coordinate
+    // the nearest to the segment there: every pixel lies within half a pixel
+    // of the segment across it, the end pixels within half a pixel each way.
+    const bool acrossX = std::abs(q.x - p.x) >= std::abs(q.y - p.y);
+    const double p0 = acrossX ? p.x : p.y, q0 = acrossX ? q.x : q.y;
+    const double p1 = acrossX ? p.y : p.x, q1 = acrossX ? q.y : q.x;
+    const int first = static_cast<int>(std::nearbyint(p0));
+    const int last = static_cast<int>(std::nearbyint(q0));
+    const int step = last >= first ? 1 : -1;
+    for (int major = first;; major += step) {
+        const double t = q0 == p0 ? 0 : std::clamp((major - p0) / (q0 - p0), 0.0, 1.0);
+        const int minor = static_cast<int>(std::nearbyint(p1 + t * (q1 - p1)));
+        CoverPixel(acrossX ? major : minor, acrossX ? minor : major, box);
+        if (major == last)
+            break;
+    }
+    return box;
+}
+
+void RimTrace::CoverPixel(int x, int y, PixelRect &box)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    mask_[static_cast<std::size_t>(y) * width_ + x] = 1;
+    box = box.Union({x, y, x + 1, y + 1});
+}

@@ -1,0 +1,66 @@
+// The trace of the rim point: the path that the wheel's marked point takes,
+// kept as a layer over the picture and never drawn into it, so that the
+// not-xor erase of every frame still finds the pixels it left.
+//
+// Each roll adds its own stroke, a polyline through the rim point's positions
+// in pixel coordinates before rounding.  The layer is a mask of the pixels
+// that the strokes cover; a pixel under it shows the trace colour.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "raster_canvas.h"
+
+// A position on the picture in pixels, before rounding to a pixel.
+struct PixelPoint {
+    double x = 0, y = 0;
+    bool operator==(const PixelPoint &) const = default;
+};
+
+class RimTrace {
+public:
+    struct Stroke {
+        int id = 0;
+        std::vector<PixelPoint> points;
+    };
+
+    // A layer over a picture of the given size, switched off.
+    RimTrace(int width, int height);
+
+    bool Shown() const { return shown_; }
+    // Switching the trace off forgets it; the area it covered is returned
+    // (empty when nothing was traced).
+    PixelRect SetShown(bool shown);
+
+    // A new stroke for a roll that begins; its points come through Add.
+    int BeginStroke();
+    // Adds the next position of a stroke and covers the segment from its last
+    // one.  A stroke that Clear forgot starts afresh.  Does nothing while the
+    // trace is off or for a position that is not finite.  Returns the area
+    // newly covered.
+    PixelRect Add(int stroke, PixelPoint position);
+    // Forgets every stroke; returns the area they covered.
+    PixelRect Clear();
+
+    bool Covers(int x, int y) const { return mask_[static_cast<std::size_t>(y) * width_ + x] != 0; }
+    // No pixel covered.
+    bool Empty() const { return covered_.Empty(); }
+    const std::vector<Stroke> &Strokes() const { return strokes_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    Stroke &StrokeWithId(int id);
+    // Covers the pixels nearest to the segment from a to b, both ends
+    // included, within the picture; returns their box.
+    PixelRect CoverSegment(PixelPoint a, PixelPoint b);
+    void CoverPixel(int x, int y, PixelRect &box);
+
+    int width_, height_;
+    bool shown_ = false;
+    int nextId_ = 1;
+    std::vector<Stroke> strokes_;
+    std::vector<std::uint8_t> mask_;
+    PixelRect covered_;
+};

@@ -1,0 +1,14 @@
+// How large the drawing window shows its picture: each picture pixel a block
+// of 1 to kLargestViewScale screen pixels across.
+#pragma once
+
+inline constexpr int kLargestViewScale = 4;
+
+// The largest whole scale up to kLargestViewScale at which a picture of the
+// given size, with the room around it, fits in the available area; at least 1.
+int LargestFittingScale(int pictureWidth, int pictureHeight, int availableWidth,
+                        int availableHeight, int roomAcross = 0, int roomDown = 0);
+
+// One step larger (step 1) or smaller (step -1) than current, from 1 up to
+// largest.
+int SteppedScale(int current, int step, int largest);

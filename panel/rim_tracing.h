@@ -1,0 +1,31 @@
+// Tracing a roll: the rim point of each frame shown goes into the trace.
+#pragma once
+
+#include <functional>
+
+#include "draw2d_surface.h"
+#include "panel_commands.h"
+#include "rim_trace.h"
+
+// Where the surface's mapping puts a world point, before rounding to a pixel.
+PixelPoint PixelPosition(const TDraw2DSurface &draw, TVec3 point);
+
+// Observes one roll: each frame shown adds the rim point, where the frame
+// drew it, to the roll's own stroke, then the next observer hears of the
+// frame.
+class RimTracing : public RollObserver {
+public:
+    // Receives the area of the picture that the trace newly covers.
+    using CoveredListener = std::function<void(const PixelRect &area)>;
+
+    RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
+               RollObserver *next);
+    void FrameShown(int frame, int frames) override;
+
+private:
+    RimTrace &trace_;
+    const TDraw2DSurface &draw_;
+    CoveredListener covered_;
+    RollObserver *next_;
+    int stroke_;
+};

@@ -1,0 +1,186 @@
+#include <cstring>
+#include <vector>
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include "gif_stream.h"
+#include "instant_ticks.h"
+#include "panel_commands.h"
+#include "rim_tracing.h"
+
+namespace {
+
+struct Memory {
+    std::vector<std::uint8_t> bytes;
+    std::size_t read = 0;
+};
+
+int ReadMemory(GifFileType *file, GifByteType *to, int size)
+{
+    auto *memory = static_cast<Memory *>(file->UserData);
+    const std::size_t n = std::min<std::size_t>(size, memory->bytes.size() - memory->read);
+    std::memcpy(to, memory->bytes.data() + memory->read, n);
+    memory->read += n;
+    return static_cast<int>(n);
+}
+
+struct Decoded {
+    std::vector<std::vector<std::uint32_t>> frames;  // whole pictures, composed
+    std::vector<int> delaysCs;
+    bool loops = false;
+    int globalColours = 0;
+};
+
+// Decodes the file with giflib's reader and composes each frame over the one
+// before, as a viewer does.
+Decoded Decode(std::vector<std::uint8_t> bytes)
+{
+    Memory memory{std::move(bytes)};
+    int error = 0;
+    GifFileType *file = DGifOpen(&memory, ReadMemory, &error);
+    EXPECT_NE(file, nullptr);
+    Decoded result;
+    if (!file)
+        return result;
+    EXPECT_EQ(DGifSlurp(file), GIF_OK);
+    result.globalColours = file->SColorMap ? file->SColorMap->ColorCount : 0;
+    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(file->SWidth) * file->SHeight, 0);
+    for (int i = 0; i < file->ImageCount; ++i) {
+        const SavedImage &image = file->SavedImages[i];
+        for (int e = 0; e < image.ExtensionBlockCount; ++e)
+            if (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE
+                && image.ExtensionBlocks[e].ByteCount == 11
+                && std::memcmp(image.ExtensionBlocks[e].Bytes, "NETSCAPE2.0", 11) == 0)
+                result.loops = true;
+        GraphicsControlBlock control;
+        EXPECT_EQ(DGifSavedExtensionToGCB(file, i, &control), GIF_OK);
+        result.delaysCs.push_back(control.DelayTime);
+        const GifImageDesc &d = image.ImageDesc;
+        const ColorMapObject *map = d.ColorMap ? d.ColorMap : file->SColorMap;
+        for (int y = 0; y < d.Height; ++y)
+            for (int x = 0; x < d.Width; ++x) {
+                const GifColorType c = map->Colors[image.RasterBits[y * d.Width + x]];
+                canvas[static_cast<std::size_t>(d.Top + y) * file->SWidth + d.Left + x] =
+                    RasterCanvas::Rgb(c.Red, c.Green, c.Blue);
+            }
+        result.frames.push_back(canvas);
+    }
+    DGifCloseFile(file, &error);
+    return result;
+}
+
+std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &trace)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            pixels.push_back(trace.Covers(x, y) ? RasterCanvas::Rgb(kTraceColor.red,
+                                                                   kTraceColor.green,
+                                                                   kTraceColor.blue)
+                                                : picture.Pixel(x, y));
+    return pixels;
+}
+
+TEST(PictureColours, HoldEveryColourOfTheDesignedPensOverWhiteAndEachOther)
+{
+    const auto colours = PictureColours();
+    EXPECT_LE(colours.size(), 256u);
+    for (std::uint32_t expected : {0xFFFFFFu, 0x0000FFu, 0x00C800u, 0xA00000u, 0u,
+                                   0xFF3700u /* green over red in not-xor */})
+        EXPECT_TRUE(std::binary_search(colours.begin(), colours.end(), expected)) << expected;
+}
+
+// A traced roll, recorded frame by frame with changing delays, with a nested
+// Start and a Setting during it: every frame decoded is the frame shown.
+TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
+{
+    // A small picture: the same scene, fewer pixels to compare.
+    constexpr int kSide = 160;
+    TSceneState scene;
+    scene.Inside = true;
+    TDraw2DSurface draw;
+    draw.Picture().SetSize(kSide, kSide);
+    RimTrace trace(kSide, kSide);
+    trace.SetShown(true);
+    PixelRect changed;
+    draw.SetRepaintListener([&](const PixelRect &area) { changed = changed.Union(area); });
+    InstantTicks ticks(scene);
+    std::vector<std::uint8_t> file;
+    GifStream gif(kSide, kSide, [&](const std::uint8_t *bytes, std::size_t size) {
+        file.insert(file.end(), bytes, bytes + size);
+        return true;
+    });
+    std::vector<std::vector<std::uint32_t>> shown;
+    std::vector<int> delays;
+    struct Recorder : RollObserver {
+        std::function<void()> frame;
+        void FrameShown(int, int) override { frame(); }
+    } recorder;
+    recorder.frame = [&] {
+        const int delay = 20 + 20 * (static_cast<int>(shown.size()) % 10);
+        gif.AddFrame(draw.Picture(), trace, changed, delay);
+        changed = {};
+        shown.push_back(Shown(draw.Picture(), trace));
+        delays.push_back(delay / 10);
+    };
+    CircleDraw(scene, draw, StartupTexts());
+    PanelTexts nested = StartupTexts();
+    nested.wheelRadius = "1.5";
+    ticks.during = [&](int tick) {
+        if (tick == 30) {
+            RimTracing inner(trace, draw, [&](const PixelRect &a) { changed = changed.Union(a); },
+                             &recorder);
+            Roll(scene, draw, nested, ticks, &inner);
+        }
+        if (tick == 400) {
+            changed = changed.Union(trace.Clear());
+            CircleDraw(scene, draw, StartupTexts());
+        }
+    };
+    RimTracing outer(trace, draw, [&](const PixelRect &a) { changed = changed.Union(a); },
+                     &recorder);
+    Roll(scene, draw, StartupTexts(), ticks, &outer);
+    gif.Finish();
+    ASSERT_EQ(gif.Frames(), 500);
+
+    const Decoded decoded = Decode(file);
+    EXPECT_TRUE(decoded.loops);
+    EXPECT_GE(decoded.globalColours, static_cast<int>(PictureColours().size()));
+    ASSERT_EQ(decoded.frames.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        ASSERT_TRUE(decoded.frames[i] == shown[i]) << "frame " << i;
+    EXPECT_EQ(decoded.delaysCs, delays);
+    // Frames hold only what changed: far less than 500 whole pictures.
+    EXPECT_LT(file.size(), 500 * kSide * kSide / 10);
+}
+
+TEST(GifStream, AFailedWriteEndsTheRecordingWithAnError)
+{
+    RasterCanvas picture;
+    picture.SetSize(50, 50);
+    RimTrace trace(50, 50);
+    std::size_t room = 2000;
+    GifStream gif(50, 50, [&](const std::uint8_t *, std::size_t size) {
+        if (size > room)
+            return false;
+        room -= size;
+        return true;
+    });
+    int frames = 0;
+    try {
+        for (; frames < 1000; ++frames) {
+            picture.SetPenColor(frames * 7919u);
+            picture.MoveTo(0, frames % 50);
+            picture.LineTo(50, 49 - frames % 50);
+            gif.AddFrame(picture, trace, {0, 0, 50, 50}, 20);
+        }
+        FAIL() << "no error";
+    } catch (const GifError &error) {
+        EXPECT_STREQ(error.what(), "GIF frame: the file could not be written");
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 1000);
+}
+
+}  // namespace

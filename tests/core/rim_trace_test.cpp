@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rim_trace.h"
+
+namespace {
+
+constexpr int kSize = 40;
+
+std::vector<std::pair<int, int>> Covered(const RimTrace &trace)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < trace.Height(); ++y)
+        for (int x = 0; x < trace.Width(); ++x)
+            if (trace.Covers(x, y))
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
+double DistanceToSegment(double x, double y, PixelPoint a, PixelPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+RimTrace ShownTrace()
+{
+    RimTrace trace(kSize, kSize);
+    trace.SetShown(true);
+    return trace;
+}
+
+TEST(RimTrace, IsOffAtFirstAndTracesNothingThen)
+{
+    RimTrace trace(kSize, kSize);
+    EXPECT_FALSE(trace.Shown());
+    const int stroke = trace.BeginStroke();
+    EXPECT_TRUE(trace.Add(stroke, {3, 3}).Empty());
+    EXPECT_TRUE(trace.Add(stroke, {9, 9}).Empty());
+    EXPECT_TRUE(trace.Empty());
+    EXPECT_TRUE(trace.Strokes().empty());
+    EXPECT_TRUE(Covered(trace).empty());
+}
+
+TEST(RimTrace, ASegmentCoversAConnectedRunOfPixelsNextToIt)
+{
+    const struct {
+        std::string name;
+        PixelPoint a, b;
+        std::size_t pixels;  // inside the picture
+    } cases[] = {
+        {"one point", {5.2, 6.7}, {5.2, 6.7}, 1},
+        {"across", {2, 10}, {12, 10}, 11},
+        {"down", {7, 30}, {7, 20}, 11},
+        {"shallow, fractional ends", {1.4, 2.6}, {20.3, 9.1}, 20},
+        {"steep, backwards", {30.2, 35.9}, {27.6, 3.3}, 34},
+        {"diagonal", {0, 0}, {39, 39}, 40},
+        {"from outside", {-30, 5}, {10, 5}, 11},
+        {"through, both ends outside", {-1e9, -1e9}, {1e9, 1e9}, 40},
+        {"wholly outside", {-5, -5}, {50, -1}, 0},
+        {"edge halves", {-0.5, 39.4}, {39.4, 39.4}, 40},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RimTrace trace = ShownTrace();
+        const int stroke = trace.BeginStroke();
+        trace.Add(stroke, c.a);
+        const PixelRect area = trace.Add(stroke, c.b);
+        const auto pixels = Covered(trace);
+        EXPECT_EQ(pixels.size(), c.pixels);
+        for (const auto &[x, y] : pixels) {
+            // Within half a pixel across the segment, half a pixel each way
+            // at its ends.
+            EXPECT_LE(DistanceToSegment(x, y, c.a, c.b), std::sqrt(0.5) + 1e-12) << x << "," << y;
+        }
+        // Connected: each pixel after the first touches the one before.
+        for (std::size_t i = 1; i < pixels.size(); ++i) {
+            bool touches = false;
+            for (std::size_t j = 0; j < pixels.size(); ++j)
+                touches |= j != i && std::abs(pixels[i].first - pixels[j].first) <= 1
+                           && std::abs(pixels[i].second - pixels[j].second) <= 1;
+            EXPECT_TRUE(touches);
+        }
+        if (pixels.empty()) {
+            EXPECT_TRUE(area.Empty());
+            continue;
+        }
+        for (const auto &[x, y] : pixels) {
+            EXPECT_GE(x, area.left);
+            EXPECT_LT(x, area.right);
+            EXPECT_GE(y, area.top);
+            EXPECT_LT(y, area.bottom);
+        }
+    }
+}
+
+TEST(RimTrace, StrokesAreNotJoinedAndClearingForgetsThem)
+{
+    RimTrace trace = ShownTrace();
+    const int outer = trace.BeginStroke();
+    const int inner = trace.BeginStroke();
+    trace.Add(outer, {2, 2});
+    trace.Add(inner, {30, 2});
+    trace.Add(inner, {30, 4});
+    trace.Add(outer, {2, 4});
+    ASSERT_EQ(trace.Strokes().size(), 2u);
+    EXPECT_EQ(trace.Strokes()[0].points, (std::vector<PixelPoint>{{2, 2}, {2, 4}}));
+    EXPECT_EQ(Covered(trace).size(), 6u);  // no segment from (30, 4) to (2, 4)
+
+    const PixelRect covered = trace.Clear();
+    EXPECT_EQ(covered, (PixelRect{2, 2, 31, 5}));
+    EXPECT_TRUE(Covered(trace).empty());
+    EXPECT_TRUE(trace.Empty());
+    // A running roll goes on with a stroke of its own, not from where it was.
+    trace.Add(outer, {10, 10});
+    EXPECT_EQ(Covered(trace), (std::vector<std::pair<int, int>>{{10, 10}}));
+}
+
+TEST(RimTrace, SwitchingOffForgetsTheTraceAndPositionsNotFiniteAreSkipped)
+{
+    RimTrace trace = ShownTrace();
+    const int stroke = trace.BeginStroke();
+    trace.Add(stroke, {1, 1});
+    EXPECT_TRUE(trace.Add(stroke, {std::numeric_limits<double>::quiet_NaN(), 3}).Empty());
+    EXPECT_TRUE(trace.Add(stroke, {std::numeric_limits<double>::infinity(), 3}).Empty());
+    trace.Add(stroke, {1, 3});
+    EXPECT_EQ(Covered(trace).size(), 3u);
+    EXPECT_EQ(trace.SetShown(false), (PixelRect{1, 1, 2, 4}));
+    EXPECT_TRUE(Covered(trace).empty());
+    EXPECT_TRUE(trace.Strokes().empty());
+    EXPECT_TRUE(trace.SetShown(true).Empty());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "decimal_text.h"
+#include "rim_tracing.h"
+#include "scene_fixture.h"
+
+namespace {
+
+// Where the rim point is after k steps (k may be fractional), by the closed
+// form of the curve: the centre turns by theta = k s / R round the origin,
+// the wheel by theta (R -+ r) / r in all, inside (hypocycloid) or outside
+// (epicycloid).
+TVec3 RimPointByFormula(bool inside, double R, double r, long double k)
+{
+    const long double theta = k * static_cast<long double>(kStepLength) / R;
+    if (inside) {
+        const long double phi = theta * (R - r) / r;
+        return {static_cast<double>((R - r) * std::cos(theta) - r * std::cos(phi)),
+                static_cast<double>((R - r) * std::sin(theta) + r * std::sin(phi)), 1};
+    }
+    const long double phi = theta * (R + r) / r;
+    return {static_cast<double>((R + r) * std::cos(theta) + r * std::cos(phi)),
+            static_cast<double>((R + r) * std::sin(theta) + r * std::sin(phi)), 1};
+}
+
+double DistanceToPolyline(double x, double y, const std::vector<PixelPoint> &line)
+{
+    double best = std::hypot(x - line[0].x, y - line[0].y);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const PixelPoint a = line[i - 1], b = line[i];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 == 0 ? 0 : std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0);
+        best = std::min(best, std::hypot(x - (a.x + t * dx), y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+class TracedScene : public SceneTest {
+protected:
+    TracedScene() { trace.SetShown(true); }
+
+    void TracedRoll(const PanelTexts &texts)
+    {
+        RimTracing tracing(trace, draw, [this](const PixelRect &area) { covered.push_back(area); },
+                           nullptr);
+        Roll(scene, draw, texts, ticks, &tracing);
+    }
+
+    RimTrace trace{kImageWidth, kImageHeight};
+    std::vector<PixelRect> covered;
+};
+
+TEST_F(TracedScene, PositionsAndPixelsFollowTheClosedFormCurves)
+{
+    const struct {
+        std::string name;
+        bool inside;
+        const char *R, *r;
+        int frames;
+    } cases[] = {
+        {"hypocycloid, R / r whole", true, "3", "1", 300},
+        {"hypocycloid, R / r not whole", true, "5", "2", 250},
+        {"hypocycloid, R / r truncated", true, "3", "0.7", 428},
+        {"hypocycloid, r > R", true, "1", "1.5", 66},
+        {"epicycloid, R / r whole", false, "3", "1", 300},
+        {"epicycloid, R / r not whole", false, "2", "0.75", 266},
+        {"epicycloid, r > R", false, "1", "2", 50},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.Clear();
+        PanelTexts texts = StartupTexts();
+        texts.fixedRadius = c.R;
+        texts.wheelRadius = c.r;
+        scene.Inside = c.inside;
+        CircleDraw(scene, draw, texts);
+        TracedRoll(texts);
+        ASSERT_EQ(trace.Strokes().size(), 1u);
+        const auto &points = trace.Strokes()[0].points;
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(c.frames));
+        const double R = ReadDecimal(c.R), r = ReadDecimal(c.r);
+        // The curve itself, sampled finely, in pixels.
+        std::vector<PixelPoint> curve;
+        for (int k = 0; k < c.frames; ++k) {
+            const PixelPoint expected = PixelPosition(draw, RimPointByFormula(c.inside, R, r, k));
+            EXPECT_NEAR(points[k].x, expected.x, 0.01) << k;
+            EXPECT_NEAR(points[k].y, expected.y, 0.01) << k;
+        }
+        for (int tenth = 0; tenth <= 10 * (c.frames - 1); ++tenth)
+            curve.push_back(PixelPosition(draw, RimPointByFormula(c.inside, R, r, tenth / 10.0L)));
+        int pixels = 0;
+        for (int y = 0; y < kImageHeight; ++y)
+            for (int x = 0; x < kImageWidth; ++x)
+                if (trace.Covers(x, y)) {
+                    ++pixels;
+                    EXPECT_LE(DistanceToPolyline(x, y, curve), 1.0) << x << "," << y;
+                }
+        EXPECT_GT(pixels, c.frames / 2);
+    }
+}
+
+// A checksum of the whole picture: its rows' hashes combined.
+std::uint64_t Checksum(const RasterCanvas &picture)
+{
+    std::uint64_t sum = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::string_view row(reinterpret_cast<const char *>(picture.Row(y)),
+                                   3 * static_cast<std::size_t>(picture.Width()));
+        sum = sum * 1099511628211u + std::hash<std::string_view>{}(row);
+    }
+    return sum;
+}
+
+// The same commands on a traced scene and on a plain one: each frame as
+// shown and the picture left must be the same, pixel for pixel.
+struct Comparison {
+    std::vector<std::uint64_t> tracedFrames, plainFrames;
+    std::uint64_t tracedEnd = 0, plainEnd = 0;
+};
+
+class UnderTheTrace : public TracedScene {
+protected:
+    // during(tick, traced) runs in every wait of both scenes.
+    Comparison RollBoth(const std::function<void(int tick, bool traced)> &during)
+    {
+        Comparison result;
+        TSceneState plainScene;
+        plainScene.Inside = kInsideAtStartup;
+        TDraw2DSurface plain;
+        plain.Picture().SetSize(kImageWidth, kImageHeight);
+        InstantTicks plainTicks(plainScene);
+        CircleDraw(scene, draw, StartupTexts());
+        CircleDraw(plainScene, plain, StartupTexts());
+        ticks.during = [&](int tick) {
+            result.tracedFrames.push_back(Checksum(draw.Picture()));
+            during(tick, true);
+        };
+        plainTicks.during = [&](int tick) {
+            result.plainFrames.push_back(Checksum(plain.Picture()));
+            nestedPlain = [&](const PanelTexts &texts) {
+                Roll(plainScene, plain, texts, plainTicks);
+            };
+            settingPlain = [&] { CircleDraw(plainScene, plain, StartupTexts()); };
+            during(tick, false);
+        };
+        TracedRoll(StartupTexts());
+        Roll(plainScene, plain, StartupTexts(), plainTicks);
+        result.tracedEnd = Checksum(draw.Picture());
+        result.plainEnd = Checksum(plain.Picture());
+        return result;
+    }
+
+    void NestedStart(bool traced, const PanelTexts &texts)
+    {
+        if (traced)
+            TracedRoll(texts);
+        else
+            nestedPlain(texts);
+    }
+    void Setting(bool traced)
+    {
+        if (traced) {
+            trace.Clear();  // as the panel's Setting does
+            CircleDraw(scene, draw, StartupTexts());
+        } else {
+            settingPlain();
+        }
+    }
+
+    std::function<void(const PanelTexts &)> nestedPlain;
+    std::function<void()> settingPlain;
+};
+
+void ExpectSamePictures(const Comparison &c, std::size_t frames)
+{
+    EXPECT_EQ(c.tracedFrames.size(), frames);
+    EXPECT_TRUE(c.tracedFrames == c.plainFrames);
+    EXPECT_EQ(c.tracedEnd, c.plainEnd);
+}
+
+TEST_F(UnderTheTrace, ARollLeavesThePictureAsFoundFrameForFrame)
+{
+    CircleDraw(scene, draw, StartupTexts());
+    const std::uint64_t before = Checksum(draw.Picture());
+    const Comparison c = RollBoth([](int, bool) {});
+    ExpectSamePictures(c, 300);
+    EXPECT_EQ(c.tracedEnd, before);
+    EXPECT_FALSE(trace.Empty());
+    // Every pixel the trace covers was handed on for a repaint.
+    for (int y = 0; y < kImageHeight; ++y)
+        for (int x = 0; x < kImageWidth; ++x)
+            if (trace.Covers(x, y)) {
+                bool handed = false;
+                for (const PixelRect &a : covered)
+                    handed |= x >= a.left && x < a.right && y >= a.top && y < a.bottom;
+                ASSERT_TRUE(handed) << x << "," << y;
+            }
+}
+
+TEST_F(UnderTheTrace, ANestedStartTracesAStrokeOfItsOwn)
+{
+    PanelTexts nested = StartupTexts();
+    nested.wheelRadius = "1.5";
+    const Comparison c = RollBoth([&](int tick, bool traced) {
+        if (tick == 40)
+            NestedStart(traced, nested);
+    });
+    ExpectSamePictures(c, 500);
+    ASSERT_EQ(trace.Strokes().size(), 2u);
+    EXPECT_EQ(trace.Strokes()[0].points.size(), 300u);  // the outer roll
+    EXPECT_EQ(trace.Strokes()[1].points.size(), 200u);  // the nested one
+    EXPECT_EQ(trace.Strokes()[1].points.front(),
+              PixelPosition(draw, RimPointByFormula(true, 3, 1.5, 0)));
+}
+
+TEST_F(UnderTheTrace, SettingDuringARollForgetsTheTraceAndTheRollTracesOn)
+{
+    std::vector<PixelPoint> shown;
+    const Comparison c = RollBoth([&](int tick, bool traced) {
+        if (traced)
+            shown.push_back(trace.Strokes().back().points.back());
+        if (tick == 40)
+            Setting(traced);
+    });
+    ExpectSamePictures(c, 300);
+    ASSERT_EQ(trace.Strokes().size(), 1u);
+    const auto &points = trace.Strokes()[0].points;
+    ASSERT_EQ(points.size(), 260u);
+    EXPECT_EQ(points.front(), shown[40]);
+    EXPECT_EQ(points.back(), shown.back());
+}
+
+}  // namespace
