@@ -51,8 +51,7 @@ public:
     void SetTraceShown(bool shown);
     // Forgets the trace, as Setting does; repaints where it was.
     void ClearTrace();
-    // Asks for a file and writes the picture as shown (PNG) or the scene as
-    // vectors (SVG) to it.
+    // Asks for a file and writes the picture as shown to it, as PNG.
     void SavePicture();
     void CopyPicture();
     void StepViewScale(int step);

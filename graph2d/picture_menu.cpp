@@ -17,8 +17,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
     TraceAction->setCheckable(true);
     Menu->addSeparator();
     SaveAction = AddAction(QStringLiteral("Save the picture..."), QKeySequence::Save,
-                           QStringLiteral("Writes the picture as shown to a PNG image, or the "
-                                          "scene as an SVG drawing"),
+                           QStringLiteral("Writes the picture as shown to a PNG image"),
                            [this] { window_.SavePicture(); });
     CopyAction = AddAction(QStringLiteral("Copy the picture"), QKeySequence::Copy,
                            QStringLiteral("Puts the picture as shown on the clipboard"),
