@@ -252,12 +252,12 @@ class Teaching(RollwheelTestCase):
         app.wait_until_idle()
         self.assertEqual(app.capture().width, 1000)
         self.drawing_key(app, "ctrl+minus")
-        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+        self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "back at the designed size")
         self.drawing_key(app, "ctrl+plus")
         app.wait_for_picture(lambda p: p.width == 1000, timeout=20)
         self.drawing_key(app, "ctrl+0")
-        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+        self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "after Ctrl+0")
 
         self.drawing_key(app, "F11")
@@ -268,7 +268,7 @@ class Teaching(RollwheelTestCase):
         self.assertEqual((full.width, full.height), (1920, 1200))
         self.assertSamePicture(blocks_of(full, 2, *centred), screen, "full screen")
         self.drawing_key(app, "Escape")
-        self.assertSamePicture(app.wait_for_picture(lambda p: p.width == 500, timeout=20),
+        self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "after Esc")
         self.assertEqual(app.alarming_stderr(), [])
 
