@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds, from Debian's own source packages, the libraries the Windows
 # program links: Qt's Core, Gui and Widgets with the Windows platform plugin
-# and the Windows style (qt6-base) and, when the program uses them, Qt SVG
-# (qt6-svg) and giflib; and GMP and MPFR for its tests.  Qt is built shared
+# and the Windows style (qt6-base), giflib when the program uses it, and GMP
+# and MPFR for the software extended type.  Qt is built shared
 # with MinGW-w64 against this machine's Qt tools (moc, rcc and uic must be
 # the same version, so the sources are those of the installed qt6-base-dev),
 # with nothing the program does not use.
@@ -32,13 +32,12 @@ optimisation=-Os
 
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 qt_version=$(source_version qt6-base-dev)
-# Qt SVG and giflib are built when the program's CMake files use them.
+# giflib is built when the program's CMake files use it.  Qt SVG is not: the
+# archive this machine installs from lists qt6-svg's source package but does
+# not serve its files, so the Windows program is built without SVG export
+# (the windows preset switches it off).
 program_uses() { grep -rqsE --include=CMakeLists.txt "$1" CMakeLists.txt */; }
 extras=()
-if program_uses 'find_package\(Qt6[^)]*\bSvg\b'; then
-  svg_version=$(source_version qt6-svg-dev)
-  extras+=("svg$svg_version")
-fi
 if program_uses 'find_package\(GIF\b'; then
   gif_version=$(source_version libgif-dev)
   extras+=("gif$gif_version")
@@ -198,15 +197,6 @@ build_qtbase() {
   log "built $base_prefix"
 }
 
-# Qt SVG, as a module of the Qt being built for INSTALL_PREFIX.
-build_qtsvg() {
-  local install_prefix=$1
-  log "qt6-svg $svg_version"
-  cmake_build qtsvg "$(unpack_source qt6-svg "$svg_version")" "$install_prefix" \
-    -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-}
-
 # giflib has a makefile for Unix shared libraries only: its library's
 # sources compiled into a DLL with its import library, in ROOT.
 build_giflib() {
@@ -260,10 +250,9 @@ gather_notices() {
   local root=$1 name version download
   mkdir -p "$root/licenses"
   : >"$root/licenses/SOURCES.txt"
-  for name in qt6-base ${svg_version:+qt6-svg} ${gif_version:+giflib} gmp mpfr4; do
+  for name in qt6-base ${gif_version:+giflib} gmp mpfr4; do
     case $name in
       qt6-base) version=$qt_version ;;
-      qt6-svg) version=$svg_version ;;
       giflib) version=$gif_version ;;
       gmp) version=$gmp_version ;;
       mpfr4) version=$mpfr_version ;;
@@ -273,7 +262,7 @@ gather_notices() {
     tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
       debian/copyright
     case $name in
-      qt6-*) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+      qt6-base) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
                --wildcards '*/LICENSES/*' ;;
       gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
                      --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
@@ -288,7 +277,6 @@ gather_notices() {
 root=$work/staging$prefix
 mkdir -p "$(dirname "$root")"
 cp -a "$base_prefix" "$root"
-[ -z "${svg_version:-}" ] || build_qtsvg "$prefix"
 [ -z "${gif_version:-}" ] || build_giflib "$root"
 build_gmp_mpfr "$root"
 gather_notices "$root"
