@@ -25,6 +25,7 @@ stages=(
   "fuzz       now    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
   "clean-root now    scripts/clean-root-check.sh"
   "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
+  "windows    built  scripts/windows-check.sh build/default/panel/rollwheel"
 )
 
 declare -A start command
