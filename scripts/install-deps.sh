@@ -33,7 +33,7 @@ cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstr
 # -dev packages name the source versions of the libraries built for Windows;
 # GMP's build needs m4.
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsis wine64 wine
-                  qt6-svg-dev libgif-dev "${test_packages[@]}")
+                  libgif-dev "${test_packages[@]}")
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
