@@ -43,7 +43,7 @@ find "$work" -name '*.dll' -o -name '*.exe' | xargs "$triplet-strip" --strip-unn
 
 mkdir -p "$work/licenses"
 cp "$@" "$work/"
-cp -r "$qt/share/doc/." "$work/licenses/"
+cp -r "$qt/licenses/." "$work/licenses/"
 
 rm -rf "$folder"
 mv "$work" "$folder"
