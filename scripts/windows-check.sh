@@ -67,7 +67,7 @@ mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 unpacked=$(start_command "$work/unpacked/rollwheel-$version-windows-x64/rollwheel.exe" zip)
 touch "$work/before-the-program"
-export PYTHONPATH=$PWD/tests/e2e
+export PYTHONPATH=$PWD/tests/e2e:$PWD/scripts
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
 python3 tests/e2e/test_fault_table.py "$unpacked"

@@ -7,7 +7,7 @@ then a silent uninstall that leaves no file and no registry entry of it.
 Wine's user is an administrator, so this installs for all users (the
 per-user install is the same installer with the current user's folders).
 
-Usage: PYTHONPATH=tests/e2e windows_install_check.py REFERENCE_PROGRAM SETUP.exe
+Usage: PYTHONPATH=tests/e2e:scripts windows_install_check.py REFERENCE_PROGRAM SETUP.exe
 """
 
 import os
@@ -17,9 +17,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from cross_pictures import pictures  # noqa: E402  (tests/e2e on PYTHONPATH)
+from cross_pictures import pictures
 
 WINE = "/usr/lib/wine/wine64"
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Rollwheel"
