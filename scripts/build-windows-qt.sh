@@ -75,11 +75,12 @@ qt_options=(
   -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
   -DFEATURE_desktopservices=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-  -DFEATURE_filesystemmodel=OFF -DFEATURE_standarditemmodel=OFF -DFEATURE_whatsthis=OFF
+  -DFEATURE_whatsthis=OFF
   -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_cssparser=OFF
-  # ... and Widgets with the panel's controls and the message box only.
-  -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_mainwindow=OFF
-  -DFEATURE_menubar=OFF -DFEATURE_textedit=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  # ... and Widgets with the controls, menus and dialogs the program shows
+  # (the save dialog needs the item views and the file system model, and
+  # Widgets' compatibility code the main window, menu bar and tool bar).
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_textedit=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_tabbar=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
   -DFEATURE_spinbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_progressbar=OFF
   -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF -DFEATURE_colordialog=OFF
