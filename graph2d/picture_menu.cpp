@@ -68,6 +68,7 @@ QAction *TPictureMenu::AddAction(const QString &text, const QKeySequence &keys, 
     action->setStatusTip(tip);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     window_.addAction(action);  // its key works wherever the window is active
+    window_.Image1->addAction(action);  // the picture's accessible actions
     Menu->addAction(action);
     return action;
 }
