@@ -8,12 +8,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include "design_font.h"
 #include "gif_stream.h"
 #include "picture_file.h"
+#include "picture_formats.h"
 #include "picture_menu.h"
 #include "view_scale.h"
 
@@ -120,13 +122,23 @@ void TDraw2D::ClearTrace()
 void TDraw2D::SavePicture()
 {
     Run([this] {
-        QString filter;
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"),
-            QStringLiteral("PNG image (*.png)"), &filter);
-        if (path.isEmpty())
+        const std::vector<PictureFormat> &formats = SavedPictureFormats();
+        QFileDialog dialog(this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QStringList filters;
+        for (const PictureFormat &format : formats)
+            filters << format.filter;
+        dialog.setNameFilters(filters);
+        // A name without a suffix gets the chosen filter's.
+        const auto takeSuffixOf = [&dialog](const QString &filter) {
+            dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
+        };
+        takeSuffixOf(formats.front().filter);
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
-        WriteImageFile(Image1->ShownImage(), path, "png");
+        const QString path = dialog.selectedFiles().front();
+        ChosenPictureFormat(path, dialog.selectedNameFilter()).write(*this, path);
     });
 }
 
