@@ -6,15 +6,25 @@
 #include <cstdlib>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "Graph2d_2005.h"
 #include "instant_ticks.h"
 #include "panel_commands.h"
+#include "picture_file.h"
 #include "picture_formats.h"
 #include "picture_svg.h"
 #include "picture_view.h"
@@ -305,6 +315,72 @@ private slots:
                      c.path);
         QCOMPARE(SavedPictureFormatsInWords(),
                  QStringLiteral("a PNG image or a scalable SVG drawing"));
+    }
+
+    // Through the real dialog: the filter chosen gives a name without a
+    // suffix its suffix and its format.
+    void theSaveDialogsFilterGivesTheFormat()
+    {
+        const struct {
+            const char *name;
+            int filterSteps;  // Down keys on the file type box
+            const char *written;
+            QByteArray opening;
+        } cases[] = {
+            {"picture", 0, "picture.png", QByteArray("\x89PNG")},
+            {"drawing", 1, "drawing.svg", QByteArray("<?xml")},
+            {"named.svg", 0, "named.svg", QByteArray("<?xml")},
+        };
+        for (const auto &c : cases) {
+            QTemporaryDir folder;
+            TDraw2D window;
+            window.SetImageSize(kImageWidth, kImageHeight);
+            window.ClearImage(255, 255, 255);
+            window.SetWindow(-6, 6, -6, 6);
+            window.Circle({0, 0, 1}, 3, 255, 0, 0);
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                answer.stop();
+                auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                for (int step = 0; types && step < c.filterSteps; ++step)
+                    QTest::keyClick(types, Qt::Key_Down);
+                // Typed, as a user does: selectFile leaves a focused name field alone.
+                dialog->setDirectory(folder.path());
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QString::fromUtf8(c.name));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            answer.start(10);
+            try {
+                window.SavePicture();
+            } catch (const std::runtime_error &fault) {
+                QFAIL(fault.what());
+            }
+            QFile written(folder.filePath(QString::fromUtf8(c.written)));
+            QVERIFY2(written.open(QIODevice::ReadOnly),
+                     qPrintable(QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+            QVERIFY2(written.read(c.opening.size()) == c.opening, c.written);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{c.written});
+        }
+    }
+
+    void aDrawingThatCannotBeWrittenSaysWhereAndWhy()
+    {
+        TDraw2D window;
+        window.SetImageSize(kImageWidth, kImageHeight);
+        const QString path = QStringLiteral("/nonexistent-folder/lesson.svg");
+        try {
+            ChosenPictureFormat(path, QString()).write(window, path);
+            QFAIL("no fault");
+        } catch (const std::runtime_error &fault) {
+            QVERIFY2(QString::fromUtf8(fault.what()).startsWith(CannotWriteMessage(path, QString())),
+                     fault.what());
+        }
+        QVERIFY(!QFile::exists(path));
     }
 
     void aCopyModeCircleIsFilledWhiteAndANotXorOneIsNot()
