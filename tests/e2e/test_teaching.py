@@ -208,17 +208,24 @@ class Teaching(RollwheelTestCase):
         shown = app.wait_for_picture(lambda p: p == plain, timeout=30)
         self.assertSamePicture(shown, plain, "after the trace was switched off")
 
-    def test_saved_png_and_copied_picture_are_the_screen(self):
+    def save_traced_roll(self, name):
+        """A traced roll to its end, then Ctrl+S and the name typed into the
+        dialog: the session, the picture on the screen and the file's path,
+        once the file and nothing else is written."""
         app, _ = self.traced_session()
         screen = self.roll_to_end(app)
         self.drawing_key(app, "ctrl+s")
-        folder = os.path.dirname(app.log_path("lesson.png"))
+        folder = os.path.dirname(app.log_path(name))
         before = set(os.listdir(folder))
-        path = self.answer_file_dialog(app, "Save the picture", "lesson.png")
+        path = self.answer_file_dialog(app, "Save the picture", name)
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
+        self.assertEqual(set(os.listdir(folder)) - before, {name}, "stray files")
+        return app, screen, path
+
+    def test_saved_png_and_copied_picture_are_the_screen(self):
+        app, screen, path = self.save_traced_roll("lesson.png")
         with open(path, "rb") as f:
             self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
-        self.assertEqual(set(os.listdir(folder)) - before, {"lesson.png"}, "stray files")
 
         self.drawing_key(app, "ctrl+c")
         copied = poll(lambda: app.run(["xclip", "-selection", "clipboard", "-t", "image/png",
@@ -229,14 +236,7 @@ class Teaching(RollwheelTestCase):
     def test_saved_svg_draws_the_picture_as_shown(self):
         renderer = shutil.which("rsvg-convert")
         self.assertIsNotNone(renderer, "rsvg-convert (librsvg2-bin) is needed")
-        app, _ = self.traced_session()
-        screen = self.roll_to_end(app)
-        self.drawing_key(app, "ctrl+s")
-        folder = os.path.dirname(app.log_path("lesson.svg"))
-        before = set(os.listdir(folder))
-        path = self.answer_file_dialog(app, "Save the picture", "lesson.svg")
-        self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
-        self.assertEqual(set(os.listdir(folder)) - before, {"lesson.svg"}, "stray files")
+        _, screen, path = self.save_traced_roll("lesson.svg")
 
         root = ElementTree.parse(path).getroot()
         self.assertEqual(root.tag, SVG + "svg")
