@@ -38,6 +38,13 @@ private:
     QEventLoop &loop_;
 };
 
+// Why a GIF could not be written: the file's own reason when a write failed.
+QString GifFailure(const QSaveFile &file, const GifError &error)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QString::fromStdString(error.what());
+}
+
 }  // namespace
 
 TDraw2D::TDraw2D()
@@ -238,7 +245,7 @@ void TDraw2D::SetRecordingAsked(bool asked)
             return;
         }
         auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly)) {
+        if (!OpenToWrite(*file)) {
             StopRecording(false);
             throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
         }
@@ -259,8 +266,8 @@ bool TDraw2D::BeginRecordedRoll()
             gif_ = std::make_unique<GifStream>(
                 Picture().Width(), Picture().Height(),
                 [&file](const std::uint8_t *bytes, std::size_t size) {
-                    return file.write(reinterpret_cast<const char *>(bytes),
-                                      static_cast<qint64>(size)) == static_cast<qint64>(size);
+                    return WriteAll(file, reinterpret_cast<const char *>(bytes),
+                                    static_cast<qint64>(size));
                 });
         } catch (const GifError &) {
             const QString message = CannotWriteMessage(file.fileName(), file.errorString());
@@ -282,10 +289,8 @@ void TDraw2D::RecordFrame(int frameMs)
         try {
             gif_->AddFrame(Picture(), Trace, changedSinceFrame_, frameMs);
         } catch (const GifError &error) {
-            const QString reason = gifFile_->error() != QFileDevice::NoError
-                                       ? gifFile_->errorString()
-                                       : QString::fromStdString(error.what());
-            const QString message = CannotWriteMessage(gifFile_->fileName(), reason);
+            const QString message =
+                CannotWriteMessage(gifFile_->fileName(), GifFailure(*gifFile_, error));
             StopRecording(false);
             throw std::runtime_error(message.toStdString());
         }
@@ -314,8 +319,9 @@ void TDraw2D::StopRecording(bool complete)
     try {
         gif->Finish();
     } catch (const GifError &error) {
+        const QString message = CannotWriteMessage(path, GifFailure(*file, error));
         file->cancelWriting();
-        throw std::runtime_error(CannotWriteMessage(path, error.what()).toStdString());
+        throw std::runtime_error(message.toStdString());
     }
     if (!file->commit())
         throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());

@@ -19,6 +19,7 @@ from PIL import Image, ImageChops
 
 from actions import DIRECTION_LABEL
 from design import DARK_BLUE, GREEN, RED
+from drawing_window import DrawingWindowUser
 from harness import RollwheelTestCase, main
 from picture import Picture
 from session import poll
@@ -123,7 +124,7 @@ def blocks_of(picture, scale, left=0, top=0):
     return Picture(500, 500, data)
 
 
-class Teaching(RollwheelTestCase):
+class Teaching(DrawingWindowUser, RollwheelTestCase):
 
     def traced_session(self):
         """Setting drawn, the trace switched on by its key in the drawing window."""
@@ -133,30 +134,6 @@ class Teaching(RollwheelTestCase):
         plain = app.capture()
         self.drawing_key(app, "t")
         return app, plain
-
-    def activate(self, app, wid):
-        app.activate(wid)
-        poll(lambda: app.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
-             == str(wid), 10, 0.05)
-
-    def drawing_key(self, app, *keys):
-        self.activate(app, app.drawing)
-        app.key(*keys)
-
-    def answer_file_dialog(self, app, title, name):
-        """Types a file name into the file dialog of that title and accepts
-        it; the file goes into the program's folder, which no other name
-        there begins like (no completion list takes the Return).  Returns
-        the file's path."""
-        dialog = poll(lambda: app.window_id(title), 20, 0.1)
-        self.assertIsNotNone(dialog, f"no dialog {title!r}")
-        self.activate(app, dialog)
-        app.key("ctrl+a")
-        app.run(["xdotool", "type", "--delay", "20", "--", name])
-        app.key("Return")
-        self.assertTrue(poll(lambda: app.window_id(title) is None, 20, 0.1),
-                        f"the dialog {title!r} stayed open")
-        return app.log_path(name)
 
     def roll_to_end(self, app):
         """Start, then the picture once the roll has ended (no wheel, the
