@@ -45,6 +45,21 @@ QString GifFailure(const QSaveFile &file, const GifError &error)
                                                 : QString::fromStdString(error.what());
 }
 
+// Offers the formats the picture is saved in, the first chosen; a name
+// without a suffix gets the chosen filter's.
+void OfferPictureFormats(QFileDialog &dialog)
+{
+    QStringList filters;
+    for (const PictureFormat &format : SavedPictureFormats())
+        filters << format.filter;
+    dialog.setNameFilters(filters);
+    const auto takeSuffixOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
+    };
+    takeSuffixOf(filters.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+}
+
 }  // namespace
 
 TDraw2D::TDraw2D()
@@ -129,19 +144,9 @@ void TDraw2D::ClearTrace()
 void TDraw2D::SavePicture()
 {
     Run([this] {
-        const std::vector<PictureFormat> &formats = SavedPictureFormats();
         QFileDialog dialog(this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        QStringList filters;
-        for (const PictureFormat &format : formats)
-            filters << format.filter;
-        dialog.setNameFilters(filters);
-        // A name without a suffix gets the chosen filter's.
-        const auto takeSuffixOf = [&dialog](const QString &filter) {
-            dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
-        };
-        takeSuffixOf(formats.front().filter);
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+        OfferPictureFormats(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         const QString path = dialog.selectedFiles().front();
