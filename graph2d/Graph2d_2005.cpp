@@ -8,12 +8,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include "design_font.h"
 #include "gif_stream.h"
 #include "picture_file.h"
+#include "picture_formats.h"
 #include "picture_menu.h"
 #include "view_scale.h"
 
@@ -35,6 +37,28 @@ protected:
 private:
     QEventLoop &loop_;
 };
+
+// Why a GIF could not be written: the file's own reason when a write failed.
+QString GifFailure(const QSaveFile &file, const GifError &error)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QString::fromStdString(error.what());
+}
+
+// Offers the formats the picture is saved in, the first chosen; a name
+// without a suffix gets the chosen filter's.
+void OfferPictureFormats(QFileDialog &dialog)
+{
+    QStringList filters;
+    for (const PictureFormat &format : SavedPictureFormats())
+        filters << format.filter;
+    dialog.setNameFilters(filters);
+    const auto takeSuffixOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
+    };
+    takeSuffixOf(filters.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+}
 
 }  // namespace
 
@@ -120,13 +144,13 @@ void TDraw2D::ClearTrace()
 void TDraw2D::SavePicture()
 {
     Run([this] {
-        QString filter;
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"),
-            QStringLiteral("PNG image (*.png)"), &filter);
-        if (path.isEmpty())
+        QFileDialog dialog(this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        OfferPictureFormats(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
-        WriteImageFile(Image1->ShownImage(), path, "png");
+        const QString path = dialog.selectedFiles().front();
+        ChosenPictureFormat(path, dialog.selectedNameFilter()).write(*this, path);
     });
 }
 
@@ -226,7 +250,7 @@ void TDraw2D::SetRecordingAsked(bool asked)
             return;
         }
         auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly)) {
+        if (!OpenToWrite(*file)) {
             StopRecording(false);
             throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
         }
@@ -247,8 +271,8 @@ bool TDraw2D::BeginRecordedRoll()
             gif_ = std::make_unique<GifStream>(
                 Picture().Width(), Picture().Height(),
                 [&file](const std::uint8_t *bytes, std::size_t size) {
-                    return file.write(reinterpret_cast<const char *>(bytes),
-                                      static_cast<qint64>(size)) == static_cast<qint64>(size);
+                    return WriteAll(file, reinterpret_cast<const char *>(bytes),
+                                    static_cast<qint64>(size));
                 });
         } catch (const GifError &) {
             const QString message = CannotWriteMessage(file.fileName(), file.errorString());
@@ -270,10 +294,8 @@ void TDraw2D::RecordFrame(int frameMs)
         try {
             gif_->AddFrame(Picture(), Trace, changedSinceFrame_, frameMs);
         } catch (const GifError &error) {
-            const QString reason = gifFile_->error() != QFileDevice::NoError
-                                       ? gifFile_->errorString()
-                                       : QString::fromStdString(error.what());
-            const QString message = CannotWriteMessage(gifFile_->fileName(), reason);
+            const QString message =
+                CannotWriteMessage(gifFile_->fileName(), GifFailure(*gifFile_, error));
             StopRecording(false);
             throw std::runtime_error(message.toStdString());
         }
@@ -302,8 +324,9 @@ void TDraw2D::StopRecording(bool complete)
     try {
         gif->Finish();
     } catch (const GifError &error) {
+        const QString message = CannotWriteMessage(path, GifFailure(*file, error));
         file->cancelWriting();
-        throw std::runtime_error(CannotWriteMessage(path, error.what()).toStdString());
+        throw std::runtime_error(message.toStdString());
     }
     if (!file->commit())
         throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());

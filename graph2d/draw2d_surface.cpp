@@ -13,6 +13,7 @@ void TDraw2DSurface::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8
             ScanRow[3 * x + 2] = red;
         }
     }
+    vectors_.Clear();
 }
 
 void TDraw2DSurface::SetWindow(double x1, double x2, double y1, double y2)
@@ -25,20 +26,41 @@ void TDraw2DSurface::SetWindow(double x1, double x2, double y1, double y2)
 
 std::int32_t TDraw2DSurface::XPix(double x) const
 {
-    return RoundToInt32(Extended(ScaleX) * x + OffsetX);
+    return MapX(x).pixel;
 }
 
 std::int32_t TDraw2DSurface::YPix(double y) const
 {
-    return RoundToInt32(Extended(OffsetY) - Extended(ScaleY) * y);
+    return MapY(y).pixel;
+}
+
+// A coordinate whose pixel fits in 32 bits is finite and small: it is
+// rounded to double without the checks of Store, which cannot fail here.
+TDraw2DSurface::Mapped TDraw2DSurface::MapX(double x) const
+{
+    const Extended column = Extended(ScaleX) * x + OffsetX;
+    const std::int32_t pixel = RoundToInt32(column);
+    return {static_cast<double>(column), pixel};
+}
+
+TDraw2DSurface::Mapped TDraw2DSurface::MapY(double y) const
+{
+    const Extended row = Extended(OffsetY) - Extended(ScaleY) * y;
+    const std::int32_t pixel = RoundToInt32(row);
+    return {static_cast<double>(row), pixel};
 }
 
 void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green,
                           std::uint8_t blue)
 {
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
-    picture_.MoveTo(XPix(a.x), YPix(a.y));
-    picture_.LineTo(XPix(b.x), YPix(b.y));
+    const Mapped x1 = MapX(a.x);
+    const Mapped y1 = MapY(a.y);
+    picture_.MoveTo(x1.pixel, y1.pixel);
+    const Mapped x2 = MapX(b.x);
+    const Mapped y2 = MapY(b.y);
+    picture_.LineTo(x2.pixel, y2.pixel);
+    Record(VectorItem::Shape::Line, x1, y1, x2, y2);
     HandOnRepaint();
 }
 
@@ -46,13 +68,20 @@ void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::
                             std::uint8_t blue)
 {
     // All four corners first: a fault leaves the pen as it was.
-    const std::int32_t x1 = XPix(Store(Extended(center.x) + radius));
-    const std::int32_t y1 = YPix(Store(Extended(center.y) + radius));
-    const std::int32_t x2 = XPix(Store(Extended(center.x) - radius));
-    const std::int32_t y2 = YPix(Store(Extended(center.y) - radius));
+    const Mapped x1 = MapX(Store(Extended(center.x) + radius));
+    const Mapped y1 = MapY(Store(Extended(center.y) + radius));
+    const Mapped x2 = MapX(Store(Extended(center.x) - radius));
+    const Mapped y2 = MapY(Store(Extended(center.y) - radius));
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
-    picture_.Ellipse(x1, y1, x2, y2);
+    picture_.Ellipse(x1.pixel, y1.pixel, x2.pixel, y2.pixel);
+    Record(VectorItem::Shape::Ellipse, x1, y1, x2, y2);
     HandOnRepaint();
+}
+
+void TDraw2DSurface::Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2)
+{
+    vectors_.Add({shape, {x1.exact, y1.exact}, {x2.exact, y2.exact},
+                  {x1.pixel, y1.pixel, x2.pixel, y2.pixel}, picture_.PenColor(), picture_.Mode()});
 }
 
 void TDraw2DSurface::HandOnRepaint()

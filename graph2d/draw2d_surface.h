@@ -9,7 +9,8 @@
 // The window class derives from this and only adds the toolkit's widgets.
 // The plane transforms are operations of the surface too, inherited from
 // TPlaneTransforms (plane_transforms.h).  After each drawing call the surface
-// hands the area to repaint to the listener that the window set.
+// hands the area to repaint to the listener that the window set.  It also
+// lists what it drew as vectors (vector_scene.h), for a scalable copy.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "plane_transforms.h"
 #include "raster_canvas.h"
+#include "vector_scene.h"
 
 class TDraw2DSurface : public TPlaneTransforms {
 public:
@@ -41,9 +43,12 @@ public:
 
     RasterCanvas &Picture() { return picture_; }
     const RasterCanvas &Picture() const { return picture_; }
+    // The lines and circles the picture shows, as drawn since ClearImage.
+    const VectorScene &Vectors() const { return vectors_; }
 
     // Writes every pixel of the picture directly, row by row; asks for no
     // repaint, so the screen keeps the old picture until the next drawing.
+    // Empties the list of vectors.
     void ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Sets the mapping from the given window and the picture's size.  Faults
     // leave the fields after the faulting one unchanged.
@@ -58,8 +63,19 @@ public:
                 std::uint8_t blue);
 
 private:
+    // A world coordinate on the picture: where it falls before rounding, and
+    // the pixel it is drawn on.
+    struct Mapped {
+        double exact = 0;
+        std::int32_t pixel = 0;
+    };
+    Mapped MapX(double x) const;
+    Mapped MapY(double y) const;
+    // Lists what was just drawn, in the picture's pen colour and mode.
+    void Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2);
     void HandOnRepaint();
 
     RasterCanvas picture_;
+    VectorScene vectors_;
     RepaintListener repaintListener_;
 };

@@ -70,6 +70,8 @@ ColorMapObject *ColourMap(const std::vector<std::uint32_t> &colours)
 GifStream::GifStream(int width, int height, Sink sink)
     : width_(width), height_(height),
       sink_([this, sink = std::move(sink)](const std::uint8_t *bytes, std::size_t size) {
+          if (abandoned_)
+              return false;
           writeFailed_ |= !sink(bytes, size);
           return !writeFailed_;
       }),
@@ -99,6 +101,9 @@ GifStream::GifStream(int width, int height, Sink sink)
 
 GifStream::~GifStream()
 {
+    // Unfinished: dropped, maybe after its file.  giflib's close still
+    // writes the trailer, which must reach no sink.
+    abandoned_ = true;
     if (encoder_->file) {
         int error = 0;
         EGifCloseFile(encoder_->file, &error);

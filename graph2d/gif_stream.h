@@ -35,6 +35,7 @@ public:
 
     // Writes the header, the global palette and the looping block.
     GifStream(int width, int height, Sink sink);
+    // Without Finish the stream is dropped: nothing more goes to the sink.
     ~GifStream();
     GifStream(const GifStream &) = delete;
     GifStream &operator=(const GifStream &) = delete;
@@ -63,4 +64,5 @@ private:
     std::vector<std::uint32_t> shown_;  // the last frame's colours
     int frames_ = 0;
     bool writeFailed_ = false;
+    bool abandoned_ = false;  // being destroyed: nothing more is written
 };

@@ -4,7 +4,17 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
+
+// Opens the file for writing, unbuffered: a buffered write that fails (a
+// full disk) would be noticed only at commit, which lets it pass.  False
+// when it cannot be opened; errorString says why.
+bool OpenToWrite(QSaveFile &file);
+
+// Writes all the bytes; false when they cannot all be written, errorString
+// saying why (a short write is tried again, for the system's reason).
+bool WriteAll(QSaveFile &file, const char *bytes, qint64 size);
 
 // Writes the image in the given format ("png"); throws std::runtime_error
 // naming the path and the reason when the file cannot be written.

@@ -1,6 +1,9 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -51,6 +54,90 @@ private:
     TStaticText *label() const { return static_cast<TStaticText *>(widget()); }
 };
 
+// The picture: an image whose actions are the drawing window's functions
+// (the actions the picture carries, named by their texts), and showing its
+// context menu.  A switch says in its localized name and its description
+// whether it is on.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        for (const QAction *action : Functions())
+            names << action->text();
+        if (!names.isEmpty())
+            names << showMenuAction();
+        return names;
+    }
+
+    // Runs once the caller has returned: a function may open a modal
+    // dialog, which must not block the screen reader's request.
+    void doAction(const QString &name) override
+    {
+        if (QAction *action = Function(name)) {
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        } else if (name == showMenuAction() && !Functions().isEmpty()) {
+            QMetaObject::invokeMethod(widget(), [picture = widget()] {
+                QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                         picture->mapToGlobal(QPoint(0, 0)));
+                QCoreApplication::sendEvent(picture, &opened);
+            }, Qt::QueuedConnection);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        QStringList keys;
+        if (const QAction *action = Function(name))
+            for (const QKeySequence &shortcut : action->shortcuts())
+                keys << shortcut.toString(QKeySequence::NativeText);
+        return keys;
+    }
+
+    QString localizedActionName(const QString &name) const override
+    {
+        const QAction *action = Function(name);
+        if (!action)
+            return QAccessibleWidget::localizedActionName(name);
+        if (!action->isCheckable())
+            return name;
+        return action->isChecked() ? name + QStringLiteral(", on") : name + QStringLiteral(", off");
+    }
+
+    QString localizedActionDescription(const QString &name) const override
+    {
+        const QAction *action = Function(name);
+        if (!action)
+            return QAccessibleWidget::localizedActionDescription(name);
+        if (!action->isCheckable())
+            return action->toolTip();
+        return action->toolTip() + (action->isChecked() ? QStringLiteral(". Now on.")
+                                                        : QStringLiteral(". Now off."));
+    }
+
+private:
+    QList<QAction *> Functions() const
+    {
+        QList<QAction *> shown;
+        for (QAction *action : widget()->actions())
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator())
+                shown << action;
+        return shown;
+    }
+
+    QAction *Function(const QString &name) const
+    {
+        for (QAction *action : Functions())
+            if (action->text() == name)
+                return action;
+        return nullptr;
+    }
+};
+
 QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TStaticText"))
@@ -59,7 +146,7 @@ QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("TControl_Panel") || className == QLatin1String("TDraw2D"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("TPictureView"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -13,7 +13,9 @@
 class TControl_Panel;
 
 // Makes the program's own widgets known to assistive technology: the static
-// texts that report clicks offer a press action, the picture is an image.
+// texts that report clicks offer a press action, the picture is an image
+// whose actions are the functions it carries (QWidget::actions) and its
+// context menu.
 // Installed once; later calls do nothing.
 void InstallAccessibleInterfaces();
 

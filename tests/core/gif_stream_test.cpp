@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <gif_lib.h>
@@ -181,6 +182,25 @@ TEST(GifStream, AFailedWriteEndsTheRecordingWithAnError)
     }
     EXPECT_GT(frames, 0);
     EXPECT_LT(frames, 1000);
+}
+
+// A recording dropped before its end (a failed write, the request taken
+// back) is destroyed after its file may be gone: it writes nothing more.
+TEST(GifStream, AnUnfinishedStreamWritesNothingWhenDestroyed)
+{
+    RasterCanvas picture;
+    picture.SetSize(50, 50);
+    RimTrace trace(50, 50);
+    bool fileGone = false;
+    int writesAfter = 0;
+    auto gif = std::make_unique<GifStream>(50, 50, [&](const std::uint8_t *, std::size_t) {
+        writesAfter += fileGone;
+        return true;
+    });
+    gif->AddFrame(picture, trace, {0, 0, 50, 50}, 20);
+    fileGone = true;
+    gif.reset();
+    EXPECT_EQ(writesAfter, 0);
 }
 
 }  // namespace

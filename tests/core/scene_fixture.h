@@ -7,9 +7,8 @@
 #include "instant_ticks.h"
 #include "panel_commands.h"
 
-class SceneTest : public ::testing::Test {
-protected:
-    SceneTest()
+struct StartupScene {
+    StartupScene()
     {
         draw.Picture().SetSize(kImageWidth, kImageHeight);
         scene.Inside = kInsideAtStartup;
@@ -18,3 +17,6 @@ protected:
     TDraw2DSurface draw;
     InstantTicks ticks{scene};
 };
+
+// The same as a fixture, for tests of one scene.
+class SceneTest : public ::testing::Test, public StartupScene {};

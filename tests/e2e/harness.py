@@ -114,13 +114,15 @@ def application_title(program):
 
 class Rollwheel(PanelUser):
     """The program under test in a session: its own session (options go to
-    Session) or one shared by several programs."""
+    Session) or one shared by several programs; file_size_limit: the bytes a
+    file the program writes may reach (Session.start)."""
 
     def __init__(self, program, start_timeout=30, wait_for_windows=True, session=None,
-                 **session_options):
+                 file_size_limit=None, **session_options):
         self.program = os.path.abspath(program)
         self.application_title = application_title(self.program)
         self.start_timeout = start_timeout
+        self.file_size_limit = file_size_limit
         self.wait_for_windows = wait_for_windows
         self.session = session
         self._own_session = Session(**session_options) if session is None else None
@@ -156,7 +158,8 @@ class Rollwheel(PanelUser):
         return False
 
     def _start_program(self):
-        self.process = self.session.start([self.program], stdout=subprocess.DEVNULL)
+        self.process = self.session.start([self.program], stdout=subprocess.DEVNULL,
+                                          file_size_limit=self.file_size_limit)
 
     def wait_for_program_window(self, title):
         """Waits until the program shows a window titled title; its id."""

@@ -16,6 +16,8 @@ Python standard library only.
 import contextlib
 import os
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -37,6 +39,18 @@ def poll(predicate, timeout, interval=0.05):
         if value or time.monotonic() >= deadline:
             return value
         time.sleep(interval)
+
+
+def limited_child(file_size_limit):
+    """What a program runs before exec: it dies with its parent and writes no
+    file past file_size_limit bytes, where a write fails (EFBIG) as on a full
+    disk instead of SIGXFSZ ending the program (an ignored signal stays
+    ignored across exec)."""
+    def prepare():
+        die_with_parent()
+        resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    return prepare
 
 
 class Session:
@@ -117,15 +131,17 @@ class Session:
                 env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         return env
 
-    def start(self, argv, log_name="stderr.txt", env=None, **popen):
+    def start(self, argv, log_name="stderr.txt", env=None, file_size_limit=None, **popen):
         """Starts a program of the session, in the session's folder, its
         stderr (and stdout, unless popen redirects it) to log_name; it is
-        stopped when the session ends."""
+        stopped when the session ends.  file_size_limit: the bytes a file it
+        writes may reach (see limited_child)."""
+        prepare = die_with_parent if file_size_limit is None else limited_child(file_size_limit)
         with open(self.log_path(log_name), "ab") as log:
             options = dict(stdin=subprocess.DEVNULL, stdout=log, stderr=log)
             options.update(popen)
             process = subprocess.Popen(argv, env=env or self.child_env(for_program=True),
-                                       cwd=self._tmp, preexec_fn=die_with_parent, **options)
+                                       cwd=self._tmp, preexec_fn=prepare, **options)
         self._processes.append(process)
         return process
 

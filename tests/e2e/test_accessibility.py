@@ -25,6 +25,13 @@ SETTING_OUTSIDE = SETTING_INSIDE.replace("inside it", "outside it")
 # The fixed circle's radius and centre in pixels with the start-up values.
 FIXED_RADIUS_PIXELS = 125
 CENTRE = (250, 250)
+# The picture's actions, the drawing window's functions: {name: their keys}.
+TRACE = "Trace the rim point"
+PICTURE_ACTIONS = {
+    TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
+    "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
+    "Designed size": "Ctrl+0", "Full screen": "F11", "ShowMenu": "",
+}
 
 _desktop = None
 
@@ -200,6 +207,26 @@ class ScreenReader(RollwheelTestCase):
         ended = poll(lambda: fresh(picture).description.startswith("Rolled 300 frames"), 60, 0.2)
         self.assertTrue(ended, f"description {fresh(picture).description!r}")
         self.assertTrue(fresh(picture).description.endswith(SETTING_OUTSIDE))
+
+    def test_the_picture_offers_the_drawing_windows_functions(self):
+        app = self.session()
+        application = self.application(app)
+        picture = self.node(application, pyatspi.ROLE_IMAGE, PICTURE_NAME)
+        self.assertEqual(actions(picture), PICTURE_ACTIONS)
+
+        press(picture, TRACE)
+        self.assertTrue(poll(lambda: "traced" in fresh(picture).description, 10, 0.1),
+                        f"description {fresh(picture).description!r}")
+        action = fresh(picture).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertTrue(action.getDescription(names.index(TRACE)).endswith("Now on."),
+                        action.getDescription(names.index(TRACE)))
+
+        press(picture, "ShowMenu")
+        menu = app.wait_for_other_window(10)
+        self.assertIsNotNone(menu, "no context menu")
+        app.key("Escape")
+        self.assertTrue(app.wait_for_no_other_window(), "the context menu stayed open")
 
     def test_a_fault_is_an_alert_with_its_text(self):
         app = self.session()

@@ -13,6 +13,7 @@
 #include "box_watcher.h"
 #include "contrast.h"
 #include "error_box_text.h"
+#include "picture_menu.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
 
@@ -489,6 +490,57 @@ private slots:
         QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
         QCOMPARE(during, QStringLiteral("Wheel rolling inside the fixed circle: frame 1 of 30."));
         QCOMPARE(Description(image), QStringLiteral("Rolled 30 frames and back where it was. ") + setting);
+    }
+
+    void thePictureOffersTheDrawingWindowsFunctionsAsActions()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureMenu *menu = draw->PictureMenu;
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(draw->Image1);
+        QAccessibleActionInterface *actions = picture->actionInterface();
+        QVERIFY(actions);
+        const QString showMenu = QAccessibleActionInterface::showMenuAction();
+        const QList<QAction *> functions{menu->TraceAction,   menu->SaveAction,
+                                         menu->CopyAction,    menu->RecordAction,
+                                         menu->LargerAction,  menu->SmallerAction,
+                                         menu->DesignedSizeAction, menu->FullScreenAction};
+        QStringList expected;
+        for (const QAction *function : functions)
+            expected << function->text();
+        QCOMPARE(actions->actionNames(), expected << showMenu);
+
+        const QString trace = menu->TraceAction->text();
+        QCOMPARE(actions->keyBindingsForAction(trace), QStringList{QStringLiteral("T")});
+        QCOMPARE(actions->keyBindingsForAction(menu->SaveAction->text()),
+                 QStringList{QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)});
+        QVERIFY(actions->keyBindingsForAction(menu->LargerAction->text()).size() >= 2);
+        QCOMPARE(actions->localizedActionDescription(trace),
+                 menu->TraceAction->toolTip() + QStringLiteral(". Now off."));
+        QCOMPARE(actions->localizedActionDescription(menu->SaveAction->text()),
+                 menu->SaveAction->toolTip());
+        QCOMPARE(actions->localizedActionName(trace), trace + QStringLiteral(", off"));
+        QCOMPARE(actions->localizedActionName(menu->CopyAction->text()), menu->CopyAction->text());
+
+        actions->doAction(trace);
+        QTRY_VERIFY(draw->Trace.Shown());
+        QVERIFY(menu->TraceAction->isChecked());
+        QCOMPARE(actions->localizedActionName(trace), trace + QStringLiteral(", on"));
+        QVERIFY(actions->localizedActionDescription(trace).endsWith(QStringLiteral("Now on.")));
+        QVERIFY2(Description(draw->Image1).contains(QLatin1String("traced")),
+                 qPrintable(Description(draw->Image1)));
+        actions->doAction(trace);
+        QTRY_VERIFY(!draw->Trace.Shown());
+
+        QVERIFY(!menu->Menu->isVisible());
+        actions->doAction(showMenu);
+        QTRY_VERIFY(menu->Menu->isVisible());
+        QCOMPARE(menu->Menu->pos(), draw->Image1->mapToGlobal(QPoint(0, 0)));
+        menu->Menu->close();
+
+        // A name that is no action does nothing.
+        actions->doAction(QStringLiteral("Erase the disk"));
+        WaitForEvents(50);
+        QVERIFY(!draw->Trace.Shown() && !menu->Menu->isVisible());
     }
 
     void y2IsReadableWhileItLooksAndActsDisabled()
