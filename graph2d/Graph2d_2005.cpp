@@ -8,12 +8,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include "design_font.h"
 #include "gif_stream.h"
 #include "picture_file.h"
+#include "picture_formats.h"
 #include "picture_menu.h"
 #include "view_scale.h"
 
@@ -41,6 +43,21 @@ QString GifFailure(const QSaveFile &file, const GifError &error)
 {
     return file.error() != QFileDevice::NoError ? file.errorString()
                                                 : QString::fromStdString(error.what());
+}
+
+// Offers the formats the picture is saved in, the first chosen; a name
+// without a suffix gets the chosen filter's.
+void OfferPictureFormats(QFileDialog &dialog)
+{
+    QStringList filters;
+    for (const PictureFormat &format : SavedPictureFormats())
+        filters << format.filter;
+    dialog.setNameFilters(filters);
+    const auto takeSuffixOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
+    };
+    takeSuffixOf(filters.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
 }
 
 }  // namespace
@@ -127,13 +144,13 @@ void TDraw2D::ClearTrace()
 void TDraw2D::SavePicture()
 {
     Run([this] {
-        QString filter;
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"),
-            QStringLiteral("PNG image (*.png)"), &filter);
-        if (path.isEmpty())
+        QFileDialog dialog(this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        OfferPictureFormats(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
-        WriteImageFile(Image1->ShownImage(), path, "png");
+        const QString path = dialog.selectedFiles().front();
+        ChosenPictureFormat(path, dialog.selectedNameFilter()).write(*this, path);
     });
 }
 

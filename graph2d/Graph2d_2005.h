@@ -51,7 +51,8 @@ public:
     void SetTraceShown(bool shown);
     // Forgets the trace, as Setting does; repaints where it was.
     void ClearTrace();
-    // Asks for a file and writes the picture as shown to it, as PNG.
+    // Asks for a file and writes the picture as shown to it, in the format
+    // chosen (picture_formats.h).
     void SavePicture();
     void CopyPicture();
     void StepViewScale(int step);

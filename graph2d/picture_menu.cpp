@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "Graph2d_2005.h"
+#include "picture_formats.h"
 
 TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
 {
@@ -17,7 +18,8 @@ TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
     TraceAction->setCheckable(true);
     Menu->addSeparator();
     SaveAction = AddAction(QStringLiteral("Save the picture..."), QKeySequence::Save,
-                           QStringLiteral("Writes the picture as shown to a PNG image"),
+                           QStringLiteral("Writes the picture as shown to %1")
+                               .arg(SavedPictureFormatsInWords()),
                            [this] { window_.SavePicture(); });
     CopyAction = AddAction(QStringLiteral("Copy the picture"), QKeySequence::Copy,
                            QStringLiteral("Puts the picture as shown on the clipboard"),

@@ -6,13 +6,13 @@
 # build and its tests under Wine, "all" for every stage of test.sh.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev fonts-dejavu-core
-              fonts-urw-base35)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libgif-dev
+              fonts-dejavu-core fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
                at-spi2-core python3-pyatspi dbus python3-pil
                appstream desktop-file-utils lintian dpkg-dev mmdebstrap libmpfr-dev
-               stress-ng weston xwayland qt6-wayland)
+               stress-ng weston xwayland qt6-wayland librsvg2-bin)
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 

@@ -2,6 +2,7 @@
 """End-to-end: the drawing window's functions for teaching, driven by their
 keys and the picture's context menu: the rim point's trace against the
 closed-form curves, the saved PNG and the copied picture against the screen,
+the saved SVG drawing, rendered again by another program, against the screen,
 a write that fails, the enlarged view's blocks and full screen.
 
 Usage: python3 test_teaching.py PATH/TO/rollwheel
@@ -10,11 +11,14 @@ Usage: python3 test_teaching.py PATH/TO/rollwheel
 import io
 import math
 import os
+import shutil
+import subprocess
+import xml.etree.ElementTree as ElementTree
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from actions import DIRECTION_LABEL
-from design import DARK_BLUE
+from design import DARK_BLUE, GREEN, RED
 from drawing_window import DrawingWindowUser
 from harness import RollwheelTestCase, main
 from picture import Picture
@@ -62,6 +66,43 @@ def pixels_of(picture, colour):
 def png_picture(data):
     image = Image.open(io.BytesIO(data)).convert("RGB")
     return Picture(image.width, image.height, image.tobytes())
+
+
+# The SVG drawing is rendered this many times larger, so that the inside of
+# each stroke, one unit wide, is its own colour whatever the antialiasing.
+FINE = 4
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def colour_shares(drawing, colour):
+    """For each picture pixel, the share (0 to 255) of its FINE x FINE
+    samples in the drawing that are of the colour."""
+    bands = [band.point(lambda v, c=c: min(255, abs(v - c)))
+             for band, c in zip(drawing.convert("RGB").split(), colour)]
+    distance = ImageChops.add(ImageChops.add(bands[0], bands[1]), bands[2])
+    near = distance.point(lambda v: 255 if v <= 48 else 0)
+    return near.resize((500, 500), Image.BOX).tobytes()
+
+
+def within_a_pixel(x, y, holds):
+    return any(holds(x + dx, y + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)
+               if 0 <= x + dx < 500 and 0 <= y + dy < 500)
+
+
+def strays(shown, drawing):
+    """Pixels of a figure's colour in one picture with none of that colour
+    in the other within a pixel: the drawing's pixels mostly of the colour
+    against the screen's, the screen's against any sample of the colour."""
+    found = []
+    for colour in (RED, GREEN, DARK_BLUE, BLACK):
+        share = colour_shares(drawing, colour)
+        on_screen = set(pixels_of(shown, colour))
+        mostly = [(i % 500, i // 500) for i, value in enumerate(share) if value >= 128]
+        found += [(colour, p, "drawing") for p in mostly
+                  if not within_a_pixel(*p, lambda u, v: (u, v) in on_screen)]
+        found += [(colour, p, "screen") for p in on_screen
+                  if not within_a_pixel(*p, lambda u, v: share[v * 500 + u] > 0)]
+    return found
 
 
 def blocks_of(picture, scale, left=0, top=0):
@@ -144,23 +185,53 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
         shown = app.wait_for_picture(lambda p: p == plain, timeout=30)
         self.assertSamePicture(shown, plain, "after the trace was switched off")
 
-    def test_saved_png_and_copied_picture_are_the_screen(self):
+    def save_traced_roll(self, name):
+        """A traced roll to its end, then Ctrl+S and the name typed into the
+        dialog: the session, the picture on the screen and the file's path,
+        once the file and nothing else is written."""
         app, _ = self.traced_session()
         screen = self.roll_to_end(app)
         self.drawing_key(app, "ctrl+s")
-        folder = os.path.dirname(app.log_path("lesson.png"))
+        folder = os.path.dirname(app.log_path(name))
         before = set(os.listdir(folder))
-        path = self.answer_file_dialog(app, "Save the picture", "lesson.png")
+        path = self.answer_file_dialog(app, "Save the picture", name)
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
+        self.assertEqual(set(os.listdir(folder)) - before, {name}, "stray files")
+        return app, screen, path
+
+    def test_saved_png_and_copied_picture_are_the_screen(self):
+        app, screen, path = self.save_traced_roll("lesson.png")
         with open(path, "rb") as f:
             self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
-        self.assertEqual(set(os.listdir(folder)) - before, {"lesson.png"}, "stray files")
 
         self.drawing_key(app, "ctrl+c")
         copied = poll(lambda: app.run(["xclip", "-selection", "clipboard", "-t", "image/png",
                                        "-o"], check=False, binary=True).stdout, 20, 0.2)
         self.assertTrue(copied, "nothing on the clipboard")
         self.assertSamePicture(png_picture(copied), screen, "on the clipboard")
+
+    def test_saved_svg_draws_the_picture_as_shown(self):
+        renderer = shutil.which("rsvg-convert")
+        self.assertIsNotNone(renderer, "rsvg-convert (librsvg2-bin) is needed")
+        _, screen, path = self.save_traced_roll("lesson.svg")
+
+        root = ElementTree.parse(path).getroot()
+        self.assertEqual(root.tag, SVG + "svg")
+        self.assertEqual(root.get("viewBox"), "0 0 500 500")
+        self.assertEqual(root.findtext(SVG + "title"), "Rolling wheel")
+        self.assertEqual(root.findtext(SVG + "desc"),
+                         "World window: x from -6 (left edge) to 6 (right edge), "
+                         "y from -6 (bottom edge) to 6 (top edge)")
+        self.assertEqual(len(root.findall(".//" + SVG + "path")), 1, "the trace, one stroke")
+
+        fine = subprocess.run([renderer, "--width", str(500 * FINE), "--height",
+                               str(500 * FINE), path], capture_output=True, check=True,
+                              timeout=60).stdout
+        with Image.open(io.BytesIO(fine)) as drawing:
+            drawing.load()
+            self.assertEqual(drawing.size, (500 * FINE, 500 * FINE))
+            self.assertEqual(strays(screen, drawing.convert("RGB"))[:5], [],
+                             "figures more than a pixel apart in the drawing and on the screen")
 
     def test_recorded_roll_holds_every_frame_as_shown(self):
         app, plain = self.traced_session()

@@ -22,6 +22,8 @@ from session import poll
 # less than the picture as a PNG, and than a roll as a GIF (about 140 KiB),
 # more than a GIF's first frames.
 PNG_LIMIT = 1024
+# Less than the start-up picture as an SVG drawing (1.7 KiB).
+SVG_LIMIT = 1024
 GIF_LIMIT = 24 * 1024
 
 
@@ -41,6 +43,10 @@ SAVE_FAULTS = [
      "worksheet/lesson.png", "worksheet/lesson.png", "Not a directory", None),
     ("the disk fills up while the picture is written", None,
      "lesson.png", "lesson.png", "File too large", PNG_LIMIT),
+    ("the folder of a drawing is a file", lambda folder: regular_file(folder, "worksheet"),
+     "worksheet/lesson.svg", "worksheet/lesson.svg", "Not a directory", None),
+    ("the disk fills up while the drawing is written", None,
+     "lesson.svg", "lesson.svg", "File too large", SVG_LIMIT),
 ]
 # Permissions bind every user but root.
 if os.geteuid() != 0:
