@@ -34,19 +34,20 @@ std::int32_t TDraw2DSurface::YPix(double y) const
     return MapY(y).pixel;
 }
 
-// A coordinate whose pixel fits in 32 bits is stored without a fault.
+// A coordinate whose pixel fits in 32 bits is finite and small: it is
+// rounded to double without the checks of Store, which cannot fail here.
 TDraw2DSurface::Mapped TDraw2DSurface::MapX(double x) const
 {
     const Extended column = Extended(ScaleX) * x + OffsetX;
     const std::int32_t pixel = RoundToInt32(column);
-    return {Store(column), pixel};
+    return {static_cast<double>(column), pixel};
 }
 
 TDraw2DSurface::Mapped TDraw2DSurface::MapY(double y) const
 {
     const Extended row = Extended(OffsetY) - Extended(ScaleY) * y;
     const std::int32_t pixel = RoundToInt32(row);
-    return {Store(row), pixel};
+    return {static_cast<double>(row), pixel};
 }
 
 void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green,
