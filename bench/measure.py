@@ -55,7 +55,7 @@ FRAME_SECONDS = 0.020            # the trackbar's fastest position: 20 ms per fr
 PACED_INTERVALS_MS = (20, 100)   # trackbar positions 1 and 5
 PEER_FRAMES = 300
 ROLL_FRAMES = 300                # the start-up values' roll: 100 R / r
-EXTRAS_ROUNDS = 3                # plain, traced and recorded rolls, interleaved
+EXTRAS_ROUNDS = 5                # plain, traced and recorded rolls, interleaved
 LONG_ROLL_WHEEL = "0.1"          # r for 100 R / r = 3,000 frames with R = 3
 LONG_ROLL_FRAMES = 3000
 CLK_TCK = os.sysconf("SC_CLK_TCK")
