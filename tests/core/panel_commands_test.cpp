@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -394,30 +395,25 @@ TEST(PictureVectors, HoldWhatThePictureShowsAfterEachCommand)
     };
     const auto setting = [](StartupScene &t) { CircleDraw(t.scene, t.draw, StartupTexts()); };
     const auto roll = [](StartupScene &t) { Roll(t.scene, t.draw, StartupTexts(), t.ticks); };
+    // A roll in which each action runs nested in the wait of its tick.
+    const auto rollWith = [&](StartupScene &t, std::map<int, std::function<void()>> nested) {
+        t.ticks.during = [nested = std::move(nested)](int tick) {
+            if (const auto action = nested.find(tick); action != nested.end())
+                action->second();
+        };
+        roll(t);
+    };
     const Case cases[] = {
         {"after Setting", [&](StartupScene &t, auto look) { setting(t), look(); }, kSettingScene},
         {"a frame of a roll",
-         [&](StartupScene &t, auto look) {
-             setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 7)
-                     look();
-             };
-             roll(t);
-         },
+         [&](StartupScene &t, auto look) { setting(t), rollWith(t, {{7, look}}); },
          kSettingScene + kRollingFrame},
         {"after a whole roll", [&](StartupScene &t, auto look) { setting(t), roll(t), look(); },
          kSettingScene},
         {"a frame of a roll nested in another's fifth",
          [&](StartupScene &t, auto look) {
              setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 5)
-                     roll(t);
-                 if (tick == 8)
-                     look();
-             };
-             roll(t);
+             rollWith(t, {{5, [&] { roll(t); }}, {8, look}});
          },
          kSettingScene + kRollingFrame + kRollingFrame},
         // The inner roll moves the shared wheel, so the outer one erases
@@ -426,11 +422,7 @@ TEST(PictureVectors, HoldWhatThePictureShowsAfterEachCommand)
         {"after the nested rolls",
          [&](StartupScene &t, auto look) {
              setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 5)
-                     roll(t);
-             };
-             roll(t);
+             rollWith(t, {{5, [&] { roll(t); }}});
              look();
          },
          kSettingScene + kRollingFrame + kRollingFrame},
@@ -439,11 +431,7 @@ TEST(PictureVectors, HoldWhatThePictureShowsAfterEachCommand)
         {"after a roll with a Setting in its fortieth frame",
          [&](StartupScene &t, auto look) {
              setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 40)
-                     setting(t);
-             };
-             roll(t);
+             rollWith(t, {{40, [&] { setting(t); }}});
              look();
          },
          {{Shape::Ellipse, probe::kRed, PenMode::NotXor}}},
