@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Performance figures of rollwheel, all in one run.
 
-    python3 bench/measure.py [BUILD_DIR]          (default: build/default)
+    python3 bench/measure.py [--only GROUP,...] [BUILD_DIR]   (default: build/default)
 
 BUILD_DIR must be a configured build tree of this repository (for instance
 `cmake --preset default`).  The script lets CMake build the bench targets
@@ -13,7 +13,10 @@ bench/frame-periods.png (drawn with matplotlib by bench/plot_periods.py) and
 the summary in README.md between its "performance figures" marks, and prints
 the table.  These are figures to read, not tests: nothing fails on a missed
 target.  The peer and the plot need matplotlib with Tk
-(`scripts/install-deps.sh bench`).
+(`scripts/install-deps.sh bench`).  --only takes the figures of some groups
+(bench, pacing, program, floor, peer, startup, extras: the drawing window's
+trace and recording) and puts their rows into the existing results.md and
+summary.
 """
 
 import collections
@@ -35,7 +38,7 @@ sys.path.insert(0, E2E_DIR)  # the end-to-end harness's session and designed val
 
 from design import DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
 from harness import Rollwheel  # noqa: E402
-from session import HarnessError, Session  # noqa: E402
+from session import HarnessError, Session, poll  # noqa: E402
 from xclient import stop_process  # noqa: E402
 
 RESULTS_MD = os.path.join(BENCH_DIR, "results.md")
@@ -51,6 +54,10 @@ ANIMATION_WINDOW = 5.9           # seconds of the ~6 s animation measured from o
 FRAME_SECONDS = 0.020            # the trackbar's fastest position: 20 ms per frame
 PACED_INTERVALS_MS = (20, 100)   # trackbar positions 1 and 5
 PEER_FRAMES = 300
+ROLL_FRAMES = 300                # the start-up values' roll: 100 R / r
+EXTRAS_ROUNDS = 5                # plain, traced and recorded rolls, interleaved
+LONG_ROLL_WHEEL = "0.1"          # r for 100 R / r = 3,000 frames with R = 3
+LONG_ROLL_FRAMES = 3000
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -84,6 +91,14 @@ def vm_hwm_kib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     raise RuntimeError(f"no VmHWM for {pid}")
+
+
+def memory_kib(pid):
+    """{VmRSS, RssAnon (the heap and other anonymous memory), RssFile} in KiB."""
+    wanted = ("VmRSS", "RssAnon", "RssFile")
+    with open(f"/proc/{pid}/status") as f:
+        fields = dict(line.split(":", 1) for line in f if line.split(":", 1)[0] in wanted)
+    return {name: int(fields[name].split()[0]) for name in wanted}
 
 
 def context_switches(pid):
@@ -375,6 +390,104 @@ def measure_frame_bench(build):
     return medians
 
 
+# ------------------------------------------------------------------ 5
+def roll_to_end(app, started, frames):
+    """Waits until a roll of frames started at started (monotonic) has
+    ended: not before its frames' time, and then the picture still for half
+    a second."""
+    time.sleep(max(0.0, started + frames * FRAME_SECONDS - time.monotonic()))
+    last = [app.capture()]
+
+    def still():
+        time.sleep(0.5)
+        shot = app.capture()
+        same, last[0] = shot == last[0], shot
+        return same
+    if not poll(still, 120, 0):
+        raise HarnessError("the roll did not end")
+
+
+def measured_roll(app):
+    """CPU per frame over ANIMATION_WINDOW seconds of a 300-frame roll at 20
+    ms per frame (schedstat, all threads), then the roll's end."""
+    meter = CpuMeter(app.process.pid)
+    app.click_control("Start")
+    time.sleep(max(0.0, meter.wall + ANIMATION_WINDOW - time.monotonic()))
+    reading = meter.read()
+    roll_to_end(app, meter.wall, ROLL_FRAMES)
+    return cpu_per_paced_frame_us(reading)
+
+
+def ask_for_recording(app, name):
+    """Ctrl+R in the drawing window and name given in its dialog; the path."""
+    app.drawing_key("ctrl+r")
+    path = app.answer_file_dialog("Record the next roll", name)
+    app.wait_until_idle()
+    return path
+
+
+def measure_extras_cpu(build, session):
+    """The drawing window's functions against the plain roll, in one
+    program: EXTRAS_ROUNDS rounds of a plain roll, a roll with the trace on
+    (T) and a recorded roll (Ctrl+R, trace off), each measured like the
+    program's CPU per frame (measured_roll); medians."""
+    log(f"trace and recording CPU: {EXTRAS_ROUNDS} rounds of three rolls (~{EXTRAS_ROUNDS * 35} s)")
+    rolls = collections.defaultdict(list)
+    with Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
+        app.click_control("Setting")
+        app.wait_until_idle()
+        for round_ in range(EXTRAS_ROUNDS):
+            rolls["plain"].append(measured_roll(app))
+            app.drawing_key("t")
+            rolls["traced"].append(measured_roll(app))
+            app.drawing_key("t")
+            app.click_control("Setting")  # forgets the trace
+            path = ask_for_recording(app, f"round{round_}.gif")
+            rolls["recorded"].append(measured_roll(app))
+            if not poll(lambda: os.path.exists(path), 30, 0.1):
+                raise HarnessError(f"no GIF written at {path}")
+            rolls["gif_kib"].append(os.path.getsize(path) / 1024)
+            os.remove(path)
+    return {name: statistics.median(values) for name, values in rolls.items()}
+
+
+def long_roll_memory(build, session, traced_and_recorded):
+    """Memory (memory_kib) of a program after Setting, after the drawing
+    window's functions were asked for (the trace, the recording's dialog)
+    and after a 3,000-frame roll; the GIF's size."""
+    with Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
+        app.type_into("EditR", LONG_ROLL_WHEEL)
+        app.click_control("Setting")
+        app.wait_until_idle()
+        time.sleep(0.5)
+        figures = {"setting": memory_kib(app.process.pid)}
+        path = None
+        if traced_and_recorded:
+            app.drawing_key("t")
+            path = ask_for_recording(app, "long.gif")
+        time.sleep(0.5)
+        figures["asked"] = memory_kib(app.process.pid)
+        started = time.monotonic()
+        app.click_control("Start")
+        roll_to_end(app, started, LONG_ROLL_FRAMES)
+        time.sleep(0.5)
+        figures["rolled"] = memory_kib(app.process.pid)
+        if path:
+            if not poll(lambda: os.path.exists(path), 30, 0.1):
+                raise HarnessError(f"no GIF written at {path}")
+            figures["gif_kib"] = os.path.getsize(path) / 1024
+            os.remove(path)
+        return figures
+
+
+def measure_extras_memory(build, session):
+    """Memory after a 3,000-frame roll: a program that rolled plain, and
+    one that rolled with the trace on and recorded (long_roll_memory)."""
+    log("trace and recording memory: two 3,000-frame rolls (~2.5 min)")
+    return {"plain": long_roll_memory(build, session, False),
+            "extras": long_roll_memory(build, session, True)}
+
+
 # ------------------------------------------------------------------ the table
 Target = collections.namedtuple("Target", "text holds")
 
@@ -471,6 +584,39 @@ MEASURES = [
             lambda f: ratio(f["startup"]["program"]["painted_ms"],
                             f["startup"]["floor"]["painted_ms"]),
             None, "{:.2f} x", at_most(1.2, " x"), True),
+    Measure("CPU per frame with the trace on, against the plain roll (schedstat, medians of "
+            f"{EXTRAS_ROUNDS} interleaved rolls at 20 ms per frame)",
+            lambda f: ratio(f["extras_cpu"]["traced"], f["extras_cpu"]["plain"]), None,
+            "{:.2f} x", at_most(1.1, " x"), True),
+    Measure("CPU per frame while recording a GIF, against the plain roll (the same way)",
+            lambda f: ratio(f["extras_cpu"]["recorded"], f["extras_cpu"]["plain"]), None,
+            "{:.2f} x", at_most(2, " x"), True),
+    Measure("CPU per frame of those plain rolls", lambda f: f["extras_cpu"]["plain"], None,
+            "{:.0f} µs"),
+    Measure("Resident memory after a 3,000-frame roll traced and recorded, above the plain "
+            "roll's (VmRSS, two programs)",
+            lambda f: memory_mib(f["extras_memory"]["extras"]["rolled"]["VmRSS"]
+                                 - f["extras_memory"]["plain"]["rolled"]["VmRSS"]), None,
+            "{:+.1f} MiB", at_most(2, " MiB"), True),
+    Measure("The same, anonymous memory only (RssAnon: the heap, no libraries)",
+            lambda f: memory_mib(f["extras_memory"]["extras"]["rolled"]["RssAnon"]
+                                 - f["extras_memory"]["plain"]["rolled"]["RssAnon"]), None,
+            "{:+.1f} MiB", at_most(2, " MiB")),
+    Measure("Of that: the recording's dialog and the trace switched on, before the roll "
+            "(VmRSS, against Setting)",
+            lambda f: memory_mib(f["extras_memory"]["extras"]["asked"]["VmRSS"]
+                                 - f["extras_memory"]["extras"]["setting"]["VmRSS"]), None,
+            "{:+.1f} MiB"),
+    Measure("Of that: the traced and recorded roll's growth above the plain roll's growth "
+            "(VmRSS)",
+            lambda f: memory_mib((f["extras_memory"]["extras"]["rolled"]["VmRSS"]
+                                  - f["extras_memory"]["extras"]["asked"]["VmRSS"])
+                                 - (f["extras_memory"]["plain"]["rolled"]["VmRSS"]
+                                    - f["extras_memory"]["plain"]["asked"]["VmRSS"])), None,
+            "{:+.1f} MiB", at_most(2, " MiB")),
+    Measure("GIF of a 300-frame roll; of the 3,000-frame roll",
+            lambda f: (f["extras_cpu"]["gif_kib"], f["extras_memory"]["extras"]["gif_kib"]),
+            None, "{0[0]:.0f} KiB; {0[1]:.0f} KiB"),
     Measure("One frame's draw, step and erase (CPU, frame_bench)",
             lambda f: f["bench"]["BM_FrameDrawStepErase"]["cpu_us"], None, "{:.1f} µs"),
     Measure("Repaint of one frame's changed area (CPU, frame_bench)",
@@ -480,6 +626,19 @@ MEASURES = [
 ]
 
 
+def row(m, figures):
+    """A measure's line of the table; None when its figures were not taken."""
+    try:
+        value = m.program(figures)
+        peer = m.shown.format(m.peer(figures)) if m.peer else ""
+    except KeyError:
+        return None
+    target = ""
+    if m.target:
+        target = m.target.text + ("" if m.target.holds(value) else " (missed)")
+    return f"| {m.what} | {m.shown.format(value)} | {peer} | {target} |"
+
+
 def table(figures, summary_only=False):
     """The measures as a Markdown table."""
     lines = ["| Measure | rollwheel | matplotlib peer | Target (rollwheel) |",
@@ -487,12 +646,24 @@ def table(figures, summary_only=False):
     for m in MEASURES:
         if summary_only and not m.summary:
             continue
-        value = m.program(figures)
-        target = ""
-        if m.target:
-            target = m.target.text + ("" if m.target.holds(value) else " (missed)")
-        peer = m.shown.format(m.peer(figures)) if m.peer else ""
-        lines.append(f"| {m.what} | {m.shown.format(value)} | {peer} | {target} |")
+        lines.append(row(m, figures))
+    return "\n".join(lines)
+
+
+def updated_rows(text, figures, summary_only=False):
+    """text with the lines of the measures whose figures were taken put in
+    place of their old lines, or after the table's last line."""
+    lines = text.split("\n")
+    for m in MEASURES:
+        line = row(m, figures)
+        if line is None or (summary_only and not m.summary):
+            continue
+        at = [i for i, old in enumerate(lines) if old.startswith(f"| {m.what} |")]
+        if at:
+            lines[at[0]] = line
+        else:
+            last = max(i for i, old in enumerate(lines) if old.startswith("| "))
+            lines.insert(last + 1, line)
     return "\n".join(lines)
 
 
@@ -530,6 +701,24 @@ medians and percentiles.
 """)
 
 
+def update_results(command, figures, started, load):
+    """Puts the rows of a run of some groups into bench/results.md and the
+    README's summary, with a note of when they were taken."""
+    with open(RESULTS_MD) as f:
+        text = updated_rows(f.read(), figures)
+    note = f"Rows taken again by `{command}`"
+    kept = [line for line in text.split("\n") if not line.startswith(note)]
+    at = kept.index(next(line for line in kept if line.startswith("| Measure |")))
+    kept[at:at] = [f"{note} on {started:%Y-%m-%d %H:%M}, load average {load:.2f} at the "
+                   "start.", ""]
+    write_whole(RESULTS_MD, "\n".join(kept))
+    with open(README_MD) as f:
+        readme = f.read()
+    begin, end = (readme.index(mark) for mark in README_MARKS)
+    write_whole(README_MD, readme[:begin]
+                + updated_rows(readme[begin:end], figures, summary_only=True) + readme[end:])
+
+
 def write_readme_summary(figures, started, load):
     with open(README_MD) as f:
         text = f.read()
@@ -549,31 +738,67 @@ def plot(figures):
                    input=json.dumps(periods), text=True, check=True)
 
 
+# The groups of figures, each taken by its measure_* functions.
+GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras")
+
+
+def take_figures(build, groups):
+    figures = {}
+    if "bench" in groups or "floor" in groups:  # the floor repaints the bench's square
+        figures["bench"] = measure_frame_bench(build)
+    if set(groups) & {"pacing", "program", "floor", "peer", "startup"}:
+        with Session() as session:
+            if "pacing" in groups:
+                figures["pacing"] = measure_frame_pacing(build, session)
+            if "program" in groups:
+                figures["program"] = measure_program_cpu(build, session)
+            if "floor" in groups:
+                square = figures["bench"]["BM_RepaintShownView/0"]["label"]
+                figures["floor_cpu"] = [measure_floor_cpu(build, session, square, no_shm)
+                                        for no_shm in (False, True)]
+            if "peer" in groups:
+                figures["peer"] = measure_peer(session)
+            if "startup" in groups:
+                figures["startup"] = measure_startup(build, session)
+    if "extras" in groups:
+        # The drawing window's keys and dialogs need a window manager.
+        with Session(window_manager=True) as session:
+            figures["extras_cpu"] = measure_extras_cpu(build, session)
+            figures["extras_memory"] = measure_extras_memory(build, session)
+    return figures
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] in ("-h", "--help"):
         print(__doc__)
         return 0
+    groups = GROUPS
+    if len(args) >= 2 and args[0] == "--only":
+        groups = tuple(args[1].split(","))
+        if not set(groups) <= set(GROUPS):
+            log(f"groups are {', '.join(GROUPS)}")
+            return 2
+        args = args[2:]
     build = os.path.abspath(args[0] if args else os.path.join(REPO_DIR, "build", "default"))
     if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         log(f"{build} is not a configured build tree; run for instance: cmake --preset default")
         return 2
-    command = "python3 bench/measure.py" + (" " + shlex.quote(args[0]) if args else "")
+    command = " ".join(["python3 bench/measure.py", *([] if groups == GROUPS else
+                                                      ["--only", ",".join(groups)]),
+                        *map(shlex.quote, args[:1])])
     started, started_wall, load = datetime.datetime.now(), time.monotonic(), os.getloadavg()[0]
 
     log(f"building the bench targets in {build}")
     subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
                    stdout=subprocess.DEVNULL)
-    figures = {"bench": measure_frame_bench(build)}
-    with Session() as session:
-        figures["pacing"] = measure_frame_pacing(build, session)
-        figures["program"] = measure_program_cpu(build, session)
-        square = figures["bench"]["BM_RepaintShownView/0"]["label"]
-        figures["floor_cpu"] = [measure_floor_cpu(build, session, square, no_shm)
-                                for no_shm in (False, True)]
-        figures["peer"] = measure_peer(session)
-        figures["startup"] = measure_startup(build, session)
-
+    figures = take_figures(build, groups)
+    if groups != GROUPS:
+        update_results(command, figures, started, load)
+        print("\n".join(filter(None, (row(m, figures) for m in MEASURES))))
+        print(f"\nupdated: {os.path.relpath(RESULTS_MD)}, the summary in "
+              f"{os.path.relpath(README_MD)}")
+        return 0
     plot(figures)
     write_results(command, figures, started, load, time.monotonic() - started_wall)
     write_readme_summary(figures, started, load)

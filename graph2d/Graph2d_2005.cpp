@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include "design_font.h"
+#include "freed_memory.h"
 #include "gif_stream.h"
 #include "picture_file.h"
 #include "picture_formats.h"
@@ -310,6 +312,9 @@ void TDraw2D::EndRecordedRoll()
 
 void TDraw2D::StopRecording(bool complete)
 {
+    // The stream's buffers and what the dialog left go back to the system
+    // once they are freed, so that a recording leaves no memory behind.
+    const auto returnMemory = qScopeGuard(ReturnFreedMemory);
     std::unique_ptr<GifStream> gif = std::move(gif_);
     std::unique_ptr<QSaveFile> file = std::move(gifFile_);
     PictureMenu->RecordAction->setChecked(false);

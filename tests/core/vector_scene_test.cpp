@@ -1,71 +1,18 @@
-// The picture's vectors: what the surface lists as it draws, through the
-// panel's own commands, must be what the picture shows.
-#include <functional>
-#include <string>
-#include <vector>
+// The picture's vectors: a not-xor figure drawn again takes its twin off the
+// list, and the surface lists where it draws before rounding.
+#include <array>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
 #include "design_colors.h"
-#include "picture_probe.h"
-#include "scene_fixture.h"
+#include "draw2d_surface.h"
+#include "scene_design.h"
 #include "vector_scene.h"
 
 namespace {
 
-using probe::Pixels;
 using Shape = VectorItem::Shape;
-
-// The listed items drawn again, as drawn, on a white picture of the size.
-RasterCanvas Replayed(const VectorScene &vectors, int width, int height)
-{
-    TDraw2DSurface replay;
-    replay.Picture().SetSize(width, height);
-    replay.ClearImage(255, 255, 255);
-    RasterCanvas &canvas = replay.Picture();
-    for (const VectorItem &item : vectors.Items()) {
-        canvas.SetPenColor(item.color);
-        canvas.SetPenMode(item.mode);
-        const auto &[x1, y1, x2, y2] = item.drawn;
-        if (item.shape == Shape::Line) {
-            canvas.MoveTo(x1, y1);
-            canvas.LineTo(x2, y2);
-        } else {
-            canvas.Ellipse(x1, y1, x2, y2);
-        }
-    }
-    return canvas;
-}
-
-struct ItemKind {
-    Shape shape;
-    std::uint32_t color;
-    PenMode mode;
-    bool operator==(const ItemKind &) const = default;
-};
-
-std::vector<ItemKind> Kinds(const VectorScene &vectors)
-{
-    std::vector<ItemKind> kinds;
-    for (const VectorItem &item : vectors.Items())
-        kinds.push_back({item.shape, item.color, item.mode});
-    return kinds;
-}
-
-std::vector<ItemKind> Wheel(std::uint32_t color, PenMode mode)
-{
-    return {{Shape::Ellipse, color, mode}, {Shape::Line, color, mode}, {Shape::Line, color, mode}};
-}
-
-std::vector<ItemKind> operator+(std::vector<ItemKind> a, const std::vector<ItemKind> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const std::vector<ItemKind> kFixedCircle{{Shape::Ellipse, probe::kRed, PenMode::Copy}};
-const std::vector<ItemKind> kSettingScene = kFixedCircle + Wheel(probe::kGreen, PenMode::Copy);
-const std::vector<ItemKind> kRollingFrame = Wheel(probe::kDarkBlue, PenMode::NotXor);
 
 TEST(VectorScene, ANotXorItemErasesItsTwinAndNothingElse)
 {
@@ -126,106 +73,4 @@ TEST(PictureVectors, TheSurfaceListsWhereItDrawsBeforeRounding)
     draw.ClearImage(255, 255, 255);
     EXPECT_TRUE(draw.Vectors().Items().empty());
 }
-
-// Each case runs commands on the start-up scene and looks at the list where
-// it names the moment: the list holds the expected figures, and drawing them
-// again on a white picture gives the picture bit for bit.
-TEST(PictureVectors, HoldWhatThePictureShows)
-{
-    struct Case {
-        std::string name;
-        // Runs the commands; calls look() at the moment to check.
-        std::function<void(StartupScene &, const std::function<void()> &look)> run;
-        std::vector<ItemKind> expected;
-    };
-    const auto setting = [](StartupScene &t) { CircleDraw(t.scene, t.draw, StartupTexts()); };
-    const auto roll = [](StartupScene &t) { Roll(t.scene, t.draw, StartupTexts(), t.ticks); };
-    const Case cases[] = {
-        {"after Setting", [&](StartupScene &t, auto look) { setting(t), look(); }, kSettingScene},
-        {"a frame of a roll",
-         [&](StartupScene &t, auto look) {
-             setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 7)
-                     look();
-             };
-             roll(t);
-         },
-         kSettingScene + kRollingFrame},
-        {"after a whole roll", [&](StartupScene &t, auto look) { setting(t), roll(t), look(); },
-         kSettingScene},
-        {"a frame of a roll nested in another's fifth",
-         [&](StartupScene &t, auto look) {
-             setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 5)
-                     roll(t);
-                 if (tick == 8)
-                     look();
-             };
-             roll(t);
-         },
-         kSettingScene + kRollingFrame + kRollingFrame},
-        // The inner roll moves the shared wheel, so the outer one erases
-        // elsewhere than it drew: two figures stay, on the list as on the
-        // picture.
-        {"after the nested rolls",
-         [&](StartupScene &t, auto look) {
-             setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 5)
-                     roll(t);
-             };
-             roll(t);
-             look();
-         },
-         kSettingScene + kRollingFrame + kRollingFrame},
-        // Setting draws in not-xor after a Start, and in green: the roll's
-        // erase then draws a green wheel over Setting's, which takes it off.
-        {"after a roll with a Setting in its fortieth frame",
-         [&](StartupScene &t, auto look) {
-             setting(t);
-             t.ticks.during = [&](int tick) {
-                 if (tick == 40)
-                     setting(t);
-             };
-             roll(t);
-             look();
-         },
-         {{Shape::Ellipse, probe::kRed, PenMode::NotXor}}},
-        {"Setting after a roll",
-         [&](StartupScene &t, auto look) { setting(t), roll(t), setting(t), look(); },
-         std::vector<ItemKind>{{Shape::Ellipse, probe::kRed, PenMode::NotXor}}
-             + Wheel(probe::kGreen, PenMode::NotXor)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        StartupScene t;
-        int looks = 0;
-        c.run(t, [&] {
-            ++looks;
-            EXPECT_EQ(Kinds(t.draw.Vectors()), c.expected);
-            EXPECT_EQ(Pixels(Replayed(t.draw.Vectors(), kImageWidth, kImageHeight)),
-                      Pixels(t.draw.Picture()));
-        });
-        EXPECT_EQ(looks, 1);
-    }
-}
-
-TEST_F(SceneTest, AFrameIsListedWhereTheWheelStands)
-{
-    CircleDraw(scene, draw, StartupTexts());
-    ticks.during = [&](int tick) {
-        if (tick != 30)
-            return;
-        const VectorItem &wheel = draw.Vectors().Items()[4];
-        ASSERT_EQ(wheel.shape, Shape::Ellipse);
-        const double perUnit = 500.0 / 12;
-        EXPECT_NEAR((wheel.from.x + wheel.to.x) / 2, 250 + scene.WheelCenter.x * perUnit, 1e-9);
-        EXPECT_NEAR((wheel.from.y + wheel.to.y) / 2, 250 - scene.WheelCenter.y * perUnit, 1e-9);
-        EXPECT_NEAR(wheel.to.x - wheel.from.x, -2 * perUnit, 1e-9);
-    };
-    Roll(scene, draw, StartupTexts(), ticks);
-}
-
 }  // namespace

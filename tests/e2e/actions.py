@@ -91,6 +91,35 @@ class PanelUser:
         else:
             self.key("BackSpace")
 
+    # -------------------------------------------------------- drawing window
+    def focus(self, wid):
+        """Activates a window through the window manager and waits until it
+        is the active one."""
+        self.session.activate(wid)
+        poll(lambda: self.session.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+             == str(wid), 10, 0.05)
+
+    def drawing_key(self, *keys):
+        """Presses keys in the drawing window (its functions' keys)."""
+        self.focus(self.drawing)
+        self.key(*keys)
+
+    def answer_file_dialog(self, title, name):
+        """Types a file name into the file dialog of that title and accepts
+        it; the file goes into the program's folder, which no other name
+        there begins like (no completion list takes the Return).  Returns
+        the file's path."""
+        dialog = poll(lambda: self.session.window_id(title), 20, 0.1)
+        if dialog is None:
+            raise HarnessError(f"no dialog {title!r}")
+        self.focus(dialog)
+        self.key("ctrl+a")
+        self.session.run(["xdotool", "type", "--delay", "20", "--", name])
+        self.key("Return")
+        if not poll(lambda: self.session.window_id(title) is None, 20, 0.1):
+            raise HarnessError(f"the dialog {title!r} stayed open")
+        return self.session.log_path(name)
+
     # ------------------------------------------------------------- pictures
     def capture(self, wid=None):
         """The client area of the drawing window (or of wid) as the screen
