@@ -98,12 +98,6 @@ ALARMING_STDERR = re.compile(
     re.IGNORECASE,
 )
 
-ALARMING_STDERR = re.compile(
-    r"error|warning|critical|fatal|abort|terminat|exception|segmentation|"
-    r"sanitizer|leak|QStandardPaths|core dumped|cannot|could not|failed",
-    re.IGNORECASE,
-)
-
 
 def application_title(program):
     """The application title: the program file's name up to the first dot,
