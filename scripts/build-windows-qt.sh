@@ -70,23 +70,14 @@ qt_options=(
   -DFEATURE_harfbuzz=ON
   -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
   # Gui without what the program never draws or reads (Windows draws text
-  # without FreeType) ...
+  # without FreeType).  Widgets keeps all its parts: its sources do not build
+  # with some of them left out (the compatibility code needs the menu bar and
+  # tool bar, the main window's layout the tab bar when it has dock widgets).
   -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
-  -DFEATURE_desktopservices=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-  -DFEATURE_whatsthis=OFF
-  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_cssparser=OFF
-  # ... and Widgets with the controls, menus and dialogs the program shows
-  # (the save dialog needs the item views and the file system model, and
-  # Widgets' compatibility code the main window, menu bar and tool bar).
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_textedit=OFF -DFEATURE_toolbox=OFF
-  -DFEATURE_tabbar=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
-  -DFEATURE_spinbox=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_progressbar=OFF
-  -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF -DFEATURE_statusbar=OFF
-  -DFEATURE_sizegrip=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_scroller=OFF
-  -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
 )
 compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" | sha256sum | cut -c1-12)
@@ -178,7 +169,8 @@ cmake_build() {
   cmake -S "$source" -B "$work/build-$name" --toolchain "$(write_toolchain "$work/staging$install_prefix")" \
     -DCMAKE_INSTALL_PREFIX="$install_prefix" "$@" >"$work/$name-configure.log" \
     || { tail -50 "$work/$name-configure.log" >&2; exit 1; }
-  cmake --build "$work/build-$name" --parallel "$jobs"
+  # Going on after a failure names every source that fails at once.
+  cmake --build "$work/build-$name" --parallel "$jobs" -- -k 0
   DESTDIR=$work/staging cmake --install "$work/build-$name" >/dev/null
 }
 
