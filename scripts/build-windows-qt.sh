@@ -275,4 +275,6 @@ build_gmp_mpfr "$root"
 gather_notices "$root"
 mv "$root" "$prefix"
 log "built $prefix"
+# The CPU time of the build (user and system, of this shell and of what it ran).
+times | sed -n 2p | awk '{ print "== CPU time of the build: " $0 }' >&2
 echo "$prefix"
