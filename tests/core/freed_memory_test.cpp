@@ -22,6 +22,8 @@ TEST(FreedMemory, GoesBackToTheSystem)
 {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "only glibc's allocator gives freed memory back on request";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator holds freed memory in quarantine";
 #else
     // 32 MiB in small blocks, which the allocator takes from its heap; the
     // last one stays, so that freeing the rest cannot shrink the heap's end.
