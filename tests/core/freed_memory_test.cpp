@@ -18,13 +18,18 @@ long ResidentKib()
     return resident * 4;
 }
 
+// glibc's allocator gives freed memory back on request; AddressSanitizer's
+// keeps freed blocks in quarantine, and other allocators have no such request.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kGivesBackOnRequest = true;
+#else
+constexpr bool kGivesBackOnRequest = false;
+#endif
+
 TEST(FreedMemory, GoesBackToTheSystem)
 {
-#if !defined(__GLIBC__)
-    GTEST_SKIP() << "only glibc's allocator gives freed memory back on request";
-#elif defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's allocator holds freed memory in quarantine";
-#else
+    if (!kGivesBackOnRequest)
+        GTEST_SKIP() << "this allocator does not give freed memory back on request";
     // 32 MiB in small blocks, which the allocator takes from its heap; the
     // last one stays, so that freeing the rest cannot shrink the heap's end.
     constexpr int kBlocks = 32 * 1024;
@@ -39,7 +44,6 @@ TEST(FreedMemory, GoesBackToTheSystem)
     const long kept = ResidentKib();
     ReturnFreedMemory();
     EXPECT_LT(ResidentKib(), kept - 16 * 1024);
-#endif
 }
 
 }  // namespace
