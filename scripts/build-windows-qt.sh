@@ -170,7 +170,7 @@ cmake_build() {
     -DCMAKE_INSTALL_PREFIX="$install_prefix" "$@" >"$work/$name-configure.log" \
     || { tail -50 "$work/$name-configure.log" >&2; exit 1; }
   # Going on after a failure names every source that fails at once.
-  cmake --build "$work/build-$name" --parallel "$jobs" -- -k 0
+  cmake --build "$work/build-$name" --parallel "$jobs" -- -k 0 >&2
   DESTDIR=$work/staging cmake --install "$work/build-$name" >/dev/null
 }
 
