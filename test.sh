@@ -12,9 +12,8 @@
 #   ./test.sh fuzz optimised  only the stages named
 set -uo pipefail
 cd "$(dirname "$0")"
-# Everything the stages need, installed before they run side by side (the
-# Windows packages join once the windows stage does).
-scripts/install-deps.sh cross || exit 1
+# Everything the stages need, installed before they run side by side.
+scripts/install-deps.sh all || exit 1
 
 # One line a stage: its name, when it starts (at once, or once this
 # machine's optimised program is built) and its command.
@@ -25,6 +24,7 @@ stages=(
   "fuzz       now    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
   "clean-root now    scripts/clean-root-check.sh"
   "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
+  "windows    built  scripts/windows-check.sh build/default/panel/rollwheel"
 )
 
 declare -A start command
