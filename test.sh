@@ -15,8 +15,11 @@ cd "$(dirname "$0")"
 # Everything the stages need, installed before they run side by side.
 scripts/install-deps.sh all || exit 1
 
-# One line a stage: its name, when it starts (at once, or once this
-# machine's optimised program is built) and its command.
+# One line a stage: its name, when it starts and its command.  A stage starts
+# at once (now), once this machine's optimised program is built (built), or
+# at once though it runs the program later (early): it then waits with
+# `flock build/logs/program.lock true`, as the lock is held while the program
+# is built.
 stages=(
   "optimised  built  cmake --build --preset default && ctest --preset default -LE soak"
   "soak       built  ctest --preset default -L soak"
@@ -24,7 +27,7 @@ stages=(
   "fuzz       now    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
   "clean-root now    scripts/clean-root-check.sh"
   "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
-  "windows    built  scripts/windows-check.sh build/default/panel/rollwheel"
+  "windows    early  nice -n 10 scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
 )
 
 declare -A start command
@@ -41,7 +44,7 @@ wanted=()
 for name in "${names[@]}"; do
   if [ $# -eq 0 ] || [[ " $* " == *" $name "* ]]; then wanted+=("$name"); fi
 done
-# The wanted stages that start at WHEN: now, or once the program is built.
+# The wanted stages that start at WHEN: now, early or built.
 stages_at() { for name in "${wanted[@]}"; do [ "${start[$name]}" != "$1" ] || echo "$name"; done; }
 
 mkdir -p build/logs
@@ -59,16 +62,23 @@ run_stage() {
 trap 'kill $(jobs -p) 2>/dev/null; exit 130' INT TERM
 
 rm -f build/logs/*.result
-for name in $(stages_at now); do run_stage "$name" & done
-if [ -n "$(stages_at built)" ]; then
+exec {program_lock}>build/logs/program.lock
+flock "$program_lock"
+for name in $(stages_at now) $(stages_at early); do run_stage "$name" {program_lock}>&- & done
+program=not-needed
+if [ -n "$(stages_at built)$(stages_at early)" ]; then
   echo "=== $(date +%T) building the optimised program (log: build/logs/program.log)"
-  if { cmake --preset default && cmake --build --preset default --target rollwheel; } \
-       >build/logs/program.log 2>&1; then
-    for name in $(stages_at built); do run_stage "$name" & done
-  else
-    echo "=== the optimised program did not build; the stages that run it are not run:"
-    cat build/logs/program.log
-  fi
+  program=failed
+  { cmake --preset default && cmake --build --preset default --target rollwheel; } \
+    >build/logs/program.log 2>&1 && program=built
+fi
+# The early stages go on (to fail at once when the program did not build).
+exec {program_lock}>&-
+if [ $program = built ]; then
+  for name in $(stages_at built); do run_stage "$name" & done
+elif [ $program = failed ]; then
+  echo "=== the optimised program did not build; the stages that run it are not run:"
+  cat build/logs/program.log
 fi
 wait
 
