@@ -277,6 +277,8 @@ build_gmp_mpfr "$root"
 gather_notices "$root"
 mv "$root" "$prefix"
 log "built $prefix"
-# The CPU time of the build (user and system, of this shell and of what it ran).
-times | sed -n 2p | awk '{ print "== CPU time of the build: " $0 }' >&2
+# The CPU time of the build: user and system of what this shell ran (times
+# in a pipeline would report the pipeline's subshell instead).
+times >"$work/times"
+sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times" >&2
 echo "$prefix"
