@@ -39,15 +39,18 @@ cleanup() {
 }
 trap cleanup EXIT
 log "a fresh Wine prefix"
-"$wine" wineboot --init
-# One Wine server for every start, until the end.
+# One Wine server for every start, until the end: started first, as a
+# second one cannot start while wineboot's is still there.
+mkdir -p "$WINEPREFIX"
 wineserver -p
+"$wine" wineboot --init
 
 log "core tests under Wine"
-# The test programs find MinGW's runtime DLLs through Wine's PATH; the
-# program in the zip has its own beside it.
+# The test programs find MinGW's runtime DLLs and the libraries built with
+# Qt (MPFR, GMP, giflib) through Wine's PATH; the program in the zip has its
+# own beside it.
 runtime=("/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)"
-         /usr/x86_64-w64-mingw32/lib)
+         /usr/x86_64-w64-mingw32/lib "$qt/bin")
 WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
   ctest --test-dir build/windows -L core --output-on-failure --no-tests=error
 
