@@ -152,7 +152,8 @@ class PanelUser:
         before = self._direction_label()
         self.click_control(DIRECTION_LABEL)
         if not poll(lambda: self._direction_label() not in (None, before), timeout, 0.05):
-            raise HarnessError(f"the direction label did not change within {timeout} s")
+            raise HarnessError(f"the direction label did not change within {timeout} s; "
+                               f"other windows of the program: {self.other_windows()}")
         self.click_control(DIRECTION_LABEL)
         if not poll(lambda: self._direction_label() == before, timeout, 0.05):
             raise HarnessError(f"the direction label did not change back within {timeout} s")
