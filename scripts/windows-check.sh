@@ -39,11 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 log "a fresh Wine prefix"
-# One Wine server for every start, until the end: started first, as a
-# second one cannot start while wineboot's is still there.
-mkdir -p "$WINEPREFIX"
-wineserver -p
 "$wine" wineboot --init
+wineserver -w
 
 log "core tests under Wine"
 # The test programs find MinGW's runtime DLLs and the libraries built with
@@ -60,7 +57,7 @@ WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
 start_command() {
   local exe=$1 folder=$work/start-$2
   mkdir -p "$folder"
-  printf '#!/bin/sh\nexec %s %q\n' "$wine" "$exe" >"$folder/rollwheel"
+  printf '#!/bin/sh\nexec %q %q\n' "$PWD/scripts/wine-start.sh" "$exe" >"$folder/rollwheel"
   chmod +x "$folder/rollwheel"
   echo "$folder/rollwheel"
 }
@@ -73,7 +70,7 @@ touch "$work/before-the-program"
 export PYTHONPATH=$PWD/tests/e2e:$PWD/scripts
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
-python3 tests/e2e/test_fault_table.py "$unpacked"
+ROLLWHEEL_FAULT_ROWS=separate python3 tests/e2e/test_fault_table.py "$unpacked"
 # The program wrote nothing: not in its folder, not in the Wine prefix (but
 # for Wine's own passing files and its registry, written on the way out).
 written=$(find "$work/unpacked" "$WINEPREFIX/drive_c" -newer "$work/before-the-program" \

@@ -19,7 +19,9 @@ import time
 
 from cross_pictures import pictures
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 WINE = "/usr/lib/wine/wine64"
+WINE_START = os.path.join(HERE, "wine-start.sh")  # a program on the session's display
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Rollwheel"
 SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Rollwheel.lnk"
 # Where Wine and the installers put passing files of their own.
@@ -101,7 +103,7 @@ def main():
         with tempfile.TemporaryDirectory() as bin_folder:
             start = os.path.join(bin_folder, "rollwheel")
             with open(start, "w") as f:
-                f.write(f"#!/bin/sh\nexec {WINE} '{installed}'\n")
+                f.write(f"#!/bin/sh\nexec {WINE_START} '{installed}'\n")
             os.chmod(start, 0o755)
             expected, _ = pictures(reference, 0)
             drawn, _ = pictures(start, 0, expected)

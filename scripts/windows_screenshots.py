@@ -21,6 +21,7 @@ from harness import Rollwheel
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 WINE = "/usr/lib/wine/wine64"
+WINE_START = os.path.join(HERE, "wine-start.sh")  # a program on the session's display
 X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
 MARGIN = 8  # pixels of desktop around the windows
 
@@ -74,7 +75,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             start = os.path.join(folder, "rollwheel")
             with open(start, "w") as f:
-                f.write(f"#!/bin/sh\nexec {WINE} '{exe}'\n")
+                f.write(f"#!/bin/sh\nexec {WINE_START} '{exe}'\n")
             os.chmod(start, 0o755)
             with Rollwheel(start, start_timeout=120) as app:
                 click(app, "Setting")
