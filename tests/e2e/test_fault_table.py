@@ -20,8 +20,17 @@ Usage: python3 test_fault_table.py PATH/TO/rollwheel
 """
 
 
+import os
+
 from design import STARTUP_TEXTS
 from harness import STARTUP_NOT_XOR_PIXELS, Rollwheel, RollwheelTestCase, main
+
+# With ROLLWHEEL_FAULT_ROWS=separate (the Windows program under Wine), each
+# row gets a fresh program and ends once its box is closed: there, as on
+# Windows, closing the box activates the panel again with the focus where it
+# was, so the first field restored leaves that field and reads the faulty one
+# once more.
+SEPARATE_ROWS = os.environ.get("ROLLWHEEL_FAULT_ROWS") == "separate"
 
 OVERFLOW = "Floating point overflow."
 DIVISION_BY_ZERO = "Floating point division by zero."
@@ -112,7 +121,7 @@ class FaultTable(RollwheelTestCase):
                 with self.subTest(fault=name):
                     self.check_fault(app, steps, trigger, message, mode)
                     passed = True
-                if not passed:  # the program's state is unknown: start afresh
+                if SEPARATE_ROWS or not passed:  # (after a failure, the state is unknown)
                     app.__exit__(None, None, None)
                     app = None
         finally:
@@ -152,6 +161,8 @@ class FaultTable(RollwheelTestCase):
         self.assertNoErrorBox(app, 1.0, "after the box was closed")
         self.assertTrue(app.running(), f"the program ended after the box; code {app.process.poll()}, "
                                        f"stderr {app.stderr()!r}")
+        if SEPARATE_ROWS:
+            return
 
         for field in restore_order(steps):
             app.type_into(field, STARTUP_TEXTS[field])
