@@ -105,8 +105,8 @@ def main():
             with open(start, "w") as f:
                 f.write(f"#!/bin/sh\nexec {WINE_START} '{installed}'\n")
             os.chmod(start, 0o755)
-            expected, _ = pictures(reference, 0)
-            drawn, _ = pictures(start, 0, expected)
+            expected, _, _ = pictures(reference, 0)
+            drawn, _, _ = pictures(start, 0, expected)
             check(drawn == expected and drawn is not None,
                   "the installed program draws Setting's picture as this machine's program")
 
