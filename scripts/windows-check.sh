@@ -32,7 +32,11 @@ setup=$PWD/build/windows/rollwheel-$version-setup.exe
 
 work=$(mktemp -d)
 wine=/usr/lib/wine/wine64  # Debian 12 has no wine64 command
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Wine's .NET and HTML installers, and without its menu builder,
+# which would mirror the Start-menu entry into this machine's own menus and
+# note that in the registry.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$work"
