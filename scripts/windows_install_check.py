@@ -18,10 +18,8 @@ import tempfile
 import time
 
 from cross_pictures import pictures
+from wine import WINE, write_start_command
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-WINE = "/usr/lib/wine/wine64"
-WINE_START = os.path.join(HERE, "wine-start.sh")  # a program on the session's display
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Rollwheel"
 SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Rollwheel.lnk"
 # Where Wine and the installers put passing files of their own.
@@ -101,10 +99,7 @@ def main():
 
     if os.path.isfile(installed):
         with tempfile.TemporaryDirectory() as bin_folder:
-            start = os.path.join(bin_folder, "rollwheel")
-            with open(start, "w") as f:
-                f.write(f"#!/bin/sh\nexec {WINE_START} '{installed}'\n")
-            os.chmod(start, 0o755)
+            start = write_start_command(installed, bin_folder)
             expected, _, _ = pictures(reference, 0)
             drawn, _, _ = pictures(start, 0, expected)
             check(drawn == expected and drawn is not None,

@@ -17,11 +17,10 @@ import time
 from actions import control_point  # tests/e2e, on PYTHONPATH
 from design import DRAWING_SIZE
 from harness import Rollwheel
+from wine import WINE, write_start_command
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-WINE = "/usr/lib/wine/wine64"
-WINE_START = os.path.join(HERE, "wine-start.sh")  # a program on the session's display
 X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
 MARGIN = 8  # pixels of desktop around the windows
 
@@ -73,10 +72,7 @@ def main():
     wine_draws_frames(True)
     try:
         with tempfile.TemporaryDirectory() as folder:
-            start = os.path.join(folder, "rollwheel")
-            with open(start, "w") as f:
-                f.write(f"#!/bin/sh\nexec {WINE_START} '{exe}'\n")
-            os.chmod(start, 0o755)
+            start = write_start_command(exe, folder)
             with Rollwheel(start, start_timeout=120) as app:
                 click(app, "Setting")
                 time.sleep(3)
