@@ -63,7 +63,8 @@ qt_options=(
   -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # (Direct2D stays: Gui builds its DirectWrite font database only with it,
-  # and the Windows platform plugin uses that database.)
+  # and the Windows platform plugin uses that database.  Its own platform
+  # plugin, a second build of the Windows one, is left out below.)
   -DFEATURE_tabletevent=OFF
   -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
@@ -79,10 +80,16 @@ qt_options=(
   -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
   -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_graphicsview=OFF
   -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
 )
+# The platform plugins that have no feature of their own to switch them off
+# and that the program does not load: for no screen, for an offscreen one,
+# and Direct2D's (the Windows one built again with another paint engine).
+unused_platform_plugins=(minimal offscreen direct2d)
 compiler_version=$($cxx -dumpfullversion)
-options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" | sha256sum | cut -c1-12)
+options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" "${unused_platform_plugins[@]}" |
+                 sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
 base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
 key=$base_key
@@ -181,11 +188,10 @@ build_qtbase() {
   local source
   log "qt6-base $qt_version"
   source=$(unpack_source qt6-base "$qt_version")
-  # The platform plugins for no screen and for an offscreen one have no
-  # feature of their own to switch them off; the program needs only the
-  # Windows one.
-  sed -i -e '/add_subdirectory(minimal)/d' -e '/add_subdirectory(offscreen)/d' \
-    "$source/src/plugins/platforms/CMakeLists.txt"
+  local plugin
+  for plugin in "${unused_platform_plugins[@]}"; do
+    sed -i "/add_subdirectory($plugin)/d" "$source/src/plugins/platforms/CMakeLists.txt"
+  done
   cmake_build qtbase "$source" "$base_prefix" "${qt_options[@]}"
   mv "$work/staging$base_prefix" "$base_prefix"
   rm -rf "$work/staging" "$work/build-qtbase" "$source"
