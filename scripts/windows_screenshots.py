@@ -38,7 +38,7 @@ def frame_offset(app):
     """Where the client area starts within a window's X window: Wine's
     frame around the drawing window's 500 x 500 pixels (the panel's frame
     is the same)."""
-    info = app.window_info(app.drawing)
+    info = app.x.geometry(app.drawing)
     border = (info["width"] - DRAWING_SIZE[0]) // 2
     return border, info["height"] - DRAWING_SIZE[1] - border
 
@@ -54,7 +54,7 @@ def shoot(app, output):
     """The screen's region that holds both windows with their frames."""
     boxes = []
     for wid in (app.panel, app.drawing):
-        info = app.window_info(wid)
+        info = app.x.geometry(wid)
         boxes.append((info["x"], info["y"], info["x"] + info["width"], info["y"] + info["height"]))
     left = max(0, min(b[0] for b in boxes) - MARGIN)
     top = max(0, min(b[1] for b in boxes) - MARGIN)

@@ -109,14 +109,14 @@ class PanelUser:
         it; the file goes into the program's folder, which no other name
         there begins like (no completion list takes the Return).  Returns
         the file's path."""
-        dialog = poll(lambda: self.session.window_id(title), 20, 0.1)
+        dialog = poll(lambda: self.session.x.find_window(title), 20, 0.1)
         if dialog is None:
             raise HarnessError(f"no dialog {title!r}")
         self.focus(dialog)
         self.key("ctrl+a")
         self.session.run(["xdotool", "type", "--delay", "20", "--", name])
         self.key("Return")
-        if not poll(lambda: self.session.window_id(title) is None, 20, 0.1):
+        if not poll(lambda: self.session.x.find_window(title) is None, 20, 0.1):
             raise HarnessError(f"the dialog {title!r} stayed open")
         return self.session.log_path(name)
 
@@ -202,7 +202,7 @@ class PanelUser:
     # -------------------------------------------------------------- error box
     def error_box(self):
         """The id of the visible error box (titled with the application title), or None."""
-        return self.session.window_id(self.application_title)
+        return self.session.x.find_window(self.application_title)
 
     def wait_for_error_box(self, timeout=30):
         """Waits for the error box; its id, or None."""
@@ -226,10 +226,6 @@ class PanelUser:
         """Waits until the program shows only the panel and the drawing window."""
         return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
 
-    def window_name(self, wid):
-        """The title of a window, or None if it does not exist."""
-        return self.session.x.title(int(wid))
-
     def error_box_message(self, box=None, timeout=15):
         """(title, text) of the open message box.
 
@@ -243,7 +239,7 @@ class PanelUser:
         box = box or self.wait_for_other_window(timeout)
         if box is None:
             raise HarnessError("no message box is open")
-        title = self.window_name(box)
+        title = self.session.x.title(box)
         picture = self.wait_for_picture(lambda p: _message_point(p) is not None, timeout, 0.1, box)
         point = _message_point(picture) if picture else None
         if point is None:

@@ -49,7 +49,7 @@ class ChrootSession(Rollwheel):
                                               env=env, stdout=log, stderr=subprocess.STDOUT)
         # Installing and building may take many minutes: look seldom.
         deadline = time.monotonic() + self.start_timeout
-        while self.window_id(DRAWING_TITLE) is None:
+        while self.session.x.find_window(DRAWING_TITLE) is None:
             if not self.running():
                 raise HarnessError(f"the command ended with status {self.process.returncode} "
                                    "before the drawing window showed")

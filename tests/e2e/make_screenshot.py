@@ -24,7 +24,7 @@ MARGIN = 8  # pixels of desktop around the windows
 def frame_box(app, wid):
     """(left, top, right, bottom), exclusive right and bottom, of a window
     with its frame."""
-    info = app.window_info(wid)
+    info = app.x.geometry(wid)
     result = app.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
     match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", result.stdout)
     left, right, top, bottom = (int(g) for g in match.groups()) if match else (0, 0, 0, 0)
