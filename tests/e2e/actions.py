@@ -7,6 +7,7 @@ Python standard library only.
 
 import subprocess
 import time
+from collections import namedtuple
 
 from design import CONTROLS, DARK_BLUE, DIRECTION_LABEL_AREA
 from picture import Picture
@@ -46,6 +47,18 @@ def _message_point(picture):
             if max(picture.pixel(x, y)) < 90:
                 return x, y
     return None
+
+
+class Capture(namedtuple("Capture", "picture begun done")):
+    """A capture with the span of time.monotonic() it was taken in: its
+    picture may show the screen at any moment from begun to done, so a time
+    judged from captures takes the end of that span that holds for every
+    such moment."""
+
+
+# A capture of watch_animation: its span from the watch's start, its dark
+# blue pixels, and whether it equals the picture before the roll.
+Watched = namedtuple("Watched", "begun done dark_blue same")
 
 
 class PanelUser:
@@ -128,16 +141,26 @@ class PanelUser:
         shot = self.session.x.capture(int(self.drawing if wid is None else wid))
         return Picture(*shot) if shot else None
 
-    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
-        """Captures until predicate(picture) holds or timeout; the last capture."""
+    def timed_capture(self, wid=None):
+        """A Capture of the drawing window (or of wid); its picture may be None."""
+        begun = time.monotonic()
+        picture = self.capture(wid)
+        return Capture(picture, begun, time.monotonic())
+
+    def wait_for_capture(self, predicate, timeout=30, interval=0.1, wid=None):
+        """Timed captures until predicate(picture) holds or timeout; the last one."""
         last = [None]
 
         def check():
-            last[0] = self.capture(wid)
-            return last[0] is not None and predicate(last[0])
+            last[0] = self.timed_capture(wid)
+            return last[0].picture is not None and predicate(last[0].picture)
 
         poll(check, timeout, interval)
         return last[0]
+
+    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
+        """Captures until predicate(picture) holds or timeout; the last capture."""
+        return self.wait_for_capture(predicate, timeout, interval, wid).picture
 
     def _direction_label(self):
         picture = self.capture(self.panel)
@@ -163,39 +186,43 @@ class PanelUser:
         over: the picture has changed (a frame was seen) and has then stayed
         equal to before for still seconds.  Returns a dict:
 
-          frames:  [(seconds since the call, dark blue pixels, equal to before)]
-          dark_blue_seen, ended (bool), end (seconds until the first capture
-          equal to before after the last changed one), final (last capture).
+          frames:  [Watched (span in seconds since the call, dark blue
+                   pixels, equal to before)]
+          dark_blue_seen, ended (bool), final (last capture), and the span
+          in which the roll ended: ended_after (when the last changed
+          capture began) and ended_by (when the first capture equal to
+          before after it was done), both None until it ended.
         """
         start = time.monotonic()
         frames = []
-        changed_at = None
-        equal_since = None
+        last_changed = None
+        first_equal = None
         final = None
         while time.monotonic() - start < timeout:
-            picture = self.capture()
-            now = time.monotonic() - start
-            if picture is None:
+            shot = self.timed_capture()
+            if shot.picture is None:
                 time.sleep(0.05)
                 continue
-            final = picture
-            same = picture == before
-            frames.append((now, picture.count(DARK_BLUE), same))
-            if not same:
-                changed_at = now
-                equal_since = None
-            elif changed_at is not None:
-                if equal_since is None:
-                    equal_since = now
-                elif now - equal_since >= still:
+            final = shot.picture
+            watched = Watched(shot.begun - start, shot.done - start, final.count(DARK_BLUE),
+                              final == before)
+            frames.append(watched)
+            if not watched.same:
+                last_changed = watched
+                first_equal = None
+            elif last_changed is not None:
+                if first_equal is None:
+                    first_equal = watched
+                elif watched.done - first_equal.done >= still:
                     break
             time.sleep(0.05)
-        ended = equal_since is not None and frames[-1][0] - equal_since >= still
+        ended = first_equal is not None and frames[-1].done - first_equal.done >= still
         return {
             "frames": frames,
-            "dark_blue_seen": any(blue for _, blue, _ in frames),
+            "dark_blue_seen": any(frame.dark_blue for frame in frames),
             "ended": ended,
-            "end": equal_since,
+            "ended_after": last_changed.begun if first_equal else None,
+            "ended_by": first_equal.done if first_equal else None,
             "final": final,
         }
 
