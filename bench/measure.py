@@ -37,7 +37,7 @@ E2E_DIR = os.path.join(REPO_DIR, "tests", "e2e")
 sys.path.insert(0, E2E_DIR)  # the end-to-end harness's session and designed values
 
 from design import DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
-from harness import Rollwheel  # noqa: E402
+from harness import Rollwheel, status_kib  # noqa: E402
 from session import HarnessError, Session, poll  # noqa: E402
 from xclient import stop_process  # noqa: E402
 
@@ -54,7 +54,6 @@ ANIMATION_WINDOW = 5.9           # seconds of the ~6 s animation measured from o
 FRAME_SECONDS = 0.020            # the trackbar's fastest position: 20 ms per frame
 PACED_INTERVALS_MS = (20, 100)   # trackbar positions 1 and 5
 PEER_FRAMES = 300
-ROLL_FRAMES = 300                # the start-up values' roll: 100 R / r
 EXTRAS_ROUNDS = 5                # plain, traced and recorded rolls, interleaved
 LONG_ROLL_WHEEL = "0.1"          # r for 100 R / r = 3,000 frames with R = 3
 LONG_ROLL_FRAMES = 3000
@@ -73,45 +72,38 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLK_TCK  # fields 14 and 15
 
 
-def run_seconds(pid):
-    """Time on CPU of all threads of the process (schedstat, nanoseconds)."""
+def threads_sum(pid, file_name, count):
+    """The sum of count(text) over the file /proc/PID/task/TID/file_name of
+    every thread; a thread that ends meanwhile counts nothing."""
     total = 0
     for tid in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                total += int(f.read().split()[0])
+            with open(f"/proc/{pid}/task/{tid}/{file_name}") as f:
+                total += count(f.read())
         except (OSError, ValueError, IndexError):
             pass
-    return total / 1e9
+    return total
+
+
+def run_seconds(pid):
+    """Time on CPU of all threads of the process (schedstat, nanoseconds)."""
+    return threads_sum(pid, "schedstat", lambda text: int(text.split()[0])) / 1e9
 
 
 def vm_hwm_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    raise RuntimeError(f"no VmHWM for {pid}")
+    return status_kib(pid, "VmHWM")["VmHWM"]
 
 
 def memory_kib(pid):
     """{VmRSS, RssAnon (the heap and other anonymous memory), RssFile} in KiB."""
-    wanted = ("VmRSS", "RssAnon", "RssFile")
-    with open(f"/proc/{pid}/status") as f:
-        fields = dict(line.split(":", 1) for line in f if line.split(":", 1)[0] in wanted)
-    return {name: int(fields[name].split()[0]) for name in wanted}
+    return status_kib(pid, "VmRSS", "RssAnon", "RssFile")
 
 
 def context_switches(pid):
     """Voluntary and involuntary context switches of all threads: each one
     is a wake-up of some thread of the process."""
-    total = 0
-    for tid in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{tid}/status") as f:
-                total += sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
-        except (OSError, ValueError, IndexError):
-            pass
-    return total
+    return threads_sum(pid, "status", lambda text: sum(
+        int(line.split()[1]) for line in text.splitlines() if "ctxt_switches" in line))
 
 
 class WakeUpMeter:
@@ -391,22 +383,6 @@ def measure_frame_bench(build):
 
 
 # ------------------------------------------------------------------ 5
-def roll_to_end(app, started, frames):
-    """Waits until a roll of frames started at started (monotonic) has
-    ended: not before its frames' time, and then the picture still for half
-    a second."""
-    time.sleep(max(0.0, started + frames * FRAME_SECONDS - time.monotonic()))
-    last = [app.capture()]
-
-    def still():
-        time.sleep(0.5)
-        shot = app.capture()
-        same, last[0] = shot == last[0], shot
-        return same
-    if not poll(still, 120, 0):
-        raise HarnessError("the roll did not end")
-
-
 def measured_roll(app):
     """CPU per frame over ANIMATION_WINDOW seconds of a 300-frame roll at 20
     ms per frame (schedstat, all threads), then the roll's end."""
@@ -414,7 +390,7 @@ def measured_roll(app):
     app.click_control("Start")
     time.sleep(max(0.0, meter.wall + ANIMATION_WINDOW - time.monotonic()))
     reading = meter.read()
-    roll_to_end(app, meter.wall, ROLL_FRAMES)
+    app.wait_for_roll_end()
     return cpu_per_paced_frame_us(reading)
 
 
@@ -467,9 +443,8 @@ def long_roll_memory(build, session, traced_and_recorded):
             path = ask_for_recording(app, "long.gif")
         time.sleep(0.5)
         figures["asked"] = memory_kib(app.process.pid)
-        started = time.monotonic()
         app.click_control("Start")
-        roll_to_end(app, started, LONG_ROLL_FRAMES)
+        app.wait_for_roll_end(timeout=LONG_ROLL_FRAMES * FRAME_SECONDS + 120)
         time.sleep(0.5)
         figures["rolled"] = memory_kib(app.process.pid)
         if path:

@@ -181,6 +181,23 @@ class PanelUser:
         if not poll(lambda: self._direction_label() == before, timeout, 0.05):
             raise HarnessError(f"the direction label did not change back within {timeout} s")
 
+    def wait_for_roll_end(self, timeout=120):
+        """After a click on Start: returns the picture once the roll has
+        ended, whether or not its wheel (dark blue) was ever captured.
+
+        Every picture of a roll shows its wheel.  A picture without it after
+        the program has handled the click (wait_until_idle) is therefore
+        the roll's end; one taken before may only precede the roll."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.wait_for_picture(lambda p: not p.count(DARK_BLUE),
+                                  max(0.0, deadline - time.monotonic()), 0.05)
+            self.wait_until_idle()
+            final = self.capture()
+            if final is not None and not final.count(DARK_BLUE):
+                return final
+        raise HarnessError(f"the roll did not end within {timeout} s")
+
     def watch_animation(self, before, timeout=20, still=1.0):
         """Captures the drawing window after a Start until the animation is
         over: the picture has changed (a frame was seen) and has then stayed

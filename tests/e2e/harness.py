@@ -99,6 +99,17 @@ ALARMING_STDERR = re.compile(
 )
 
 
+def status_kib(pid, *names):
+    """{name: KiB} of the named memory fields of /proc/PID/status (VmRSS,
+    VmHWM, RssAnon, ...)."""
+    with open(f"/proc/{pid}/status") as f:
+        fields = dict(line.split(":", 1) for line in f)
+    missing = [name for name in names if name not in fields]
+    if missing:
+        raise HarnessError(f"no {', '.join(missing)} in /proc/{pid}/status")
+    return {name: int(fields[name].split()[0]) for name in names}
+
+
 def application_title(program):
     """The application title: the program file's name up to the first dot,
     its first character unchanged and the rest in lower case."""
@@ -178,11 +189,7 @@ class Rollwheel(PanelUser):
 
     def vm_rss_kib(self):
         """The program's resident set size (VmRSS) in KiB."""
-        with open(f"/proc/{self.process.pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-        raise HarnessError("no VmRSS line in /proc/PID/status")
+        return status_kib(self.process.pid, "VmRSS")["VmRSS"]
 
     def stderr(self):
         """What the program has written to its stderr so far."""

@@ -135,14 +135,11 @@ class Teaching(RollwheelTestCase):
         return app, plain
 
     def roll_to_end(self, app):
-        """Start, then the picture once the roll has ended (no wheel, the
-        trace complete and the picture still for a second)."""
+        """Start, then the picture once the roll has ended."""
         app.click_control("Start")
         seen = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=60, interval=0.05)
         self.assertIsNotNone(seen)
-        final = app.wait_for_picture(lambda p: p.count(DARK_BLUE) == 0, timeout=120)
-        app.wait_until_idle()
-        return app.wait_for_picture(lambda p: p == final or p.count(DARK_BLUE) == 0, timeout=30)
+        return app.wait_for_roll_end()
 
     def assertTraceOver(self, traced, plain, inside):
         black = pixels_of(traced, BLACK)
