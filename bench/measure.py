@@ -614,20 +614,14 @@ def row(m, figures):
     return f"| {m.what} | {m.shown.format(value)} | {peer} | {target} |"
 
 
-def table(figures, summary_only=False):
-    """The measures as a Markdown table."""
-    lines = ["| Measure | rollwheel | matplotlib peer | Target (rollwheel) |",
-             "| --- | --- | --- | --- |"]
-    for m in MEASURES:
-        if summary_only and not m.summary:
-            continue
-        lines.append(row(m, figures))
-    return "\n".join(lines)
+TABLE_HEAD = ("| Measure | rollwheel | matplotlib peer | Target (rollwheel) |\n"
+              "| --- | --- | --- | --- |")
 
 
 def updated_rows(text, figures, summary_only=False):
     """text with the lines of the measures whose figures were taken put in
-    place of their old lines, or after the table's last line."""
+    place of their old lines, or after the table's last line (an empty
+    table: TABLE_HEAD)."""
     lines = text.split("\n")
     for m in MEASURES:
         line = row(m, figures)
@@ -660,8 +654,9 @@ def write_whole(path, text):
     os.replace(path + ".new", path)
 
 
-def write_results(command, figures, started, load, seconds):
-    write_whole(RESULTS_MD, f"""# rollwheel performance figures
+def whole_run_page(command, figures, started, load, seconds):
+    """results.md of a run of every group, its table still empty."""
+    return f"""# rollwheel performance figures
 
 Written by `{command}` (from the repository root) on {started:%Y-%m-%d %H:%M},
 in {seconds:.0f} s; {machine_description()}; load average {load:.2f} at the
@@ -670,38 +665,47 @@ no window manager. How each figure is taken: the measure_* functions of
 bench/measure.py. Figures, not tests: the cores are shared and noisy, so read
 medians and percentiles.
 
-{table(figures)}
+{TABLE_HEAD}
 
 ![Frame periods at 20 ms and 100 ms per frame](frame-periods.png)
-""")
+"""
 
 
-def update_results(command, figures, started, load):
-    """Puts the rows of a run of some groups into bench/results.md and the
-    README's summary, with a note of when they were taken."""
+def noted_page(command, started, load):
+    """results.md as it stands, with a note of when a run of some groups
+    took their rows again (in place of an older note of the same run)."""
     with open(RESULTS_MD) as f:
-        text = updated_rows(f.read(), figures)
+        lines = f.read().split("\n")
     note = f"Rows taken again by `{command}`"
-    kept = [line for line in text.split("\n") if not line.startswith(note)]
+    kept = [line for line in lines if not line.startswith(note)]
     at = kept.index(next(line for line in kept if line.startswith("| Measure |")))
     kept[at:at] = [f"{note} on {started:%Y-%m-%d %H:%M}, load average {load:.2f} at the "
                    "start.", ""]
-    write_whole(RESULTS_MD, "\n".join(kept))
+    return "\n".join(kept)
+
+
+def whole_run_summary(started, load):
+    """README's summary of a run of every group, its table still empty."""
+    return (f"{README_MARKS[0]}\nOne run on {started:%Y-%m-%d}, load average {load:.1f} on "
+            f"{os.cpu_count()} cores (the full table: [bench/results.md](bench/results.md)):\n\n"
+            f"{TABLE_HEAD}\n")
+
+
+def write_figures(command, figures, started, load, seconds, whole_run):
+    """Puts the rows of the figures taken into bench/results.md and into the
+    summary in README.md: into fresh ones after a run of every group, into
+    the ones there after a run of some."""
+    if whole_run:
+        page = whole_run_page(command, figures, started, load, seconds)
+    else:
+        page = noted_page(command, started, load)
+    write_whole(RESULTS_MD, updated_rows(page, figures))
     with open(README_MD) as f:
         readme = f.read()
     begin, end = (readme.index(mark) for mark in README_MARKS)
-    write_whole(README_MD, readme[:begin]
-                + updated_rows(readme[begin:end], figures, summary_only=True) + readme[end:])
-
-
-def write_readme_summary(figures, started, load):
-    with open(README_MD) as f:
-        text = f.read()
-    begin, end = (text.index(mark) for mark in README_MARKS)
-    summary = (f"{README_MARKS[0]}\nOne run on {started:%Y-%m-%d}, load average {load:.1f} on "
-               f"{os.cpu_count()} cores (the full table: [bench/results.md](bench/results.md)):\n\n"
-               f"{table(figures, summary_only=True)}\n")
-    write_whole(README_MD, text[:begin] + summary + text[end:])
+    summary = whole_run_summary(started, load) if whole_run else readme[begin:end]
+    write_whole(README_MD, readme[:begin] + updated_rows(summary, figures, summary_only=True)
+                + readme[end:])
 
 
 def plot(figures):
@@ -768,17 +772,13 @@ def main():
     subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
                    stdout=subprocess.DEVNULL)
     figures = take_figures(build, groups)
-    if groups != GROUPS:
-        update_results(command, figures, started, load)
-        print("\n".join(filter(None, (row(m, figures) for m in MEASURES))))
-        print(f"\nupdated: {os.path.relpath(RESULTS_MD)}, the summary in "
-              f"{os.path.relpath(README_MD)}")
-        return 0
-    plot(figures)
-    write_results(command, figures, started, load, time.monotonic() - started_wall)
-    write_readme_summary(figures, started, load)
-    print(table(figures))
-    print(f"\nwritten: {os.path.relpath(RESULTS_MD)}, {os.path.relpath(PLOT_PNG)}, "
+    whole_run = groups == GROUPS
+    if whole_run:
+        plot(figures)
+    write_figures(command, figures, started, load, time.monotonic() - started_wall, whole_run)
+    print(updated_rows(TABLE_HEAD, figures))
+    print(f"\nwritten: {os.path.relpath(RESULTS_MD)}"
+          f"{', ' + os.path.relpath(PLOT_PNG) if whole_run else ''}, "
           f"the summary in {os.path.relpath(README_MD)}")
     return 0
 
