@@ -16,7 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo -- "$0" "$@"
 fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-session="$repo/tests/e2e/chroot_session.py"
+session="$repo/scripts/chroot_session.py"
 # Installing the build tools and building, on a busy machine.
 run_timeout=2400
 package_timeout=1200

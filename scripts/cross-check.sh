@@ -136,7 +136,7 @@ main() {
     chmod +x "$wrappers/$arch/rollwheel"
     programs+=("$wrappers/$arch/rollwheel")
   done
-  PYTHONPATH=tests/e2e python3 scripts/cross_pictures.py "$reference" "${programs[@]}"
+  python3 scripts/cross_pictures.py "$reference" "${programs[@]}"
 }
 
 main "$@"

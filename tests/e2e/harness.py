@@ -92,6 +92,13 @@ OUTSIDE_COPY_PIXELS = [
     ((250, 250), WHITE, "centre of the fixed circle"),
 ]
 
+def wrong_startup_pixels(picture):
+    """The rows of STARTUP_COPY_PIXELS that picture does not show, each with
+    the colour it shows instead."""
+    return [(x, y, picture.pixel(x, y), colour, where)
+            for (x, y), colour, where in STARTUP_COPY_PIXELS if picture.pixel(x, y) != colour]
+
+
 ALARMING_STDERR = re.compile(
     r"error|warning|critical|fatal|abort|terminat|exception|segmentation|"
     r"sanitizer|leak|QStandardPaths|core dumped|cannot|could not|failed",

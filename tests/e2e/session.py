@@ -245,12 +245,18 @@ class Session:
         poll(check, timeout, 0.1)
         return last[0]
 
-    def frame_position(self, wid):
-        """Screen position of the window's frame (client position minus the
-        frame extents the window manager reports)."""
+    def frame_box(self, wid):
+        """(left, top, right, bottom), right and bottom exclusive, of the
+        window on the screen with the frame extents the window manager
+        reports (none without one)."""
         info = self.x.geometry(wid)
-        extents = self.x.cardinals(int(wid), "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
-        return info["x"] - extents[0], info["y"] - extents[2]
+        left, right, top, bottom = self.x.cardinals(wid, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        return (info["x"] - left, info["y"] - top,
+                info["x"] + info["width"] + right, info["y"] + info["height"] + bottom)
+
+    def frame_position(self, wid):
+        """Screen position of the window's frame."""
+        return self.frame_box(wid)[:2]
 
     def close_window(self, wid):
         """A normal close request through the window manager (WM_DELETE_WINDOW)."""
