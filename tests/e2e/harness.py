@@ -92,6 +92,7 @@ OUTSIDE_COPY_PIXELS = [
     ((250, 250), WHITE, "centre of the fixed circle"),
 ]
 
+
 def wrong_startup_pixels(picture):
     """The rows of STARTUP_COPY_PIXELS that picture does not show, each with
     the colour it shows instead."""
