@@ -155,8 +155,8 @@ class Start(RollwheelTestCase):
         first_seen = app.wait_for_capture(lambda p: p.count(DARK_BLUE) > 0, timeout=30,
                                           interval=0.01)
         rolling = first_seen.picture
-        # The roll began at the latest when the capture that first showed it
-        # began: its picture may be from any moment of the capture.
+        # Counted from the earliest moment that capture may show (its
+        # beginning), the roll's frames less the one seen are still to come.
         started = first_seen.begun
         self.assertGreater(rolling.count(DARK_BLUE), 0, "the roll did not start")
 
