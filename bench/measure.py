@@ -106,20 +106,6 @@ def context_switches(pid):
         int(line.split()[1]) for line in text.splitlines() if "ctxt_switches" in line))
 
 
-class WakeUpMeter:
-    """Wake-ups per second of a process over an interval of wall time."""
-
-    def __init__(self, pid):
-        self.pid = pid
-        self.wall = time.monotonic()
-        self.switches = context_switches(pid)
-
-    def read(self):
-        wall = time.monotonic() - self.wall
-        switches = context_switches(self.pid) - self.switches
-        return {"wall_s": wall, "context_switches": switches, "per_s": switches / wall}
-
-
 def cpu_per_frame_us(meter_reading, frames):
     """Process CPU (all threads, schedstat) per frame, in microseconds."""
     return 1e6 * meter_reading["sched_cpu_s"] / frames
@@ -130,21 +116,25 @@ def cpu_per_paced_frame_us(meter_reading):
     return cpu_per_frame_us(meter_reading, meter_reading["wall_s"] / FRAME_SECONDS)
 
 
-class CpuMeter:
-    """CPU time of a process over an interval of wall time."""
+class ProcessMeter:
+    """CPU time and wake-ups of a process over an interval of wall time."""
 
     def __init__(self, pid):
         self.pid = pid
         self.wall = time.monotonic()
         self.stat = cpu_seconds(pid)
         self.run = run_seconds(pid)
+        self.switches = context_switches(pid)
 
     def read(self):
         wall = time.monotonic() - self.wall
         stat = cpu_seconds(self.pid) - self.stat
         run = run_seconds(self.pid) - self.run
+        switches = context_switches(self.pid) - self.switches
         return {"wall_s": wall, "stat_cpu_s": stat, "stat_percent": 100 * stat / wall,
-                "sched_cpu_s": run, "sched_percent": 100 * run / wall}
+                "sched_cpu_s": run, "sched_percent": 100 * run / wall,
+                "wakeups": {"wall_s": wall, "context_switches": switches,
+                            "per_s": switches / wall}}
 
 
 # ------------------------------------------------------------------ statistics
@@ -227,11 +217,10 @@ def measure_program_cpu(build, session):
         time.sleep(max(0.0, spawned + 1.6 - time.monotonic()))
         app.click_control("Setting")
         time.sleep(0.5)
-        idle_meter, wake_meter = CpuMeter(pid), WakeUpMeter(pid)
+        idle_meter = ProcessMeter(pid)
         time.sleep(IDLE_SECONDS)
         idle = idle_meter.read()
-        idle["wakeups"] = wake_meter.read()
-        animation_meter = CpuMeter(pid)
+        animation_meter = ProcessMeter(pid)
         app.click_control("Start")
         time.sleep(max(0.0, animation_meter.wall + ANIMATION_WINDOW - time.monotonic()))
         animation = animation_meter.read()
@@ -260,7 +249,7 @@ def measure_floor_cpu(build, session, square, without_shared_memory):
     try:
         session.wait_for_window(FLOOR_TITLE, 10, 0.01)
         time.sleep(1.0)
-        meter = CpuMeter(floor.pid)
+        meter = ProcessMeter(floor.pid)
         time.sleep(ANIMATION_WINDOW)
         animation = meter.read()
         return cpu_per_paced_frame_us(animation)
@@ -291,11 +280,10 @@ def measure_peer(session):
         if peer.stdout.readline().strip() != "shown":
             raise HarnessError("the matplotlib peer did not show its scene")
         time.sleep(0.5)
-        idle_meter, wake_meter = CpuMeter(peer.pid), WakeUpMeter(peer.pid)
+        idle_meter = ProcessMeter(peer.pid)
         time.sleep(IDLE_SECONDS)
         idle = idle_meter.read()
-        idle["wakeups"] = wake_meter.read()
-        animation_meter = CpuMeter(peer.pid)
+        animation_meter = ProcessMeter(peer.pid)
         peer.stdin.write("start\n")
         peer.stdin.flush()
         if peer.stdout.readline().strip() != "done":
@@ -386,7 +374,7 @@ def measure_frame_bench(build):
 def measured_roll(app):
     """CPU per frame over ANIMATION_WINDOW seconds of a 300-frame roll at 20
     ms per frame (schedstat, all threads), then the roll's end."""
-    meter = CpuMeter(app.process.pid)
+    meter = ProcessMeter(app.process.pid)
     app.click_control("Start")
     time.sleep(max(0.0, meter.wall + ANIMATION_WINDOW - time.monotonic()))
     reading = meter.read()
