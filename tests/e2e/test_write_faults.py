@@ -15,7 +15,6 @@ import shutil
 
 from design import DARK_BLUE, GREEN
 from harness import STARTUP_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS, RollwheelTestCase, main
-from session import poll
 
 # The largest file the program may write in the rows that fill the disk:
 # less than the picture as a PNG, and than a roll as a GIF (about 140 KiB),
