@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the check scripts share; sourced (bash).
 
 # A line saying what the script does next, with the time.
