@@ -37,7 +37,7 @@ E2E_DIR = os.path.join(REPO_DIR, "tests", "e2e")
 sys.path.insert(0, E2E_DIR)  # the end-to-end harness's session and designed values
 
 from design import DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
-from harness import Rollwheel  # noqa: E402
+from harness import Rollwheel, status_kib  # noqa: E402
 from session import HarnessError, Session, poll  # noqa: E402
 from xclient import stop_process  # noqa: E402
 
@@ -54,7 +54,6 @@ ANIMATION_WINDOW = 5.9           # seconds of the ~6 s animation measured from o
 FRAME_SECONDS = 0.020            # the trackbar's fastest position: 20 ms per frame
 PACED_INTERVALS_MS = (20, 100)   # trackbar positions 1 and 5
 PEER_FRAMES = 300
-ROLL_FRAMES = 300                # the start-up values' roll: 100 R / r
 EXTRAS_ROUNDS = 5                # plain, traced and recorded rolls, interleaved
 LONG_ROLL_WHEEL = "0.1"          # r for 100 R / r = 3,000 frames with R = 3
 LONG_ROLL_FRAMES = 3000
@@ -73,59 +72,38 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLK_TCK  # fields 14 and 15
 
 
-def run_seconds(pid):
-    """Time on CPU of all threads of the process (schedstat, nanoseconds)."""
+def threads_sum(pid, file_name, count):
+    """The sum of count(text) over the file /proc/PID/task/TID/file_name of
+    every thread; a thread that ends meanwhile counts nothing."""
     total = 0
     for tid in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                total += int(f.read().split()[0])
-        except (OSError, ValueError, IndexError):
-            pass
-    return total / 1e9
-
-
-def vm_hwm_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    raise RuntimeError(f"no VmHWM for {pid}")
-
-
-def memory_kib(pid):
-    """{VmRSS, RssAnon (the heap and other anonymous memory), RssFile} in KiB."""
-    wanted = ("VmRSS", "RssAnon", "RssFile")
-    with open(f"/proc/{pid}/status") as f:
-        fields = dict(line.split(":", 1) for line in f if line.split(":", 1)[0] in wanted)
-    return {name: int(fields[name].split()[0]) for name in wanted}
-
-
-def context_switches(pid):
-    """Voluntary and involuntary context switches of all threads: each one
-    is a wake-up of some thread of the process."""
-    total = 0
-    for tid in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{tid}/status") as f:
-                total += sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
+            with open(f"/proc/{pid}/task/{tid}/{file_name}") as f:
+                total += count(f.read())
         except (OSError, ValueError, IndexError):
             pass
     return total
 
 
-class WakeUpMeter:
-    """Wake-ups per second of a process over an interval of wall time."""
+def run_seconds(pid):
+    """Time on CPU of all threads of the process (schedstat, nanoseconds)."""
+    return threads_sum(pid, "schedstat", lambda text: int(text.split()[0])) / 1e9
 
-    def __init__(self, pid):
-        self.pid = pid
-        self.wall = time.monotonic()
-        self.switches = context_switches(pid)
 
-    def read(self):
-        wall = time.monotonic() - self.wall
-        switches = context_switches(self.pid) - self.switches
-        return {"wall_s": wall, "context_switches": switches, "per_s": switches / wall}
+def vm_hwm_kib(pid):
+    return status_kib(pid, "VmHWM")["VmHWM"]
+
+
+def memory_kib(pid):
+    """{VmRSS, RssAnon (the heap and other anonymous memory), RssFile} in KiB."""
+    return status_kib(pid, "VmRSS", "RssAnon", "RssFile")
+
+
+def context_switches(pid):
+    """Voluntary and involuntary context switches of all threads: each one
+    is a wake-up of some thread of the process."""
+    return threads_sum(pid, "status", lambda text: sum(
+        int(line.split()[1]) for line in text.splitlines() if "ctxt_switches" in line))
 
 
 def cpu_per_frame_us(meter_reading, frames):
@@ -138,21 +116,25 @@ def cpu_per_paced_frame_us(meter_reading):
     return cpu_per_frame_us(meter_reading, meter_reading["wall_s"] / FRAME_SECONDS)
 
 
-class CpuMeter:
-    """CPU time of a process over an interval of wall time."""
+class ProcessMeter:
+    """CPU time and wake-ups of a process over an interval of wall time."""
 
     def __init__(self, pid):
         self.pid = pid
         self.wall = time.monotonic()
         self.stat = cpu_seconds(pid)
         self.run = run_seconds(pid)
+        self.switches = context_switches(pid)
 
     def read(self):
         wall = time.monotonic() - self.wall
         stat = cpu_seconds(self.pid) - self.stat
         run = run_seconds(self.pid) - self.run
+        switches = context_switches(self.pid) - self.switches
         return {"wall_s": wall, "stat_cpu_s": stat, "stat_percent": 100 * stat / wall,
-                "sched_cpu_s": run, "sched_percent": 100 * run / wall}
+                "sched_cpu_s": run, "sched_percent": 100 * run / wall,
+                "wakeups": {"wall_s": wall, "context_switches": switches,
+                            "per_s": switches / wall}}
 
 
 # ------------------------------------------------------------------ statistics
@@ -235,11 +217,10 @@ def measure_program_cpu(build, session):
         time.sleep(max(0.0, spawned + 1.6 - time.monotonic()))
         app.click_control("Setting")
         time.sleep(0.5)
-        idle_meter, wake_meter = CpuMeter(pid), WakeUpMeter(pid)
+        idle_meter = ProcessMeter(pid)
         time.sleep(IDLE_SECONDS)
         idle = idle_meter.read()
-        idle["wakeups"] = wake_meter.read()
-        animation_meter = CpuMeter(pid)
+        animation_meter = ProcessMeter(pid)
         app.click_control("Start")
         time.sleep(max(0.0, animation_meter.wall + ANIMATION_WINDOW - time.monotonic()))
         animation = animation_meter.read()
@@ -268,7 +249,7 @@ def measure_floor_cpu(build, session, square, without_shared_memory):
     try:
         session.wait_for_window(FLOOR_TITLE, 10, 0.01)
         time.sleep(1.0)
-        meter = CpuMeter(floor.pid)
+        meter = ProcessMeter(floor.pid)
         time.sleep(ANIMATION_WINDOW)
         animation = meter.read()
         return cpu_per_paced_frame_us(animation)
@@ -299,11 +280,10 @@ def measure_peer(session):
         if peer.stdout.readline().strip() != "shown":
             raise HarnessError("the matplotlib peer did not show its scene")
         time.sleep(0.5)
-        idle_meter, wake_meter = CpuMeter(peer.pid), WakeUpMeter(peer.pid)
+        idle_meter = ProcessMeter(peer.pid)
         time.sleep(IDLE_SECONDS)
         idle = idle_meter.read()
-        idle["wakeups"] = wake_meter.read()
-        animation_meter = CpuMeter(peer.pid)
+        animation_meter = ProcessMeter(peer.pid)
         peer.stdin.write("start\n")
         peer.stdin.flush()
         if peer.stdout.readline().strip() != "done":
@@ -391,30 +371,14 @@ def measure_frame_bench(build):
 
 
 # ------------------------------------------------------------------ 5
-def roll_to_end(app, started, frames):
-    """Waits until a roll of frames started at started (monotonic) has
-    ended: not before its frames' time, and then the picture still for half
-    a second."""
-    time.sleep(max(0.0, started + frames * FRAME_SECONDS - time.monotonic()))
-    last = [app.capture()]
-
-    def still():
-        time.sleep(0.5)
-        shot = app.capture()
-        same, last[0] = shot == last[0], shot
-        return same
-    if not poll(still, 120, 0):
-        raise HarnessError("the roll did not end")
-
-
 def measured_roll(app):
     """CPU per frame over ANIMATION_WINDOW seconds of a 300-frame roll at 20
     ms per frame (schedstat, all threads), then the roll's end."""
-    meter = CpuMeter(app.process.pid)
+    meter = ProcessMeter(app.process.pid)
     app.click_control("Start")
     time.sleep(max(0.0, meter.wall + ANIMATION_WINDOW - time.monotonic()))
     reading = meter.read()
-    roll_to_end(app, meter.wall, ROLL_FRAMES)
+    app.wait_for_roll_end()
     return cpu_per_paced_frame_us(reading)
 
 
@@ -467,9 +431,8 @@ def long_roll_memory(build, session, traced_and_recorded):
             path = ask_for_recording(app, "long.gif")
         time.sleep(0.5)
         figures["asked"] = memory_kib(app.process.pid)
-        started = time.monotonic()
         app.click_control("Start")
-        roll_to_end(app, started, LONG_ROLL_FRAMES)
+        app.wait_for_roll_end(timeout=LONG_ROLL_FRAMES * FRAME_SECONDS + 120)
         time.sleep(0.5)
         figures["rolled"] = memory_kib(app.process.pid)
         if path:
@@ -639,20 +602,14 @@ def row(m, figures):
     return f"| {m.what} | {m.shown.format(value)} | {peer} | {target} |"
 
 
-def table(figures, summary_only=False):
-    """The measures as a Markdown table."""
-    lines = ["| Measure | rollwheel | matplotlib peer | Target (rollwheel) |",
-             "| --- | --- | --- | --- |"]
-    for m in MEASURES:
-        if summary_only and not m.summary:
-            continue
-        lines.append(row(m, figures))
-    return "\n".join(lines)
+TABLE_HEAD = ("| Measure | rollwheel | matplotlib peer | Target (rollwheel) |\n"
+              "| --- | --- | --- | --- |")
 
 
 def updated_rows(text, figures, summary_only=False):
     """text with the lines of the measures whose figures were taken put in
-    place of their old lines, or after the table's last line."""
+    place of their old lines, or after the table's last line (an empty
+    table: TABLE_HEAD)."""
     lines = text.split("\n")
     for m in MEASURES:
         line = row(m, figures)
@@ -685,8 +642,9 @@ def write_whole(path, text):
     os.replace(path + ".new", path)
 
 
-def write_results(command, figures, started, load, seconds):
-    write_whole(RESULTS_MD, f"""# rollwheel performance figures
+def whole_run_page(command, figures, started, load, seconds):
+    """results.md of a run of every group, its table still empty."""
+    return f"""# rollwheel performance figures
 
 Written by `{command}` (from the repository root) on {started:%Y-%m-%d %H:%M},
 in {seconds:.0f} s; {machine_description()}; load average {load:.2f} at the
@@ -695,38 +653,47 @@ no window manager. How each figure is taken: the measure_* functions of
 bench/measure.py. Figures, not tests: the cores are shared and noisy, so read
 medians and percentiles.
 
-{table(figures)}
+{TABLE_HEAD}
 
 ![Frame periods at 20 ms and 100 ms per frame](frame-periods.png)
-""")
+"""
 
 
-def update_results(command, figures, started, load):
-    """Puts the rows of a run of some groups into bench/results.md and the
-    README's summary, with a note of when they were taken."""
+def noted_page(command, started, load):
+    """results.md as it stands, with a note of when a run of some groups
+    took their rows again (in place of an older note of the same run)."""
     with open(RESULTS_MD) as f:
-        text = updated_rows(f.read(), figures)
+        lines = f.read().split("\n")
     note = f"Rows taken again by `{command}`"
-    kept = [line for line in text.split("\n") if not line.startswith(note)]
+    kept = [line for line in lines if not line.startswith(note)]
     at = kept.index(next(line for line in kept if line.startswith("| Measure |")))
     kept[at:at] = [f"{note} on {started:%Y-%m-%d %H:%M}, load average {load:.2f} at the "
                    "start.", ""]
-    write_whole(RESULTS_MD, "\n".join(kept))
+    return "\n".join(kept)
+
+
+def whole_run_summary(started, load):
+    """README's summary of a run of every group, its table still empty."""
+    return (f"{README_MARKS[0]}\nOne run on {started:%Y-%m-%d}, load average {load:.1f} on "
+            f"{os.cpu_count()} cores (the full table: [bench/results.md](bench/results.md)):\n\n"
+            f"{TABLE_HEAD}\n")
+
+
+def write_figures(command, figures, started, load, seconds, whole_run):
+    """Puts the rows of the figures taken into bench/results.md and into the
+    summary in README.md: into fresh ones after a run of every group, into
+    the ones there after a run of some."""
+    if whole_run:
+        page = whole_run_page(command, figures, started, load, seconds)
+    else:
+        page = noted_page(command, started, load)
+    write_whole(RESULTS_MD, updated_rows(page, figures))
     with open(README_MD) as f:
         readme = f.read()
     begin, end = (readme.index(mark) for mark in README_MARKS)
-    write_whole(README_MD, readme[:begin]
-                + updated_rows(readme[begin:end], figures, summary_only=True) + readme[end:])
-
-
-def write_readme_summary(figures, started, load):
-    with open(README_MD) as f:
-        text = f.read()
-    begin, end = (text.index(mark) for mark in README_MARKS)
-    summary = (f"{README_MARKS[0]}\nOne run on {started:%Y-%m-%d}, load average {load:.1f} on "
-               f"{os.cpu_count()} cores (the full table: [bench/results.md](bench/results.md)):\n\n"
-               f"{table(figures, summary_only=True)}\n")
-    write_whole(README_MD, text[:begin] + summary + text[end:])
+    summary = whole_run_summary(started, load) if whole_run else readme[begin:end]
+    write_whole(README_MD, readme[:begin] + updated_rows(summary, figures, summary_only=True)
+                + readme[end:])
 
 
 def plot(figures):
@@ -793,17 +760,13 @@ def main():
     subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
                    stdout=subprocess.DEVNULL)
     figures = take_figures(build, groups)
-    if groups != GROUPS:
-        update_results(command, figures, started, load)
-        print("\n".join(filter(None, (row(m, figures) for m in MEASURES))))
-        print(f"\nupdated: {os.path.relpath(RESULTS_MD)}, the summary in "
-              f"{os.path.relpath(README_MD)}")
-        return 0
-    plot(figures)
-    write_results(command, figures, started, load, time.monotonic() - started_wall)
-    write_readme_summary(figures, started, load)
-    print(table(figures))
-    print(f"\nwritten: {os.path.relpath(RESULTS_MD)}, {os.path.relpath(PLOT_PNG)}, "
+    whole_run = groups == GROUPS
+    if whole_run:
+        plot(figures)
+    write_figures(command, figures, started, load, time.monotonic() - started_wall, whole_run)
+    print(updated_rows(TABLE_HEAD, figures))
+    print(f"\nwritten: {os.path.relpath(RESULTS_MD)}"
+          f"{', ' + os.path.relpath(PLOT_PNG) if whole_run else ''}, "
           f"the summary in {os.path.relpath(README_MD)}")
     return 0
 

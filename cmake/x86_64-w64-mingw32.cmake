@@ -1,13 +1,8 @@
-# Windows x64 with Debian's MinGW-w64 (the POSIX thread model, for
-# std::thread), against the Qt that scripts/build-windows-qt.sh builds from
-# Debian's sources (ROLLWHEEL_WINDOWS_QT, or that script's folder for this
-# machine's compiler and Qt); programs and tests run under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(ROLLWHEEL_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${ROLLWHEEL_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ROLLWHEEL_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${ROLLWHEEL_TRIPLET}-windres)
+# Windows x64 with Debian's MinGW-w64 (mingw-w64.cmake), against the Qt
+# that scripts/build-windows-qt.sh builds from Debian's sources
+# (ROLLWHEEL_WINDOWS_QT, or that script's folder for this machine's compiler
+# and Qt); programs and tests run under Wine.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ROLLWHEEL_WINDOWS_QT)
 if(NOT ROLLWHEEL_WINDOWS_QT)
@@ -24,5 +19,4 @@ endif()
 set(CMAKE_FIND_ROOT_PATH /usr/${ROLLWHEEL_TRIPLET} ${ROLLWHEEL_WINDOWS_QT})
 include(${CMAKE_CURRENT_LIST_DIR}/host-tools.cmake)
 
-# Debian 12 has no wine64 command on the path.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine.sh)

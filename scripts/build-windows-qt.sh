@@ -149,16 +149,13 @@ unpack_source() {
   echo "$work/src/$name"
 }
 
-# A toolchain file for MinGW that finds libraries and packages in MinGW's
-# folder and in ROOT, the prefix being built; prints its path.
+# A toolchain file for MinGW (the program's compilers: cmake/mingw-w64.cmake)
+# that finds libraries and packages in MinGW's folder and in ROOT, the prefix
+# being built; prints its path.
 write_toolchain() {
   local root=$1
   cat >"$work/toolchain.cmake" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $cc)
-set(CMAKE_CXX_COMPILER $cxx)
-set(CMAKE_RC_COMPILER $triplet-windres)
+include($PWD/cmake/mingw-w64.cmake)
 set(CMAKE_FIND_ROOT_PATH /usr/$triplet $root)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

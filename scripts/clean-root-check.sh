@@ -16,7 +16,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo -- "$0" "$@"
 fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-session="$repo/tests/e2e/chroot_session.py"
+. "$repo/scripts/common.sh"
+session="$repo/scripts/chroot_session.py"
 # Installing the build tools and building, on a busy machine.
 run_timeout=2400
 package_timeout=1200
@@ -46,20 +47,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-log() { printf '\n== %s: %s\n' "$(date +%T)" "$*"; }
-
 # The apt sources this machine is configured with.
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  if [ -s "$file" ]; then sources+=("$file"); fi
-done
-[ ${#sources[@]} -gt 0 ] || { echo "clean-root: no apt sources in /etc/apt" >&2; exit 1; }
+read_apt_sources
 
 # A fresh base system with what a chroot needs to run programs and apt.
 make_root() {
   local root="$1"
   log "building the base system in $root"
-  mmdebstrap --quiet --variant=minbase --mode=root bookworm "$root" "${sources[@]}"
+  mmdebstrap --quiet --variant=minbase --mode=root bookworm "$root" "${apt_sources[@]}"
   mount -t proc proc "$root/proc"
   mounts+=("$root/proc")
   cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"

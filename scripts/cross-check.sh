@@ -9,8 +9,8 @@
 # (build/default/panel/rollwheel, say).  Needs root (mmdebstrap, chroot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-reference=${1:?usage: scripts/cross-check.sh PATH/TO/rollwheel built for this machine}
-[ -x "$reference" ] || { echo "no program at $reference" >&2; exit 1; }
+. scripts/common.sh
+reference=$(reference_program "$@")
 scripts/install-deps.sh cross
 
 targets=(arm64:aarch64-linux-gnu armhf:arm-linux-gnueabihf)
@@ -29,12 +29,7 @@ native_arch=$(dpkg --print-architecture)
 
 # The packages come from this machine's own release and package sources.
 . /etc/os-release
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  if [ -f "$file" ] && grep -q '^[^#[:space:]]' "$file"; then
-    sources+=("$file")
-  fi
-done
+read_apt_sources
 
 # A sysroot is a root of this machine's CPU with the other CPU's packages
 # installed beside (multiarch), as Debian cross-builds its own packages:
@@ -49,7 +44,7 @@ make_sysroot() {
   rm -rf "$sysroot"
   mkdir -p "$(dirname "$sysroot")"
   mmdebstrap --quiet --variant=apt --mode=root --architectures="$native_arch,$arch" \
-             --include="$include" "$VERSION_CODENAME" "$sysroot" "${sources[@]}"
+             --include="$include" "$VERSION_CODENAME" "$sysroot" "${apt_sources[@]}"
   echo "$include" >"$sysroot/.complete"
 }
 
@@ -127,7 +122,7 @@ main() {
     # place in the root.
     mmdebstrap --quiet --variant=extract --mode=root --architectures="$arch" \
                --setup-hook="mkdir -p \"\$1$PWD/${package%/*}\" && cp $package \"\$1$PWD/$package\"" \
-               --include="$PWD/$package" "$VERSION_CODENAME" "$root" "${sources[@]}"
+               --include="$PWD/$package" "$VERSION_CODENAME" "$root" "${apt_sources[@]}"
     mkdir "$wrappers/$arch"
     triplet=$(triplet_of "$arch")
     printf '#!/bin/sh\nexport QT_PLUGIN_PATH=%s\nexec qemu-%s -L %s %s\n' \
@@ -136,7 +131,7 @@ main() {
     chmod +x "$wrappers/$arch/rollwheel"
     programs+=("$wrappers/$arch/rollwheel")
   done
-  PYTHONPATH=tests/e2e python3 scripts/cross_pictures.py "$reference" "${programs[@]}"
+  python3 scripts/cross_pictures.py "$reference" "${programs[@]}"
 }
 
 main "$@"

@@ -19,7 +19,8 @@ import signal
 import sys
 import time
 
-from harness import Rollwheel  # tests/e2e, on PYTHONPATH
+import e2e_tooling  # noqa: F401  (tests/e2e on the import path)
+from harness import Rollwheel
 
 FRAMES = 12
 SLICE_SECONDS = 0.1

@@ -14,12 +14,9 @@
 # (build/default/panel/rollwheel, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-reference=${1:?usage: scripts/windows-check.sh PATH/TO/rollwheel built for this machine}
-[ -x "$reference" ] || { echo "no program at $reference" >&2; exit 1; }
-reference=$(realpath "$reference")
+. scripts/common.sh
+reference=$(reference_program "$@")
 scripts/install-deps.sh windows
-
-log() { printf '\n== %s: %s\n' "$(date +%T)" "$*"; }
 
 log "Qt for Windows"
 qt=$(nice -n 10 scripts/build-windows-qt.sh | tail -n 1)
@@ -31,7 +28,6 @@ zip=$PWD/build/windows/rollwheel-$version-windows-x64.zip
 setup=$PWD/build/windows/rollwheel-$version-setup.exe
 
 work=$(mktemp -d)
-wine=/usr/lib/wine/wine64  # Debian 12 has no wine64 command
 # Without Wine's .NET and HTML installers, and without its menu builder,
 # which would mirror the Start-menu entry into this machine's own menus and
 # note that in the registry.
@@ -43,15 +39,15 @@ cleanup() {
 }
 trap cleanup EXIT
 log "a fresh Wine prefix"
-"$wine" wineboot --init
+scripts/wine.sh wineboot --init
 wineserver -w
 
 log "core tests under Wine"
 # The test programs find MinGW's runtime DLLs and the libraries built with
 # Qt (MPFR, GMP, giflib) through Wine's PATH; the program in the zip has its
 # own beside it.
-runtime=("/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)"
-         /usr/x86_64-w64-mingw32/lib "$qt/bin")
+mapfile -t runtime < <(scripts/windows-dll-folders.sh "$qt")
+[ ${#runtime[@]} -gt 0 ]
 WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
   ctest --test-dir build/windows -L core --output-on-failure --no-tests=error
 
@@ -59,11 +55,9 @@ WINEPATH=$(printf 'Z:%s;' "${runtime[@]//\//\\}") \
 # under Wine, for the end-to-end harness (in a folder named by TAG); prints
 # its path: start_command EXE TAG
 start_command() {
-  local exe=$1 folder=$work/start-$2
+  local folder=$work/start-$2
   mkdir -p "$folder"
-  printf '#!/bin/sh\nexec %q %q\n' "$PWD/scripts/wine-start.sh" "$exe" >"$folder/rollwheel"
-  chmod +x "$folder/rollwheel"
-  echo "$folder/rollwheel"
+  python3 scripts/wine.py "$1" "$folder"
 }
 
 log "the program from the zip: windows, pictures, fault boxes, Exit"
@@ -71,7 +65,6 @@ mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 unpacked=$(start_command "$work/unpacked/rollwheel-$version-windows-x64/rollwheel.exe" zip)
 touch "$work/before-the-program"
-export PYTHONPATH=$PWD/tests/e2e:$PWD/scripts
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
 ROLLWHEEL_FAULT_ROWS=separate python3 tests/e2e/test_fault_table.py "$unpacked"

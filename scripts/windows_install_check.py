@@ -7,7 +7,7 @@ then a silent uninstall that leaves no file and no registry entry of it.
 Wine's user is an administrator, so this installs for all users (the
 per-user install is the same installer with the current user's folders).
 
-Usage: PYTHONPATH=tests/e2e:scripts windows_install_check.py REFERENCE_PROGRAM SETUP.exe
+Usage: python3 scripts/windows_install_check.py REFERENCE_PROGRAM SETUP.exe
 """
 
 import os

@@ -5,7 +5,7 @@ that a click on Start begins, cut to the region of both windows.  Wine draws
 the windows' frames itself (its X11 driver's "Managed" set to N in the Wine
 prefix of WINEPREFIX), as Windows would.
 
-Usage: PYTHONPATH=tests/e2e windows_screenshots.py PATH/TO/rollwheel.exe [DOCS_FOLDER]
+Usage: python3 scripts/windows_screenshots.py PATH/TO/rollwheel.exe [DOCS_FOLDER]
 """
 
 import os
@@ -14,15 +14,16 @@ import sys
 import tempfile
 import time
 
-from actions import control_point  # tests/e2e, on PYTHONPATH
+import e2e_tooling  # noqa: F401  (tests/e2e on the import path)
+from actions import control_point
 from design import DRAWING_SIZE
 from harness import Rollwheel
+from make_screenshot import shoot
 from wine import WINE, write_start_command
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
-MARGIN = 8  # pixels of desktop around the windows
 
 
 def wine_draws_frames(yes):
@@ -38,7 +39,7 @@ def frame_offset(app):
     """Where the client area starts within a window's X window: Wine's
     frame around the drawing window's 500 x 500 pixels (the panel's frame
     is the same)."""
-    info = app.window_info(app.drawing)
+    info = app.x.geometry(app.drawing)
     border = (info["width"] - DRAWING_SIZE[0]) // 2
     return border, info["height"] - DRAWING_SIZE[1] - border
 
@@ -48,22 +49,6 @@ def click(app, name):
     x, y = control_point(name)
     left, top = frame_offset(app)
     app.click(app.panel, x + left, y + top)
-
-
-def shoot(app, output):
-    """The screen's region that holds both windows with their frames."""
-    boxes = []
-    for wid in (app.panel, app.drawing):
-        info = app.window_info(wid)
-        boxes.append((info["x"], info["y"], info["x"] + info["width"], info["y"] + info["height"]))
-    left = max(0, min(b[0] for b in boxes) - MARGIN)
-    top = max(0, min(b[1] for b in boxes) - MARGIN)
-    right = max(b[2] for b in boxes) + MARGIN
-    bottom = max(b[3] for b in boxes) + MARGIN
-    # -strip: no time stamps, so the same picture gives the same file.
-    app.run(["import", "-silent", "-window", "root", "-crop",
-             f"{right - left}x{bottom - top}+{left}+{top}", "+repage", "-strip", output])
-    print(f"{output}: {right - left} x {bottom - top} pixels")
 
 
 def main():

@@ -7,4 +7,4 @@
 # Usage: scripts/wine-start.sh PROGRAM.exe [ARGUMENT...], with WINEPREFIX set
 wineserver -k 2>/dev/null
 wineserver -w
-exec /usr/lib/wine/wine64 "$@"
+exec "$(dirname "$0")/wine.sh" "$@"

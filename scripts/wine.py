@@ -1,9 +1,15 @@
-"""Wine as the Windows checks use it (Python standard library only)."""
+"""Wine as the Windows checks use it (Python standard library only).
+
+    python3 scripts/wine.py PROGRAM.exe FOLDER   writes FOLDER/rollwheel,
+                                                 prints its path
+"""
 
 import os
+import sys
 
-WINE = "/usr/lib/wine/wine64"  # Debian 12 has no wine64 command
-WINE_START = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine-start.sh")
+HERE = os.path.dirname(os.path.abspath(__file__))
+WINE = os.path.join(HERE, "wine.sh")
+WINE_START = os.path.join(HERE, "wine-start.sh")
 
 
 def write_start_command(exe, folder):
@@ -15,3 +21,9 @@ def write_start_command(exe, folder):
         f.write(f"#!/bin/sh\nexec {WINE_START} '{exe}'\n")
     os.chmod(start, 0o755)
     return start
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    print(write_start_command(*sys.argv[1:]))

@@ -9,9 +9,9 @@ folder=$1 program=$2 qt=$3
 shift 3
 triplet=x86_64-w64-mingw32
 
-# Where the DLLs come from: the Qt build (with the libraries built beside
-# it), then MinGW's runtime (C++ library, GCC's support, threads).
-search=("$qt/bin" "/usr/lib/gcc/$triplet/$("$triplet-g++-posix" -dumpversion)" "/usr/$triplet/lib")
+# Where the DLLs come from, in the order they are looked for.
+mapfile -t search < <("$(dirname "$0")/../../scripts/windows-dll-folders.sh" "$qt")
+[ ${#search[@]} -gt 0 ]
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
 work=$(mktemp -d "$folder.partial.XXXXXX")

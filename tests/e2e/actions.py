@@ -7,6 +7,7 @@ Python standard library only.
 
 import subprocess
 import time
+from collections import namedtuple
 
 from design import CONTROLS, DARK_BLUE, DIRECTION_LABEL_AREA
 from picture import Picture
@@ -46,6 +47,18 @@ def _message_point(picture):
             if max(picture.pixel(x, y)) < 90:
                 return x, y
     return None
+
+
+class Capture(namedtuple("Capture", "picture begun done")):
+    """A capture with the span of time.monotonic() it was taken in: its
+    picture may show the screen at any moment from begun to done, so a time
+    judged from captures takes the end of that span that holds for every
+    such moment."""
+
+
+# A capture of watch_animation: its span from the watch's start, its dark
+# blue pixels, and whether it equals the picture before the roll.
+Watched = namedtuple("Watched", "begun done dark_blue same")
 
 
 class PanelUser:
@@ -109,14 +122,14 @@ class PanelUser:
         it; the file goes into the program's folder, which no other name
         there begins like (no completion list takes the Return).  Returns
         the file's path."""
-        dialog = poll(lambda: self.session.window_id(title), 20, 0.1)
+        dialog = poll(lambda: self.session.x.find_window(title), 20, 0.1)
         if dialog is None:
             raise HarnessError(f"no dialog {title!r}")
         self.focus(dialog)
         self.key("ctrl+a")
         self.session.run(["xdotool", "type", "--delay", "20", "--", name])
         self.key("Return")
-        if not poll(lambda: self.session.window_id(title) is None, 20, 0.1):
+        if not poll(lambda: self.session.x.find_window(title) is None, 20, 0.1):
             raise HarnessError(f"the dialog {title!r} stayed open")
         return self.session.log_path(name)
 
@@ -128,16 +141,26 @@ class PanelUser:
         shot = self.session.x.capture(int(self.drawing if wid is None else wid))
         return Picture(*shot) if shot else None
 
-    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
-        """Captures until predicate(picture) holds or timeout; the last capture."""
+    def timed_capture(self, wid=None):
+        """A Capture of the drawing window (or of wid); its picture may be None."""
+        begun = time.monotonic()
+        picture = self.capture(wid)
+        return Capture(picture, begun, time.monotonic())
+
+    def wait_for_capture(self, predicate, timeout=30, interval=0.1, wid=None):
+        """Timed captures until predicate(picture) holds or timeout; the last one."""
         last = [None]
 
         def check():
-            last[0] = self.capture(wid)
-            return last[0] is not None and predicate(last[0])
+            last[0] = self.timed_capture(wid)
+            return last[0].picture is not None and predicate(last[0].picture)
 
         poll(check, timeout, interval)
         return last[0]
+
+    def wait_for_picture(self, predicate, timeout=30, interval=0.1, wid=None):
+        """Captures until predicate(picture) holds or timeout; the last capture."""
+        return self.wait_for_capture(predicate, timeout, interval, wid).picture
 
     def _direction_label(self):
         picture = self.capture(self.panel)
@@ -158,51 +181,72 @@ class PanelUser:
         if not poll(lambda: self._direction_label() == before, timeout, 0.05):
             raise HarnessError(f"the direction label did not change back within {timeout} s")
 
+    def wait_for_roll_end(self, timeout=120):
+        """After a click on Start: returns the picture once the roll has
+        ended, whether or not its wheel (dark blue) was ever captured.
+
+        Every picture of a roll shows its wheel.  A picture without it after
+        the program has handled the click (wait_until_idle) is therefore
+        the roll's end; one taken before may only precede the roll."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.wait_for_picture(lambda p: not p.count(DARK_BLUE),
+                                  max(0.0, deadline - time.monotonic()), 0.05)
+            self.wait_until_idle()
+            final = self.capture()
+            if final is not None and not final.count(DARK_BLUE):
+                return final
+        raise HarnessError(f"the roll did not end within {timeout} s")
+
     def watch_animation(self, before, timeout=20, still=1.0):
         """Captures the drawing window after a Start until the animation is
         over: the picture has changed (a frame was seen) and has then stayed
         equal to before for still seconds.  Returns a dict:
 
-          frames:  [(seconds since the call, dark blue pixels, equal to before)]
-          dark_blue_seen, ended (bool), end (seconds until the first capture
-          equal to before after the last changed one), final (last capture).
+          frames:  [Watched (span in seconds since the call, dark blue
+                   pixels, equal to before)]
+          dark_blue_seen, ended (bool), final (last capture), and the span
+          in which the roll ended: ended_after (when the last changed
+          capture began) and ended_by (when the first capture equal to
+          before after it was done), both None until it ended.
         """
         start = time.monotonic()
         frames = []
-        changed_at = None
-        equal_since = None
+        last_changed = None
+        first_equal = None
         final = None
         while time.monotonic() - start < timeout:
-            picture = self.capture()
-            now = time.monotonic() - start
-            if picture is None:
+            shot = self.timed_capture()
+            if shot.picture is None:
                 time.sleep(0.05)
                 continue
-            final = picture
-            same = picture == before
-            frames.append((now, picture.count(DARK_BLUE), same))
-            if not same:
-                changed_at = now
-                equal_since = None
-            elif changed_at is not None:
-                if equal_since is None:
-                    equal_since = now
-                elif now - equal_since >= still:
+            final = shot.picture
+            watched = Watched(shot.begun - start, shot.done - start, final.count(DARK_BLUE),
+                              final == before)
+            frames.append(watched)
+            if not watched.same:
+                last_changed = watched
+                first_equal = None
+            elif last_changed is not None:
+                if first_equal is None:
+                    first_equal = watched
+                elif watched.done - first_equal.done >= still:
                     break
             time.sleep(0.05)
-        ended = equal_since is not None and frames[-1][0] - equal_since >= still
+        ended = first_equal is not None and frames[-1].done - first_equal.done >= still
         return {
             "frames": frames,
-            "dark_blue_seen": any(blue for _, blue, _ in frames),
+            "dark_blue_seen": any(frame.dark_blue for frame in frames),
             "ended": ended,
-            "end": equal_since,
+            "ended_after": last_changed.begun if first_equal else None,
+            "ended_by": first_equal.done if first_equal else None,
             "final": final,
         }
 
     # -------------------------------------------------------------- error box
     def error_box(self):
         """The id of the visible error box (titled with the application title), or None."""
-        return self.session.window_id(self.application_title)
+        return self.session.x.find_window(self.application_title)
 
     def wait_for_error_box(self, timeout=30):
         """Waits for the error box; its id, or None."""
@@ -226,10 +270,6 @@ class PanelUser:
         """Waits until the program shows only the panel and the drawing window."""
         return bool(poll(lambda: not self.other_windows(), timeout, 0.1))
 
-    def window_name(self, wid):
-        """The title of a window, or None if it does not exist."""
-        return self.session.x.title(int(wid))
-
     def error_box_message(self, box=None, timeout=15):
         """(title, text) of the open message box.
 
@@ -243,7 +283,7 @@ class PanelUser:
         box = box or self.wait_for_other_window(timeout)
         if box is None:
             raise HarnessError("no message box is open")
-        title = self.window_name(box)
+        title = self.session.x.title(box)
         picture = self.wait_for_picture(lambda p: _message_point(p) is not None, timeout, 0.1, box)
         point = _message_point(picture) if picture else None
         if point is None:

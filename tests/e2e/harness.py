@@ -92,11 +92,30 @@ OUTSIDE_COPY_PIXELS = [
     ((250, 250), WHITE, "centre of the fixed circle"),
 ]
 
+
+def wrong_startup_pixels(picture):
+    """The rows of STARTUP_COPY_PIXELS that picture does not show, each with
+    the colour it shows instead."""
+    return [(x, y, picture.pixel(x, y), colour, where)
+            for (x, y), colour, where in STARTUP_COPY_PIXELS if picture.pixel(x, y) != colour]
+
+
 ALARMING_STDERR = re.compile(
     r"error|warning|critical|fatal|abort|terminat|exception|segmentation|"
     r"sanitizer|leak|QStandardPaths|core dumped|cannot|could not|failed",
     re.IGNORECASE,
 )
+
+
+def status_kib(pid, *names):
+    """{name: KiB} of the named memory fields of /proc/PID/status (VmRSS,
+    VmHWM, RssAnon, ...)."""
+    with open(f"/proc/{pid}/status") as f:
+        fields = dict(line.split(":", 1) for line in f)
+    missing = [name for name in names if name not in fields]
+    if missing:
+        raise HarnessError(f"no {', '.join(missing)} in /proc/{pid}/status")
+    return {name: int(fields[name].split()[0]) for name in names}
 
 
 def application_title(program):
@@ -178,11 +197,7 @@ class Rollwheel(PanelUser):
 
     def vm_rss_kib(self):
         """The program's resident set size (VmRSS) in KiB."""
-        with open(f"/proc/{self.process.pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-        raise HarnessError("no VmRSS line in /proc/PID/status")
+        return status_kib(self.process.pid, "VmRSS")["VmRSS"]
 
     def stderr(self):
         """What the program has written to its stderr so far."""

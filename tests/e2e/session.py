@@ -221,34 +221,17 @@ class Session:
         return result
 
     # -------------------------------------------------------------- windows
-    def window_ids(self, title, visible=True):
-        """Ids of the (visible) windows whose title is exactly title."""
-        return self.x.find_windows(title, visible)
-
-    def window_id(self, title, visible=True):
-        """The id of the (visible) window titled exactly title, or None."""
-        return self.x.find_window(title, visible)
-
     def wait_for_window(self, title, timeout=30, interval=0.1, why=lambda: ""):
         """Waits until a visible window is titled exactly title; its id.
         why() tells more when none comes."""
-        wid = poll(lambda: self.window_id(title), timeout, interval)
+        wid = poll(lambda: self.x.find_window(title), timeout, interval)
         if not wid:
             raise HarnessError(f"no visible window titled {title!r} within {timeout} s{why()}")
         return wid
 
     def wait_for_no_window(self, title, timeout=30):
         """Waits until no visible window is titled title; True if so."""
-        return bool(poll(lambda: self.window_id(title) is None, timeout, 0.1))
-
-    def window_info(self, wid):
-        """{x, y (client area on the screen), width, height, map_state}, or
-        None if the window does not exist."""
-        return self.x.geometry(int(wid))
-
-    def map_state(self, wid):
-        """IsViewable, IsUnMapped, IsUnviewable, or None if it does not exist."""
-        return self.x.map_state(int(wid))
+        return bool(poll(lambda: self.x.find_window(title) is None, timeout, 0.1))
 
     def wait_for_map_state(self, wid, states, timeout=30):
         """Waits until the window's map state is one of states; the last one."""
@@ -256,18 +239,24 @@ class Session:
         last = [None]
 
         def check():
-            last[0] = self.map_state(wid)
+            last[0] = self.x.map_state(wid)
             return last[0] in states
 
         poll(check, timeout, 0.1)
         return last[0]
 
+    def frame_box(self, wid):
+        """(left, top, right, bottom), right and bottom exclusive, of the
+        window on the screen with the frame extents the window manager
+        reports (none without one)."""
+        info = self.x.geometry(wid)
+        left, right, top, bottom = self.x.cardinals(wid, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        return (info["x"] - left, info["y"] - top,
+                info["x"] + info["width"] + right, info["y"] + info["height"] + bottom)
+
     def frame_position(self, wid):
-        """Screen position of the window's frame (client position minus the
-        frame extents the window manager reports)."""
-        info = self.window_info(wid)
-        extents = self.x.cardinals(int(wid), "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
-        return info["x"] - extents[0], info["y"] - extents[2]
+        """Screen position of the window's frame."""
+        return self.frame_box(wid)[:2]
 
     def close_window(self, wid):
         """A normal close request through the window manager (WM_DELETE_WINDOW)."""

@@ -69,12 +69,10 @@ def progress(box, sense):
 
 
 class Capture:
-    """A picture with the time span in which it was taken."""
+    """A timed capture (actions.Capture) and the box of the wheel it shows."""
 
     def __init__(self, app):
-        self.begun = time.monotonic()
-        self.picture = app.capture()
-        self.done = time.monotonic()
+        self.picture, self.begun, self.done = app.timed_capture()
         self.wheel = self.picture.colour_box(DARK_BLUE) if self.picture else None
 
 
@@ -231,7 +229,9 @@ class DuringRoll(RollwheelTestCase):
         with self.subTest("no frame is skipped between captures closer than a frame"):
             close_pairs = 0
             for a, b in zip(captures, captures[1:]):
-                if b.begun - a.done < 0.75 * FRAME_SECONDS[10]:
+                # The pictures may be from any moments of their captures:
+                # at most b.done - a.begun apart.
+                if b.done - a.begun < 0.75 * FRAME_SECONDS[10]:
                     close_pairs += 1
                     step = self.frames_between(a, b, sense)
                     self.assertIn(step, (0, 1), f"captures {a.begun - started:.2f} s and "

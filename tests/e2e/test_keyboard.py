@@ -93,8 +93,11 @@ class KeyboardOnly(RollwheelTestCase):
         with self.subTest("Start rolled the wheel outside at the trackbar's pace"):
             self.assertTrue(seen["dark_blue_seen"], "no dark blue frame was seen")
             self.assertTrue(seen["ended"], "the animation did not end")
-            first = next(t for t, _, same in seen["frames"] if not same)
-            self.assertGreaterEqual(seen["end"] - first, ROLL_SECONDS_AT_LEAST,
+            # From the beginning of the first capture that showed the roll to
+            # the end of the first that showed it over: the longest the roll
+            # may have lasted between them.
+            first = next(frame.begun for frame in seen["frames"] if not frame.same)
+            self.assertGreaterEqual(seen["ended_by"] - first, ROLL_SECONDS_AT_LEAST,
                                     f"{FRAMES} frames of {FRAME_SECONDS} s each")
             self.assertSamePicture(seen["final"], outside, "after the animation")
 

@@ -16,7 +16,7 @@ from session import poll
 
 def frame_box(app, wid):
     """(left, top, right, bottom), exclusive, of a window with its frame."""
-    info = app.window_info(wid)
+    info = app.x.geometry(wid)
     result = app.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
     extents = [int(n) for n in result.stdout.split("=")[-1].split(",")] if "=" in result.stdout else [0] * 4
     left, right, top, bottom = extents
@@ -88,7 +88,7 @@ class Scaled(RollwheelTestCase):
         # one more than the screen's height, so the frame's bottom edge is
         # left off while the picture and the whole panel lie on the screen.
         with self.subTest("the picture"):
-            info = app.window_info(app.drawing)
+            info = app.x.geometry(app.drawing)
             self.assertGreaterEqual(min(info["x"], info["y"]), 0)
             self.assertLessEqual(info["x"] + info["width"], 1280)
             self.assertLessEqual(info["y"] + info["height"], 1024)
@@ -106,7 +106,7 @@ class SmallScreens(RollwheelTestCase):
         for name, wid, size in (("drawing window", app.drawing, DRAWING_SIZE),
                                 ("panel", app.panel, PANEL_SIZE)):
             with self.subTest(name):
-                info = app.window_info(wid)
+                info = app.x.geometry(wid)
                 self.assertEqual((info["width"], info["height"]), size, "designed client size")
                 left, top, right, bottom = frame_box(app, wid)
                 self.assertGreaterEqual(left, 0)

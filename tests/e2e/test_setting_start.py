@@ -102,7 +102,7 @@ class Start(RollwheelTestCase):
         watch = app.watch_animation(before, timeout=timeout)
         frames = watch["frames"]
         with self.subTest("dark blue wheel during the roll"):
-            blue = [(round(t, 2), n) for t, n, _ in frames if n]
+            blue = [(round(frame.begun, 2), frame.dark_blue) for frame in frames if frame.dark_blue]
             self.assertGreaterEqual(len(blue), 3, f"captures with dark blue pixels: {blue}")
         with self.subTest("the roll ends"):
             self.assertTrue(watch["ended"], f"still changing after {timeout} s: last captures "
@@ -110,9 +110,11 @@ class Start(RollwheelTestCase):
         with self.subTest("afterwards the picture is the one before, pixel for pixel"):
             self.assertSamePicture(watch["final"], before, "after the roll")
         with self.subTest("the roll lasts about 300 frames of 20 ms"):
-            self.assertIsNotNone(watch["end"])
-            self.assertGreaterEqual(watch["end"], roll_seconds_at_least(FRAMES))
-            self.assertLessEqual(watch["end"], roll_seconds_at_most(FRAMES))
+            # It ended within [ended_after, ended_by]: each bound is judged
+            # by the end of that span that a roll ending anywhere in it meets.
+            self.assertIsNotNone(watch["ended_by"])
+            self.assertGreaterEqual(watch["ended_by"], roll_seconds_at_least(FRAMES))
+            self.assertLessEqual(watch["ended_after"], roll_seconds_at_most(FRAMES))
 
         app.click_control("Setting")
         app.wait_until_idle()
@@ -150,19 +152,25 @@ class Start(RollwheelTestCase):
         before = app.capture()
         self.assertIsNotNone(before)
         app.click_control("Start")
-        rolling = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=30, interval=0.01)
-        # The roll began at the latest when its first frame was seen.
-        started = time.monotonic()
+        first_seen = app.wait_for_capture(lambda p: p.count(DARK_BLUE) > 0, timeout=30,
+                                          interval=0.01)
+        rolling = first_seen.picture
+        # Counted from the earliest moment that capture may show (its
+        # beginning), the roll's frames less the one seen are still to come.
+        started = first_seen.begun
         self.assertGreater(rolling.count(DARK_BLUE), 0, "the roll did not start")
 
         app.close_window(app.drawing)
         closed = time.monotonic()
-        captures = []  # (seconds since the close, picture)
+        # (seconds from the close to the capture's beginning, picture): the
+        # frames that may follow a picture are counted from the earliest
+        # moment it may show.
+        captures = []
         limit = roll_seconds_at_most(LONG_ROLL_FRAMES) + 10
         while app.running() and time.monotonic() - closed < limit:
-            picture = app.capture()
-            if picture is not None:
-                captures.append((time.monotonic() - closed, picture))
+            shot = app.timed_capture()
+            if shot.picture is not None:
+                captures.append((shot.begun - closed, shot.picture))
             time.sleep(0.02)
         code = app.wait_exit(10)
         ended = time.monotonic()

@@ -26,10 +26,10 @@ class WindowsWithoutWindowManager(RollwheelTestCase):
 
     def test_both_windows_show_at_start(self):
         app = self.session()
-        drawing = app.window_info(app.drawing)
-        panel = app.window_info(app.panel)
+        drawing = app.x.geometry(app.drawing)
+        panel = app.x.geometry(app.panel)
         with self.subTest("drawing window titled Vantrel, visible"):
-            self.assertEqual(app.window_ids(DRAWING_TITLE), [app.drawing])
+            self.assertEqual(app.x.find_windows(DRAWING_TITLE), [app.drawing])
             self.assertEqual(drawing["map_state"], "IsViewable")
         with self.subTest("drawing window's client area at (280, 40), 500 x 500"):
             self.assertEqual((drawing["x"], drawing["y"]), DRAWING_POSITION)
@@ -39,7 +39,7 @@ class WindowsWithoutWindowManager(RollwheelTestCase):
             self.assertIsNotNone(picture, "the drawing window could not be captured")
             self.assertTrue(picture.all_of(WHITE), f"picture at start: {picture.describe()}")
         with self.subTest("panel titled Control panel, visible"):
-            self.assertEqual(app.window_ids(PANEL_TITLE), [app.panel])
+            self.assertEqual(app.x.find_windows(PANEL_TITLE), [app.panel])
             self.assertEqual(panel["map_state"], "IsViewable")
         with self.subTest("panel's client area at (35, 43), about 238 x 208"):
             self.assertEqual((panel["x"], panel["y"]), PANEL_POSITION)
@@ -67,7 +67,7 @@ class CloseDuringStartUp(RollwheelTestCase):
         for delay in STARTUP_CLOSE_DELAYS:
             with self.subTest(delay=delay):
                 with Rollwheel(self.program, wait_for_windows=False) as app:
-                    drawing = poll(lambda: app.window_id(DRAWING_TITLE, visible=False), 30, 0.002)
+                    drawing = poll(lambda: app.x.find_window(DRAWING_TITLE, visible=False), 30, 0.002)
                     self.assertIsNotNone(drawing, f"no drawing window; stderr {app.stderr()!r}")
                     time.sleep(delay)
                     # The close request a window manager sends, straight from us.
@@ -114,7 +114,7 @@ class WindowsWithOpenbox(RollwheelTestCase):
             with self.subTest(window=title):
                 self.assertEqual(app.frame_position(wid), position,
                                  f"frame top-left of the {title} (client area at "
-                                 f"{app.window_info(wid)})")
+                                 f"{app.x.geometry(wid)})")
 
     def test_closing_the_drawing_window_ends_the_program(self):
         app = self.session(window_manager=True)
@@ -131,12 +131,12 @@ class WindowsWithOpenbox(RollwheelTestCase):
         with self.subTest("panel no longer viewable"):
             state = app.wait_for_map_state(app.panel, NOT_VIEWABLE, 30)
             self.assertIn(state, NOT_VIEWABLE)
-            self.assertIsNone(app.window_id(PANEL_TITLE))
+            self.assertIsNone(app.x.find_window(PANEL_TITLE))
         with self.subTest("program still running"):
             self.assertIsNone(app.wait_exit(1.5), "the program ended when the panel was closed")
         with self.subTest("drawing window still visible"):
-            self.assertEqual(app.window_id(DRAWING_TITLE), app.drawing)
-            self.assertEqual(app.map_state(app.drawing), "IsViewable")
+            self.assertEqual(app.x.find_window(DRAWING_TITLE), app.drawing)
+            self.assertEqual(app.x.map_state(app.drawing), "IsViewable")
         with self.subTest("closing the drawing window then ends the program"):
             app.close_window(app.drawing)
             self.assertEqual(app.wait_exit(EXIT_TIMEOUT), 0)
@@ -148,7 +148,7 @@ class WindowsWithOpenbox(RollwheelTestCase):
             self.assertIn(app.wait_for_map_state(app.drawing, NOT_VIEWABLE, 30), NOT_VIEWABLE,
                           "drawing window")
             self.assertIn(app.wait_for_map_state(app.panel, NOT_VIEWABLE, 30), NOT_VIEWABLE, "panel")
-            self.assertEqual(app.window_ids(DRAWING_TITLE) + app.window_ids(PANEL_TITLE), [])
+            self.assertEqual(app.x.find_windows(DRAWING_TITLE) + app.x.find_windows(PANEL_TITLE), [])
         with self.subTest("program still running"):
             self.assertTrue(app.running())
         app.activate(app.drawing)
@@ -157,8 +157,8 @@ class WindowsWithOpenbox(RollwheelTestCase):
                              "drawing window")
             self.assertEqual(app.wait_for_map_state(app.panel, "IsViewable", 30), "IsViewable",
                              "panel")
-            self.assertEqual(app.window_id(DRAWING_TITLE), app.drawing)
-            self.assertEqual(app.window_id(PANEL_TITLE), app.panel)
+            self.assertEqual(app.x.find_window(DRAWING_TITLE), app.drawing)
+            self.assertEqual(app.x.find_window(PANEL_TITLE), app.panel)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@ from PIL import Image, ImageChops
 
 from actions import DIRECTION_LABEL
 from design import DARK_BLUE, GREEN, RED
-from drawing_window import DrawingWindowUser
 from harness import RollwheelTestCase, main
 from picture import Picture
 from session import poll
@@ -124,7 +123,7 @@ def blocks_of(picture, scale, left=0, top=0):
     return Picture(500, 500, data)
 
 
-class Teaching(DrawingWindowUser, RollwheelTestCase):
+class Teaching(RollwheelTestCase):
 
     def traced_session(self):
         """Setting drawn, the trace switched on by its key in the drawing window."""
@@ -132,18 +131,15 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
         app.click_control("Setting")
         app.wait_until_idle()
         plain = app.capture()
-        self.drawing_key(app, "t")
+        app.drawing_key("t")
         return app, plain
 
     def roll_to_end(self, app):
-        """Start, then the picture once the roll has ended (no wheel, the
-        trace complete and the picture still for a second)."""
+        """Start, then the picture once the roll has ended."""
         app.click_control("Start")
         seen = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, timeout=60, interval=0.05)
         self.assertIsNotNone(seen)
-        final = app.wait_for_picture(lambda p: p.count(DARK_BLUE) == 0, timeout=120)
-        app.wait_until_idle()
-        return app.wait_for_picture(lambda p: p == final or p.count(DARK_BLUE) == 0, timeout=30)
+        return app.wait_for_roll_end()
 
     def assertTraceOver(self, traced, plain, inside):
         black = pixels_of(traced, BLACK)
@@ -191,10 +187,10 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
         once the file and nothing else is written."""
         app, _ = self.traced_session()
         screen = self.roll_to_end(app)
-        self.drawing_key(app, "ctrl+s")
+        app.drawing_key("ctrl+s")
         folder = os.path.dirname(app.log_path(name))
         before = set(os.listdir(folder))
-        path = self.answer_file_dialog(app, "Save the picture", name)
+        path = app.answer_file_dialog("Save the picture", name)
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no file written")
         self.assertEqual(set(os.listdir(folder)) - before, {name}, "stray files")
         return app, screen, path
@@ -204,7 +200,7 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
         with open(path, "rb") as f:
             self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
 
-        self.drawing_key(app, "ctrl+c")
+        app.drawing_key("ctrl+c")
         copied = poll(lambda: app.run(["xclip", "-selection", "clipboard", "-t", "image/png",
                                        "-o"], check=False, binary=True).stdout, 20, 0.2)
         self.assertTrue(copied, "nothing on the clipboard")
@@ -235,8 +231,8 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
 
     def test_recorded_roll_holds_every_frame_as_shown(self):
         app, plain = self.traced_session()
-        self.drawing_key(app, "ctrl+r")
-        path = self.answer_file_dialog(app, "Record the next roll", "lesson.gif")
+        app.drawing_key("ctrl+r")
+        path = app.answer_file_dialog("Record the next roll", "lesson.gif")
         folder = os.path.dirname(path)
         before = set(os.listdir(folder))
         self.assertTrue(app.wait_for_no_other_window())
@@ -259,7 +255,7 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
 
         self.assertTrue(poll(ended, 120, 0.01),
                         f"the roll did not end: {app.capture().describe()}; windows: "
-                        f"{[app.window_name(w) for w in app.other_windows()]}")
+                        f"{[app.x.title(w) for w in app.other_windows()]}")
         final = app.capture()
         self.assertGreater(final.count(BLACK), 500, "no trace")
         self.assertTrue(poll(lambda: os.path.exists(path), 60, 0.1), "no GIF written")
@@ -291,31 +287,31 @@ class Teaching(DrawingWindowUser, RollwheelTestCase):
     def test_larger_view_and_full_screen_show_whole_blocks(self):
         app, plain = self.traced_session()
         screen = self.roll_to_end(app)
-        self.drawing_key(app, "ctrl+plus")
+        app.drawing_key("ctrl+plus")
         double = app.wait_for_picture(lambda p: blocks_of(p, 2) == screen, timeout=20)
         self.assertEqual((double.width, double.height), (1000, 1000))
         self.assertSamePicture(blocks_of(double, 2), screen, "in blocks of 2")
         # Three times would leave the screen: the view stays at two.
-        self.drawing_key(app, "ctrl+plus")
+        app.drawing_key("ctrl+plus")
         app.wait_until_idle()
         self.assertEqual(app.capture().width, 1000)
-        self.drawing_key(app, "ctrl+minus")
+        app.drawing_key("ctrl+minus")
         self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "back at the designed size")
-        self.drawing_key(app, "ctrl+plus")
+        app.drawing_key("ctrl+plus")
         app.wait_for_picture(lambda p: p.width == 1000, timeout=20)
-        self.drawing_key(app, "ctrl+0")
+        app.drawing_key("ctrl+0")
         self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "after Ctrl+0")
 
-        self.drawing_key(app, "F11")
+        app.drawing_key("F11")
         # Twice as large, centred, once the window has taken the screen.
         centred = ((1920 - 1000) // 2, (1200 - 1000) // 2)
         full = app.wait_for_picture(
             lambda p: p.width == 1920 and blocks_of(p, 2, *centred) == screen, timeout=20)
         self.assertEqual((full.width, full.height), (1920, 1200))
         self.assertSamePicture(blocks_of(full, 2, *centred), screen, "full screen")
-        self.drawing_key(app, "Escape")
+        app.drawing_key("Escape")
         self.assertSamePicture(app.wait_for_picture(lambda p: p == screen, timeout=20),
                                screen, "after Esc")
         self.assertEqual(app.alarming_stderr(), [])

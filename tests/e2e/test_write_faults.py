@@ -14,9 +14,7 @@ import os
 import shutil
 
 from design import DARK_BLUE, GREEN
-from drawing_window import DrawingWindowUser
 from harness import STARTUP_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS, RollwheelTestCase, main
-from session import poll
 
 # The largest file the program may write in the rows that fill the disk:
 # less than the picture as a PNG, and than a roll as a GIF (about 140 KiB),
@@ -55,7 +53,7 @@ if os.geteuid() != 0:
                         "locked/lesson.png", "locked/lesson.png", "Permission denied", None))
 
 
-class WriteFaults(DrawingWindowUser, RollwheelTestCase):
+class WriteFaults(RollwheelTestCase):
 
     def drawn_session(self, file_size_limit=None):
         app = self.session(window_manager=True, file_size_limit=file_size_limit)
@@ -70,7 +68,7 @@ class WriteFaults(DrawingWindowUser, RollwheelTestCase):
         """The error box names the path and the reason; Return closes it."""
         box = app.wait_for_error_box(60)
         self.assertIsNotNone(box, f"no error box; windows: "
-                                  f"{[app.window_name(w) for w in app.other_windows()]}")
+                                  f"{[app.x.title(w) for w in app.other_windows()]}")
         title, text = app.error_box_message(box)
         self.assertEqual(title, app.application_title)
         prefix = f"Cannot write {path}: "
@@ -98,8 +96,8 @@ class WriteFaults(DrawingWindowUser, RollwheelTestCase):
                 if prepare:
                     prepare(folder)
                 before = set(os.listdir(folder))
-                self.drawing_key(app, "ctrl+s")
-                self.answer_file_dialog(app, "Save the picture", typed)
+                app.drawing_key("ctrl+s")
+                app.answer_file_dialog("Save the picture", typed)
                 path = named if os.path.isabs(named) else os.path.join(folder, named)
                 self.assertErrorBoxNames(app, path, reason)
                 self.assertNoErrorBox(app, 1.0, "after the box was closed")
@@ -111,8 +109,8 @@ class WriteFaults(DrawingWindowUser, RollwheelTestCase):
         app = self.drawn_session(GIF_LIMIT)
         folder = self.folder_of(app)
         before = set(os.listdir(folder))
-        self.drawing_key(app, "ctrl+r")
-        path = self.answer_file_dialog(app, "Record the next roll", "lesson.gif")
+        app.drawing_key("ctrl+r")
+        path = app.answer_file_dialog("Record the next roll", "lesson.gif")
         self.assertTrue(app.wait_for_no_other_window())
         app.wait_until_idle()
         plain = app.capture()

@@ -4,7 +4,7 @@ an Xvfb of this harness, and checks what a new user would first see: both
 windows appear, Setting draws the start-up picture, Exit ends the program
 with status 0.  Used by scripts/clean-root-check.sh.
 
-Usage: python3 chroot_session.py ROOT LOG START_TIMEOUT COMMAND
+Usage: python3 scripts/chroot_session.py ROOT LOG START_TIMEOUT COMMAND
 
 COMMAND runs under /bin/sh in ROOT and must end by executing the program (so
 that its process is the program's); everything it prints goes to LOG.  The
@@ -17,8 +17,9 @@ import subprocess
 import sys
 import time
 
+import e2e_tooling  # noqa: F401  (tests/e2e on the import path)
 from design import DRAWING_TITLE
-from harness import STARTUP_COPY_PIXELS, Rollwheel
+from harness import STARTUP_COPY_PIXELS, Rollwheel, wrong_startup_pixels
 from session import HarnessError
 
 # How often to look for the first window while the command installs and builds.
@@ -49,18 +50,13 @@ class ChrootSession(Rollwheel):
                                               env=env, stdout=log, stderr=subprocess.STDOUT)
         # Installing and building may take many minutes: look seldom.
         deadline = time.monotonic() + self.start_timeout
-        while self.window_id(DRAWING_TITLE) is None:
+        while self.session.x.find_window(DRAWING_TITLE) is None:
             if not self.running():
                 raise HarnessError(f"the command ended with status {self.process.returncode} "
                                    "before the drawing window showed")
             if time.monotonic() > deadline:
                 raise HarnessError(f"no drawing window within {self.start_timeout} s")
             time.sleep(START_POLL_SECONDS)
-
-
-def wrong_pixels(picture):
-    return [(x, y, picture.pixel(x, y), colour, where)
-            for (x, y), colour, where in STARTUP_COPY_PIXELS if picture.pixel(x, y) != colour]
 
 
 def main():
@@ -71,8 +67,8 @@ def main():
     with ChrootSession(root, log, start_timeout, command) as app:
         print(f"both windows shown after {time.monotonic() - started:.0f} s")
         app.click_control("Setting")
-        picture = app.wait_for_picture(lambda p: not wrong_pixels(p), timeout=30)
-        wrong = wrong_pixels(picture) if picture else ["no picture captured"]
+        picture = app.wait_for_picture(lambda p: not wrong_startup_pixels(p), timeout=30)
+        wrong = wrong_startup_pixels(picture) if picture else ["no picture captured"]
         if wrong:
             sys.exit(f"the picture after Setting is wrong: {wrong}")
         print(f"Setting drew the start-up picture ({len(STARTUP_COPY_PIXELS)} pixels checked)")
