@@ -20,6 +20,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 
 triplet=x86_64-w64-mingw32
 cc=$triplet-gcc-posix
@@ -89,7 +90,7 @@ qt_options=(
 unused_platform_plugins=(minimal offscreen direct2d)
 compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" "${unused_platform_plugins[@]}" |
-                 sha256sum | cut -c1-12)
+                 cat - cmake/mingw-w64.cmake | sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
 base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
 key=$base_key
@@ -101,7 +102,9 @@ if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
   exit 0
 fi
 
-log() { printf '== %s: %s\n' "$(date +%T)" "$*" >&2; }
+# What the build says goes to the error output, which callers log; the
+# standard output gets the prefix alone.
+exec {prefix_output}>&1 1>&2
 
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/windows-qt-build.XXXXXX")
@@ -111,12 +114,12 @@ trap 'rm -rf "$work"' EXIT
 # with the type changed, used through a list folder of their own.
 apt_work=$work/apt
 mkdir -p "$apt_work/lists/partial" "$apt_work/cache/archives/partial" "$apt_work/parts"
-for file in /etc/apt/sources.list.d/*.sources; do
-  [ -s "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file"
-  echo
-done >"$apt_work/parts/sources.sources"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -s "$file" ] && sed -n 's/^deb\s/deb-src /p' "$file"
+read_apt_sources
+for file in "${apt_sources[@]}"; do
+  case $file in
+    *.sources) sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt_work/parts/${file##*/}" ;;
+    *) sed -n 's/^deb\s/deb-src /p' "$file" ;;
+  esac
 done >"$apt_work/sources.list"
 apt_options=(-o "Dir::Etc::sourcelist=$apt_work/sources.list" -o "Dir::Etc::sourceparts=$apt_work/parts"
              -o "Dir::State::Lists=$apt_work/lists" -o "Dir::Cache=$apt_work/cache"
@@ -283,5 +286,5 @@ log "built $prefix"
 # The CPU time of the build: user and system of what this shell ran (times
 # in a pipeline would report the pipeline's subshell instead).
 times >"$work/times"
-sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times" >&2
-echo "$prefix"
+sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times"
+echo "$prefix" >&$prefix_output
