@@ -25,7 +25,7 @@ cd "$(dirname "$0")/.."
 triplet=x86_64-w64-mingw32
 cc=$triplet-gcc-posix
 cxx=$triplet-g++-posix
-cache=${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}
+cache=$rollwheel_cache
 jobs=${ROLLWHEEL_JOBS:-$(nproc)}
 # Qt's share of a frame is small (the cost is in the program's own drawing),
 # so Qt is built for size, which also builds fastest.

@@ -1,6 +1,10 @@
 # shellcheck shell=bash
 # What the check scripts share; sourced (bash).
 
+# Where what is slow to make is kept between runs, outside the work tree
+# (Qt for Windows, the other CPUs' sysroots), each named by its inputs.
+rollwheel_cache=${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}
+
 # A line saying what the script does next, with the time.
 log() { printf '\n== %s: %s\n' "$(date +%T)" "$*"; }
 

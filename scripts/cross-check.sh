@@ -8,6 +8,7 @@
 # Usage: scripts/cross-check.sh REFERENCE, this machine's program
 # (build/default/panel/rollwheel, say).  Needs root (mmdebstrap, chroot).
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 reference=$(reference_program "$@")
@@ -34,18 +35,27 @@ read_apt_sources
 # A sysroot is a root of this machine's CPU with the other CPU's packages
 # installed beside (multiarch), as Debian cross-builds its own packages:
 # their maintainer scripts are shell scripts and run here, and dpkg's
-# database knows which package holds each library.
-# A finished sysroot names its packages in .complete: one made with other
-# packages is made again.
+# database knows which package holds each library.  It is kept in the cache,
+# named by its packages and by the archive's state as this machine last read
+# it (the dates of apt's Release files), so that new package versions make a
+# new one; the one it replaces is removed.  Prints its folder.
 make_sysroot() {
-  local arch=$1 triplet=$2 sysroot=$3
-  local include="dpkg-dev,binutils-$triplet,${sysroot_packages//,/:$arch,}:$arch"
-  [ "$(cat "$sysroot/.complete" 2>/dev/null)" = "$include" ] && return
-  rm -rf "$sysroot"
-  mkdir -p "$(dirname "$sysroot")"
-  mmdebstrap --quiet --variant=apt --mode=root --architectures="$native_arch,$arch" \
-             --include="$include" "$VERSION_CODENAME" "$sysroot" "${apt_sources[@]}"
-  echo "$include" >"$sysroot/.complete"
+  local arch=$1 triplet=$2 include key sysroot partial
+  include="dpkg-dev,binutils-$triplet,${sysroot_packages//,/:$arch,}:$arch"
+  key=$({ echo "$include"; grep -hs '^Date:' /var/lib/apt/lists/*Release; } | sha256sum | cut -c1-12)
+  sysroot=$rollwheel_cache/cross-sysroot-$arch-$key
+  if [ ! -d "$sysroot" ]; then
+    log "a sysroot for $arch" >&2
+    mkdir -p "$rollwheel_cache"
+    partial=$(mktemp -d "$rollwheel_cache/cross-sysroot-$arch.XXXXXX")
+    mmdebstrap --quiet --variant=apt --mode=root --architectures="$native_arch,$arch" \
+               --include="$include" "$VERSION_CODENAME" "$partial" "${apt_sources[@]}" >&2
+    # Another run may have made the same one meanwhile.
+    mv -T "$partial" "$sysroot" 2>/dev/null || rm -rf "$partial"
+    find "$rollwheel_cache" -maxdepth 1 -name "cross-sysroot-$arch-*" -not -path "$sysroot" \
+         -exec rm -rf {} +
+  fi
+  echo "$sysroot"
 }
 
 # The Debian dependencies of the program's shared libraries, worked out by
@@ -79,9 +89,8 @@ main() {
   for target in "${targets[@]}"; do
     arch=${target%%:*}
     triplet=${target#*:}
-    sysroot=$PWD/build/cross/sysroot-$arch
+    sysroot=$(make_sysroot "$arch" "$triplet")
     build=build/cross/$arch
-    make_sysroot "$arch" "$triplet" "$sysroot"
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
           -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
