@@ -10,13 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_point.h"
 #include "raster_canvas.h"
-
-// A position on the picture in pixels, before rounding to a pixel.
-struct PixelPoint {
-    double x = 0, y = 0;
-    bool operator==(const PixelPoint &) const = default;
-};
 
 class RimTrace {
 public:
