@@ -52,7 +52,7 @@ TEST_F(Surface, CirclesOfTheStartSceneLandInTheirBoxes)
     EXPECT_EQ(BoundsOf(draw.Picture(), probe::kGreen), (PixelRect{292, 208, 375, 292}));
 }
 
-TEST_F(Surface, LineAndCircleUseTheGivenColourAndAskForARepaint)
+TEST_F(Surface, LineAndCircleUseTheGivenColorAndAskForARepaint)
 {
     draw.SetWindow(-6, 6, -6, 6);
     draw.Picture().TakeRepaint();

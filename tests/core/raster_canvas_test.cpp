@@ -691,15 +691,15 @@ TEST(RasterCanvasNotXor, DrawingEverythingTwiceRestoresTheBitmap)
     polylines.push_back({{10, 10}, {80, 50}, {10, 50}, {80, 10}, {10, 10}, {80, 50}});
 
     const auto drawAll = [&] {
-        unsigned colour = 0x123456;
+        unsigned color = 0x123456;
         for (const Figure &figure : kStrokes) {
-            canvas.SetPenColor(colour);
-            colour = colour * 2654435761u + 1;
+            canvas.SetPenColor(color);
+            color = color * 2654435761u + 1;
             Draw(canvas, figure);
         }
         for (const auto &points : polylines) {
-            canvas.SetPenColor(colour);
-            colour = colour * 2654435761u + 1;
+            canvas.SetPenColor(color);
+            color = color * 2654435761u + 1;
             canvas.MoveTo(points[0].first, points[0].second);
             for (std::size_t i = 1; i < points.size(); ++i)
                 canvas.LineTo(points[i].first, points[i].second);

@@ -49,9 +49,9 @@ QString Description(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-Rgb8 Rgb(QRgb colour)
+Rgb8 Rgb(QRgb color)
 {
-    return {qRed(colour), qGreen(colour), qBlue(colour)};
+    return {qRed(color), qGreen(color), qBlue(color)};
 }
 
 void Type(QLineEdit *field, const QString &text)
