@@ -78,7 +78,7 @@ TDraw2D::TDraw2D()
     Panel1->setGeometry(0, 0, kImageWidth, kImageHeight);
     Image1 = new TPictureView(Picture(), Trace, Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
-    SetRepaintListener([this](const PixelRect &area) { ShowChange(area); });
+    SetChangeListener([this](const PixelRect &area) { ShowChangedArea(area); });
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
     PictureMenu = new TPictureMenu(*this);
 
@@ -124,23 +124,23 @@ void TDraw2D::Run(const std::function<void()> &command)
         command();
 }
 
-void TDraw2D::ShowChange(const PixelRect &area)
+void TDraw2D::ShowChangedArea(const PixelRect &area)
 {
-    Image1->InvalidateArea(area);
+    Image1->NoteChangedArea(area);
     if (gif_)
         changedSinceFrame_ = changedSinceFrame_.Union(area);
 }
 
 void TDraw2D::SetTraceShown(bool shown)
 {
-    ShowChange(Trace.SetShown(shown));
+    ShowChangedArea(Trace.SetShown(shown));
     PictureMenu->TraceAction->setChecked(shown);
     emit TraceShownChanged(shown);
 }
 
 void TDraw2D::ClearTrace()
 {
-    ShowChange(Trace.Clear());
+    ShowChangedArea(Trace.Clear());
 }
 
 void TDraw2D::SavePicture()

@@ -63,7 +63,7 @@ public:
     void SetRecordingAsked(bool asked);
 
     // Shows a changed area of the picture or of its trace.
-    void ShowChange(const PixelRect &area);
+    void ShowChangedArea(const PixelRect &area);
 
     // A roll begins: true when it is the one to record, which then runs
     // until EndRecordedRoll.
@@ -85,7 +85,6 @@ protected:
 
 private:
     void Run(const std::function<void()> &command);
-    void RepaintArea(const PixelRect &area);
     // The largest scale at which the window fits on its screen.
     int LargestScaleOnScreen() const;
     void PlacePanel();

@@ -61,7 +61,7 @@ void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green
     const Mapped y2 = MapY(b.y);
     picture_.LineTo(x2.pixel, y2.pixel);
     Record(VectorItem::Shape::Line, x1, y1, x2, y2);
-    HandOnRepaint();
+    HandOnChangedArea();
 }
 
 void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
@@ -75,7 +75,7 @@ void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
     picture_.Ellipse(x1.pixel, y1.pixel, x2.pixel, y2.pixel);
     Record(VectorItem::Shape::Ellipse, x1, y1, x2, y2);
-    HandOnRepaint();
+    HandOnChangedArea();
 }
 
 void TDraw2DSurface::Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2)
@@ -84,10 +84,10 @@ void TDraw2DSurface::Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mappe
                   {x1.pixel, y1.pixel, x2.pixel, y2.pixel}, picture_.PenColor(), picture_.Mode()});
 }
 
-void TDraw2DSurface::HandOnRepaint()
+void TDraw2DSurface::HandOnChangedArea()
 {
-    if (!repaintListener_)
+    if (!changeListener_)
         return;
-    if (const auto area = picture_.TakeRepaint())
-        repaintListener_(*area);
+    if (const auto area = picture_.TakeChangedArea())
+        changeListener_(*area);
 }

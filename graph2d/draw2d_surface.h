@@ -9,7 +9,7 @@
 // The window class derives from this and only adds the toolkit's widgets.
 // The plane transforms are operations of the surface too, inherited from
 // TPlaneTransforms (plane_transforms.h).  After each drawing call the surface
-// hands the area to repaint to the listener that the window set.  It also
+// hands the changed area to the listener that the window set.  It also
 // lists what it drew as vectors (vector_scene.h), for a scalable copy.
 #pragma once
 
@@ -23,9 +23,9 @@
 
 class TDraw2DSurface : public TPlaneTransforms {
 public:
-    // Receives the area to repaint after each drawing call, rows written
+    // Receives the changed area after each drawing call, rows written
     // directly since the last one included.
-    using RepaintListener = std::function<void(const PixelRect &area)>;
+    using ChangeListener = std::function<void(const PixelRect &area)>;
 
     std::uint8_t *ScanRow = nullptr;  // the row ClearImage is filling
     double ScaleX = 0, ScaleY = 0;    // pixels per world unit
@@ -38,8 +38,9 @@ public:
     // all drawing goes to the picture, whose pen keeps its own mode.
     PenMode FormPenMode = PenMode::Copy;
 
-    // Without a listener the request stays with the picture (TakeRepaint).
-    void SetRepaintListener(RepaintListener listener) { repaintListener_ = std::move(listener); }
+    // Without a listener the changed area stays with the picture
+    // (TakeChangedArea).
+    void SetChangeListener(ChangeListener listener) { changeListener_ = std::move(listener); }
 
     RasterCanvas &Picture() { return picture_; }
     const RasterCanvas &Picture() const { return picture_; }
@@ -73,9 +74,9 @@ private:
     Mapped MapY(double y) const;
     // Lists what was just drawn, in the picture's pen colour and mode.
     void Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2);
-    void HandOnRepaint();
+    void HandOnChangedArea();
 
     RasterCanvas picture_;
     VectorScene vectors_;
-    RepaintListener repaintListener_;
+    ChangeListener changeListener_;
 };

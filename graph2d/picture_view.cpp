@@ -74,7 +74,7 @@ void TPictureView::ConvertRows(const QRect &area, QImage &target) const
     }
 }
 
-void TPictureView::InvalidateArea(const PixelRect &area)
+void TPictureView::NoteChangedArea(const PixelRect &area)
 {
     if (area.Empty())
         return;

@@ -301,7 +301,7 @@ void TControl_Panel::Roll()
     RunHandler([this] {
         FrameRecording recording(*Draw2D, *TrackBar1, narrator_.get());
         RimTracing tracing(Draw2D->Trace, *Draw2D,
-                           [this](const PixelRect &area) { Draw2D->ShowChange(area); },
+                           [this](const PixelRect &area) { Draw2D->ShowChangedArea(area); },
                            &recording);
         ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
     });

@@ -330,7 +330,7 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
     NoteChanged(touched);
 }
 
-std::optional<PixelRect> RasterCanvas::TakeRepaint()
+std::optional<PixelRect> RasterCanvas::TakeChangedArea()
 {
     if (!repaintPending_)
         return std::nullopt;

@@ -72,7 +72,7 @@ public:
 
     // The area changed since the last call, when a drawing call asked for a
     // repaint; nothing otherwise.  Clears the request.
-    std::optional<PixelRect> TakeRepaint();
+    std::optional<PixelRect> TakeChangedArea();
     bool RepaintPending() const { return repaintPending_; }
 
 private:

@@ -55,17 +55,17 @@ TEST_F(Surface, CirclesOfTheStartSceneLandInTheirBoxes)
 TEST_F(Surface, LineAndCircleUseTheGivenColorAndAskForARepaint)
 {
     draw.SetWindow(-6, 6, -6, 6);
-    draw.Picture().TakeRepaint();
+    draw.Picture().TakeChangedArea();
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
     EXPECT_EQ(draw.Picture().PenColor(), probe::kDarkBlue);
     EXPECT_EQ(BoundsOf(draw.Picture(), probe::kDarkBlue), (PixelRect{292, 250, 375, 251}));
     EXPECT_TRUE(draw.Picture().RepaintPending());
 }
 
-TEST_F(Surface, DrawingHandsTheAreaToRepaintToTheListener)
+TEST_F(Surface, DrawingHandsTheChangedAreaToTheListener)
 {
     std::vector<PixelRect> handed;
-    draw.SetRepaintListener([&](const PixelRect &area) { handed.push_back(area); });
+    draw.SetChangeListener([&](const PixelRect &area) { handed.push_back(area); });
     draw.SetWindow(-6, 6, -6, 6);
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);  // the fixture cleared every row
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
@@ -84,7 +84,7 @@ TEST_F(Surface, ClearImageWritesEveryPixelInBlueGreenRedOrderAndNoPadding)
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 12; ++i)
             draw.Picture().Row(y)[i] = 0xAA;
-    draw.Picture().TakeRepaint();
+    draw.Picture().TakeChangedArea();
     draw.ClearImage(1, 2, 3);
     for (int y = 0; y < 2; ++y) {
         const std::uint8_t *row = draw.Picture().Row(y);

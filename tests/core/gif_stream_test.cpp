@@ -105,7 +105,7 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
     RimTrace trace(kSide, kSide);
     trace.SetShown(true);
     PixelRect changed;
-    draw.SetRepaintListener([&](const PixelRect &area) { changed = changed.Union(area); });
+    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
     InstantTicks ticks(scene);
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, [&](const std::uint8_t *bytes, std::size_t size) {
