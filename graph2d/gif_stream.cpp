@@ -9,11 +9,6 @@
 
 namespace {
 
-std::uint32_t Rgb(DesignColor c)
-{
-    return RasterCanvas::Rgb(c.red, c.green, c.blue);
-}
-
 std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
 {
     return ~(pen ^ pixel) & 0xFFFFFFu;
@@ -134,11 +129,9 @@ void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
             std::min(area.bottom, height_)};
     // The rectangle that really changed within the area that may have.
     PixelRect differs;
-    const bool traced = !trace.Empty();
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t color = traced && trace.Covers(x, y) ? Rgb(kTraceColor)
-                                                                       : picture.Pixel(x, y);
+            const std::uint32_t color = ShownColor(picture, trace, x, y);
             std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
             if (color != was) {
                 was = color;
