@@ -2,6 +2,21 @@
 
 #include "checked_float.h"
 
+namespace {
+
+// The mapping of a world coordinate to the picture, before any rounding.
+Extended ColumnOf(const TDraw2DSurface &surface, double x)
+{
+    return Extended(surface.ScaleX) * x + surface.OffsetX;
+}
+
+Extended RowOf(const TDraw2DSurface &surface, double y)
+{
+    return Extended(surface.OffsetY) - Extended(surface.ScaleY) * y;
+}
+
+}  // namespace
+
 void TDraw2DSurface::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     const int width = picture_.Width();
@@ -34,20 +49,25 @@ std::int32_t TDraw2DSurface::YPix(double y) const
     return MapY(y).pixel;
 }
 
-// A coordinate whose pixel fits in 32 bits is finite and small: it is
-// rounded to double without the checks of Store, which cannot fail here.
+PixelPoint TDraw2DSurface::PixelPosition(TVec3 point) const
+{
+    return {Store(ColumnOf(*this, point.x)), Store(RowOf(*this, point.y))};
+}
+
+// The pixel is rounded from the extended value, not from the stored double,
+// and first: a coordinate beyond 32 bits faults as an invalid operation.
 TDraw2DSurface::Mapped TDraw2DSurface::MapX(double x) const
 {
-    const Extended column = Extended(ScaleX) * x + OffsetX;
+    const Extended column = ColumnOf(*this, x);
     const std::int32_t pixel = RoundToInt32(column);
-    return {static_cast<double>(column), pixel};
+    return {Store(column), pixel};
 }
 
 TDraw2DSurface::Mapped TDraw2DSurface::MapY(double y) const
 {
-    const Extended row = Extended(OffsetY) - Extended(ScaleY) * y;
+    const Extended row = RowOf(*this, y);
     const std::int32_t pixel = RoundToInt32(row);
-    return {static_cast<double>(row), pixel};
+    return {Store(row), pixel};
 }
 
 void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green,

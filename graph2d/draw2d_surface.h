@@ -17,6 +17,7 @@
 #include <functional>
 #include <utility>
 
+#include "pixel_point.h"
 #include "plane_transforms.h"
 #include "raster_canvas.h"
 #include "vector_scene.h"
@@ -56,6 +57,9 @@ public:
     void SetWindow(double x1, double x2, double y1, double y2);
     std::int32_t XPix(double x) const;
     std::int32_t YPix(double y) const;
+    // Where the mapping puts a world point, before rounding to a pixel: the
+    // expressions of XPix and YPix, stored as doubles.
+    PixelPoint PixelPosition(TVec3 point) const;
     // Draws the line from a to b (b itself excluded) in the pen's mode.
     void Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Draws the circle of the given centre and radius, filled white through

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -136,6 +137,26 @@ TEST_F(Surface, PixelCoordinatesRoundTiesToEvenWithin32Bits)
     EXPECT_EQ(draw.XPix(-2147483648.5), -2147483647 - 1);
     EXPECT_FAULT(draw.XPix(2147483647.5), FaultKind::InvalidOperation);
     EXPECT_FAULT(draw.YPix(-2147483647.5), FaultKind::InvalidOperation);
+}
+
+// The trace follows the position; the pixel is rounded from the extended
+// value, which a stored double may have rounded to a tie already.
+TEST_F(Surface, PixelPositionIsTheMappingStoredBeforeRounding)
+{
+    draw.SetWindow(-6, 6, -6, 6);
+    EXPECT_EQ(draw.PixelPosition({3, 0, 1}), (PixelPoint{375, 250}));
+    EXPECT_EQ(draw.PixelPosition({6, -6, 1}), (PixelPoint{500, 500}));
+
+    draw.ScaleX = 1, draw.OffsetX = 2.5;
+    draw.ScaleY = 1, draw.OffsetY = -0.5;
+    const double tiny = std::ldexp(1.0, -60);
+    EXPECT_EQ(draw.PixelPosition({tiny, -3, 1}), (PixelPoint{2.5, 2.5}));
+    EXPECT_EQ(draw.XPix(tiny), 3);  // 2.5 + 2^-60 in extended precision
+    EXPECT_EQ(draw.YPix(-3), 2);    // a tie, to even
+
+    draw.ScaleX = 1e308, draw.OffsetX = 0;
+    EXPECT_FAULT(draw.PixelPosition({10, 0, 1}), FaultKind::Overflow);
+    EXPECT_FAULT(draw.XPix(10), FaultKind::InvalidOperation);
 }
 
 TEST_F(Surface, CircleComputesItsBoxBeforeTouchingThePen)
