@@ -20,6 +20,7 @@
 #include "picture_formats.h"
 #include "picture_menu.h"
 #include "view_scale.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -192,10 +193,11 @@ void TDraw2D::FitWindowToPicture()
     const QRect available = screen()->availableGeometry();
     QRect frame = frameGeometry();
     frame.setSize(frame.size() + (Image1->size() - size()));
-    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
-    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    if (QPoint(x, y) != frame.topLeft() && windowHandle())
-        windowHandle()->setFramePosition(QPoint(x, y));
+    const ScreenPoint place =
+        PlaceWithin({frame.left(), frame.top(), frame.width(), frame.height()},
+                    {available.left(), available.top(), available.width(), available.height()});
+    if (QPoint(place.x, place.y) != frame.topLeft() && windowHandle())
+        windowHandle()->setFramePosition(QPoint(place.x, place.y));
 }
 
 void TDraw2D::SetFullScreen(bool fullScreen)
