@@ -118,7 +118,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
     narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
-    TellNarratorOfExtras();
+    TellNarratorOfTraceAndRecording();
     CreateControls();
     SetTabOrder();
 
@@ -310,10 +310,10 @@ void TControl_Panel::Roll()
     narrator_->RollEnded();
 }
 
-void TControl_Panel::TellNarratorOfExtras()
+void TControl_Panel::TellNarratorOfTraceAndRecording()
 {
     auto tell = [this] {
-        narrator_->ExtrasChanged(
+        narrator_->TraceOrRecordingChanged(
             {Draw2D->Trace.Shown(), Draw2D->RecordingAsked(), Draw2D->Recording()});
     };
     connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);

@@ -107,7 +107,7 @@ private:
     void KeepOnScreen(QWidget &window);
     // The picture's description says when the trace is shown and when a
     // roll is recorded.
-    void TellNarratorOfExtras();
+    void TellNarratorOfTraceAndRecording();
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;

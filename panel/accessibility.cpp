@@ -240,14 +240,15 @@ void PictureNarrator::RollEnded()
     framesOfRoll_ = 0;
 }
 
-void PictureNarrator::ExtrasChanged(const PictureExtras &extras)
+void PictureNarrator::TraceOrRecordingChanged(const TraceAndRecording &state)
 {
-    extras_ = extras;
+    traceAndRecording_ = state;
     Say(said_);
 }
 
 void PictureNarrator::Say(const std::string &text)
 {
     said_ = text;
-    picture_.setAccessibleDescription(QString::fromStdString(text + ExtrasDescription(extras_)));
+    picture_.setAccessibleDescription(
+        QString::fromStdString(text + TraceAndRecordingDescription(traceAndRecording_)));
 }
