@@ -495,7 +495,7 @@ private slots:
     void thePictureOffersTheDrawingWindowsFunctionsAsActions()
     {
         TDraw2D *draw = panel->Draw2D;
-        TPictureMenu *menu = draw->PictureMenu;
+        TPictureMenu *menu = panel->PictureMenu;
         QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(draw->Image1);
         QAccessibleActionInterface *actions = picture->actionInterface();
         QVERIFY(actions);
