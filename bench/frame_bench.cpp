@@ -19,7 +19,7 @@ class WindowLikeSurface : public TDraw2DSurface {
 public:
     WindowLikeSurface()
     {
-        SetRepaintListener([this](const PixelRect &area) { taken = taken.Union(area); });
+        SetChangeListener([this](const PixelRect &area) { taken = taken.Union(area); });
     }
     PixelRect taken;  // union of the areas handed over since the last ResetTaken
     void ResetTaken() { taken = PixelRect{}; }

@@ -1,25 +1,14 @@
 #include "Graph2d_2005.h"
 
-#include <stdexcept>
-
-#include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
 #include "design_font.h"
-#include "freed_memory.h"
-#include "gif_stream.h"
-#include "picture_file.h"
-#include "picture_formats.h"
-#include "picture_menu.h"
 #include "view_scale.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -40,28 +29,6 @@ private:
     QEventLoop &loop_;
 };
 
-// Why a GIF could not be written: the file's own reason when a write failed.
-QString GifFailure(const QSaveFile &file, const GifError &error)
-{
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QString::fromStdString(error.what());
-}
-
-// Offers the formats the picture is saved in, the first chosen; a name
-// without a suffix gets the chosen filter's.
-void OfferPictureFormats(QFileDialog &dialog)
-{
-    QStringList filters;
-    for (const PictureFormat &format : SavedPictureFormats())
-        filters << format.filter;
-    dialog.setNameFilters(filters);
-    const auto takeSuffixOf = [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
-    };
-    takeSuffixOf(filters.front());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
-}
-
 }  // namespace
 
 TDraw2D::TDraw2D()
@@ -78,16 +45,13 @@ TDraw2D::TDraw2D()
     Panel1->setGeometry(0, 0, kImageWidth, kImageHeight);
     Image1 = new TPictureView(Picture(), Trace, Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
-    SetRepaintListener([this](const PixelRect &area) { ShowChange(area); });
+    SetChangeListener([this](const PixelRect &area) { ShowChangedArea(area); });
     Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
-    PictureMenu = new TPictureMenu(*this);
 
     move(263, 107);  // the designed place (see the caption)
     resize(kImageWidth, kImageHeight);
     show();
 }
-
-TDraw2D::~TDraw2D() = default;
 
 void TDraw2D::SetImageSize(int width, int height)
 {
@@ -116,49 +80,21 @@ QSize TDraw2D::DesignClientSize() const
     return size() / Image1->ViewScale();
 }
 
-void TDraw2D::Run(const std::function<void()> &command)
+void TDraw2D::ShowChangedArea(const PixelRect &area)
 {
-    if (runHandler_)
-        runHandler_(command);
-    else
-        command();
-}
-
-void TDraw2D::ShowChange(const PixelRect &area)
-{
-    Image1->InvalidateArea(area);
-    if (gif_)
-        changedSinceFrame_ = changedSinceFrame_.Union(area);
+    Image1->NoteChangedArea(area);
+    emit AreaChanged(area);
 }
 
 void TDraw2D::SetTraceShown(bool shown)
 {
-    ShowChange(Trace.SetShown(shown));
-    PictureMenu->TraceAction->setChecked(shown);
+    ShowChangedArea(Trace.SetShown(shown));
     emit TraceShownChanged(shown);
 }
 
 void TDraw2D::ClearTrace()
 {
-    ShowChange(Trace.Clear());
-}
-
-void TDraw2D::SavePicture()
-{
-    Run([this] {
-        QFileDialog dialog(this, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        OfferPictureFormats(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        const QString path = dialog.selectedFiles().front();
-        ChosenPictureFormat(path, dialog.selectedNameFilter()).write(*this, path);
-    });
-}
-
-void TDraw2D::CopyPicture()
-{
-    Run([this] { QGuiApplication::clipboard()->setImage(Image1->ShownImage()); });
+    ShowChangedArea(Trace.Clear());
 }
 
 int TDraw2D::LargestScaleOnScreen() const
@@ -192,10 +128,11 @@ void TDraw2D::FitWindowToPicture()
     const QRect available = screen()->availableGeometry();
     QRect frame = frameGeometry();
     frame.setSize(frame.size() + (Image1->size() - size()));
-    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
-    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    if (QPoint(x, y) != frame.topLeft() && windowHandle())
-        windowHandle()->setFramePosition(QPoint(x, y));
+    const ScreenPoint place =
+        PlaceWithin({frame.left(), frame.top(), frame.width(), frame.height()},
+                    {available.left(), available.top(), available.width(), available.height()});
+    if (QPoint(place.x, place.y) != frame.topLeft() && windowHandle())
+        windowHandle()->setFramePosition(QPoint(place.x, place.y));
 }
 
 void TDraw2D::SetFullScreen(bool fullScreen)
@@ -215,7 +152,7 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         Panel1->move(0, 0);
         FitWindowToPicture();
     }
-    PictureMenu->FullScreenAction->setChecked(fullScreen);
+    emit FullScreenChanged(fullScreen);
     PlacePanel();
 }
 
@@ -233,106 +170,4 @@ void TDraw2D::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (isFullScreen())
         PlacePanel();
-}
-
-void TDraw2D::SetRecordingAsked(bool asked)
-{
-    Run([this, asked] {
-        if (!asked) {
-            StopRecording(gif_ != nullptr);
-            return;
-        }
-        if (gifFile_)
-            return;
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Record the next roll"), QStringLiteral("rollwheel.gif"),
-            QStringLiteral("GIF animation (*.gif)"));
-        if (path.isEmpty()) {
-            StopRecording(false);
-            return;
-        }
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!OpenToWrite(*file)) {
-            StopRecording(false);
-            throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
-        }
-        gifFile_ = std::move(file);
-        PictureMenu->RecordAction->setChecked(true);
-        emit RecordingChanged();
-    });
-}
-
-bool TDraw2D::BeginRecordedRoll()
-{
-    if (!gifFile_ || gif_)
-        return false;
-    bool begun = false;
-    Run([this, &begun] {
-        QSaveFile &file = *gifFile_;
-        try {
-            gif_ = std::make_unique<GifStream>(
-                Picture().Width(), Picture().Height(),
-                [&file](const std::uint8_t *bytes, std::size_t size) {
-                    return WriteAll(file, reinterpret_cast<const char *>(bytes),
-                                    static_cast<qint64>(size));
-                });
-        } catch (const GifError &) {
-            const QString message = CannotWriteMessage(file.fileName(), file.errorString());
-            StopRecording(false);
-            throw std::runtime_error(message.toStdString());
-        }
-        changedSinceFrame_ = {};
-        begun = true;
-        emit RecordingChanged();
-    });
-    return begun;
-}
-
-void TDraw2D::RecordFrame(int frameMs)
-{
-    if (!gif_)
-        return;
-    Run([this, frameMs] {
-        try {
-            gif_->AddFrame(Picture(), Trace, changedSinceFrame_, frameMs);
-        } catch (const GifError &error) {
-            const QString message =
-                CannotWriteMessage(gifFile_->fileName(), GifFailure(*gifFile_, error));
-            StopRecording(false);
-            throw std::runtime_error(message.toStdString());
-        }
-        changedSinceFrame_ = {};
-    });
-}
-
-void TDraw2D::EndRecordedRoll()
-{
-    Run([this] { StopRecording(true); });
-}
-
-void TDraw2D::StopRecording(bool complete)
-{
-    // The stream's buffers and what the dialog left go back to the system
-    // once they are freed, so that a recording leaves no memory behind.
-    const auto returnMemory = qScopeGuard(ReturnFreedMemory);
-    std::unique_ptr<GifStream> gif = std::move(gif_);
-    std::unique_ptr<QSaveFile> file = std::move(gifFile_);
-    PictureMenu->RecordAction->setChecked(false);
-    emit RecordingChanged();
-    if (!file)
-        return;
-    if (!complete || !gif) {
-        file->cancelWriting();
-        return;
-    }
-    const QString path = file->fileName();
-    try {
-        gif->Finish();
-    } catch (const GifError &error) {
-        const QString message = CannotWriteMessage(path, GifFailure(*file, error));
-        file->cancelWriting();
-        throw std::runtime_error(message.toStdString());
-    }
-    if (!file->commit())
-        throw std::runtime_error(CannotWriteMessage(path, file->errorString()).toStdString());
 }

@@ -2,6 +2,21 @@
 
 #include "checked_float.h"
 
+namespace {
+
+// The mapping of a world coordinate to the picture, before any rounding.
+Extended ColumnOf(const TDraw2DSurface &surface, double x)
+{
+    return Extended(surface.ScaleX) * x + surface.OffsetX;
+}
+
+Extended RowOf(const TDraw2DSurface &surface, double y)
+{
+    return Extended(surface.OffsetY) - Extended(surface.ScaleY) * y;
+}
+
+}  // namespace
+
 void TDraw2DSurface::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     const int width = picture_.Width();
@@ -34,20 +49,25 @@ std::int32_t TDraw2DSurface::YPix(double y) const
     return MapY(y).pixel;
 }
 
-// A coordinate whose pixel fits in 32 bits is finite and small: it is
-// rounded to double without the checks of Store, which cannot fail here.
+PixelPoint TDraw2DSurface::PixelPosition(TVec3 point) const
+{
+    return {Store(ColumnOf(*this, point.x)), Store(RowOf(*this, point.y))};
+}
+
+// The pixel is rounded from the extended value, not from the stored double,
+// and first: a coordinate beyond 32 bits faults as an invalid operation.
 TDraw2DSurface::Mapped TDraw2DSurface::MapX(double x) const
 {
-    const Extended column = Extended(ScaleX) * x + OffsetX;
+    const Extended column = ColumnOf(*this, x);
     const std::int32_t pixel = RoundToInt32(column);
-    return {static_cast<double>(column), pixel};
+    return {Store(column), pixel};
 }
 
 TDraw2DSurface::Mapped TDraw2DSurface::MapY(double y) const
 {
-    const Extended row = Extended(OffsetY) - Extended(ScaleY) * y;
+    const Extended row = RowOf(*this, y);
     const std::int32_t pixel = RoundToInt32(row);
-    return {static_cast<double>(row), pixel};
+    return {Store(row), pixel};
 }
 
 void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green,
@@ -61,7 +81,7 @@ void TDraw2DSurface::Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green
     const Mapped y2 = MapY(b.y);
     picture_.LineTo(x2.pixel, y2.pixel);
     Record(VectorItem::Shape::Line, x1, y1, x2, y2);
-    HandOnRepaint();
+    HandOnChangedArea();
 }
 
 void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::uint8_t green,
@@ -75,7 +95,7 @@ void TDraw2DSurface::Circle(TVec3 center, double radius, std::uint8_t red, std::
     picture_.SetPenColor(RasterCanvas::Rgb(red, green, blue));
     picture_.Ellipse(x1.pixel, y1.pixel, x2.pixel, y2.pixel);
     Record(VectorItem::Shape::Ellipse, x1, y1, x2, y2);
-    HandOnRepaint();
+    HandOnChangedArea();
 }
 
 void TDraw2DSurface::Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2)
@@ -84,10 +104,10 @@ void TDraw2DSurface::Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mappe
                   {x1.pixel, y1.pixel, x2.pixel, y2.pixel}, picture_.PenColor(), picture_.Mode()});
 }
 
-void TDraw2DSurface::HandOnRepaint()
+void TDraw2DSurface::HandOnChangedArea()
 {
-    if (!repaintListener_)
+    if (!changeListener_)
         return;
-    if (const auto area = picture_.TakeRepaint())
-        repaintListener_(*area);
+    if (const auto area = picture_.TakeChangedArea())
+        changeListener_(*area);
 }

@@ -9,7 +9,7 @@
 // The window class derives from this and only adds the toolkit's widgets.
 // The plane transforms are operations of the surface too, inherited from
 // TPlaneTransforms (plane_transforms.h).  After each drawing call the surface
-// hands the area to repaint to the listener that the window set.  It also
+// hands the changed area to the listener that the window set.  It also
 // lists what it drew as vectors (vector_scene.h), for a scalable copy.
 #pragma once
 
@@ -17,15 +17,16 @@
 #include <functional>
 #include <utility>
 
+#include "pixel_point.h"
 #include "plane_transforms.h"
 #include "raster_canvas.h"
 #include "vector_scene.h"
 
 class TDraw2DSurface : public TPlaneTransforms {
 public:
-    // Receives the area to repaint after each drawing call, rows written
+    // Receives the changed area after each drawing call, rows written
     // directly since the last one included.
-    using RepaintListener = std::function<void(const PixelRect &area)>;
+    using ChangeListener = std::function<void(const PixelRect &area)>;
 
     std::uint8_t *ScanRow = nullptr;  // the row ClearImage is filling
     double ScaleX = 0, ScaleY = 0;    // pixels per world unit
@@ -38,8 +39,9 @@ public:
     // all drawing goes to the picture, whose pen keeps its own mode.
     PenMode FormPenMode = PenMode::Copy;
 
-    // Without a listener the request stays with the picture (TakeRepaint).
-    void SetRepaintListener(RepaintListener listener) { repaintListener_ = std::move(listener); }
+    // Without a listener the changed area stays with the picture
+    // (TakeChangedArea).
+    void SetChangeListener(ChangeListener listener) { changeListener_ = std::move(listener); }
 
     RasterCanvas &Picture() { return picture_; }
     const RasterCanvas &Picture() const { return picture_; }
@@ -55,6 +57,9 @@ public:
     void SetWindow(double x1, double x2, double y1, double y2);
     std::int32_t XPix(double x) const;
     std::int32_t YPix(double y) const;
+    // Where the mapping puts a world point, before rounding to a pixel: the
+    // expressions of XPix and YPix, stored as doubles.
+    PixelPoint PixelPosition(TVec3 point) const;
     // Draws the line from a to b (b itself excluded) in the pen's mode.
     void Line(TVec3 a, TVec3 b, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Draws the circle of the given centre and radius, filled white through
@@ -73,9 +78,9 @@ private:
     Mapped MapY(double y) const;
     // Lists what was just drawn, in the picture's pen colour and mode.
     void Record(VectorItem::Shape shape, Mapped x1, Mapped y1, Mapped x2, Mapped y2);
-    void HandOnRepaint();
+    void HandOnChangedArea();
 
     RasterCanvas picture_;
     VectorScene vectors_;
-    RepaintListener repaintListener_;
+    ChangeListener changeListener_;
 };

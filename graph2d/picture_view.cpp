@@ -9,8 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "scene_design.h"
-
 namespace {
 
 constexpr int kStripRows = 32;  // 64 KiB of 32-bit pixels at most per strip
@@ -61,20 +59,17 @@ QImage TPictureView::ShownImage() const
 
 void TPictureView::ConvertRows(const QRect &area, QImage &target) const
 {
-    const QRgb traceRgb = qRgb(kTraceColor.red, kTraceColor.green, kTraceColor.blue);
-    const bool traced = !trace_.Empty();
     for (int row = 0; row < area.height(); ++row) {
         const int y = area.top() + row;
-        const std::uint8_t *source = picture_.Row(y) + 3 * area.left();
         auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(row));
-        for (int x = 0; x < area.width(); ++x, source += 3)
-            pixel[x] = traced && trace_.Covers(area.left() + x, y)
-                           ? traceRgb
-                           : qRgb(source[2], source[1], source[0]);
+        for (int x = 0; x < area.width(); ++x) {
+            const std::uint32_t color = ShownColor(picture_, trace_, area.left() + x, y);
+            pixel[x] = qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+        }
     }
 }
 
-void TPictureView::InvalidateArea(const PixelRect &area)
+void TPictureView::NoteChangedArea(const PixelRect &area)
 {
     if (area.Empty())
         return;

@@ -24,7 +24,7 @@ public:
     // The picture as shown at 1:1: its pixels, the trace over them.
     QImage ShownImage() const;
     // Notes a changed area of the picture; Present shows it.
-    void InvalidateArea(const PixelRect &area);
+    void NoteChangedArea(const PixelRect &area);
     // Paints what changed since the last paint, now.  Called whenever the
     // message loop is about to sleep, so a frame is on the screen while the
     // program waits for the next one.

@@ -10,13 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_point.h"
 #include "raster_canvas.h"
-
-// A position on the picture in pixels, before rounding to a pixel.
-struct PixelPoint {
-    double x = 0, y = 0;
-    bool operator==(const PixelPoint &) const = default;
-};
+#include "scene_design.h"
 
 class RimTrace {
 public:
@@ -64,3 +60,10 @@ private:
     std::vector<std::uint8_t> mask_;
     PixelRect covered_;
 };
+
+// The colour a pixel of the picture shows: the trace's where the trace covers
+// it, else the picture's own.
+inline std::uint32_t ShownColor(const RasterCanvas &picture, const RimTrace &trace, int x, int y)
+{
+    return !trace.Empty() && trace.Covers(x, y) ? Rgb(kTraceColor) : picture.Pixel(x, y);
+}

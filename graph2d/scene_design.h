@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "raster_canvas.h"
+
 // The captions the two windows show while the program runs (the drawing
 // window is renamed from its designed caption at start-up).
 inline constexpr const char *kPanelCaption = "Control panel";
@@ -46,6 +48,12 @@ inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by St
 // white (21:1), the red circle (5.3:1) and the green wheel (9.3:1), and a
 // colour that no stroke of the picture has on white.
 inline constexpr DesignColor kTraceColor{0, 0, 0};
+
+// A designed colour as the picture's pen colour.
+constexpr std::uint32_t Rgb(DesignColor color)
+{
+    return RasterCanvas::Rgb(color.red, color.green, color.blue);
+}
 
 // A frame lasts the speed trackbar's position times this many milliseconds:
 // 20 ms at position 1 ("max"), 200 ms at 10 ("min").

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixel_point.h"
 #include "raster_canvas.h"
-#include "rim_trace.h"
 
 struct VectorItem {
     // An ellipse is one of the surface's circles: round where the world

@@ -47,19 +47,19 @@ private:
 // sets as it is shown.
 class FrameRecording : public RollObserver {
 public:
-    FrameRecording(TDraw2D &window, const QSlider &speed, RollObserver *next)
-        : window_(window), speed_(speed), next_(next)
+    FrameRecording(TRollRecording &recording, const QSlider &speed, RollObserver *next)
+        : recording_(recording), speed_(speed), next_(next)
     {
     }
     void FrameShown(int frame, int frames) override
     {
-        window_.RecordFrame(TickIntervalMs(speed_.value()));
+        recording_.AddFrame(TickIntervalMs(speed_.value()));
         if (next_)
             next_->FrameShown(frame, frames);
     }
 
 private:
-    TDraw2D &window_;
+    TRollRecording &recording_;
     const QSlider &speed_;
     RollObserver *next_;
 };
@@ -118,7 +118,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
     narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
-    TellNarratorOfExtras();
+    TellNarratorOfTraceAndRecording();
     CreateControls();
     SetTabOrder();
 
@@ -245,8 +245,7 @@ void TControl_Panel::SetDrawCaption()
     RenameDrawingWindow();
     // Closing or minimising the drawing window concerns the whole program.
     Draw2D->installEventFilter(this);
-    // The drawing window's own commands fault into the error box too.
-    Draw2D->SetHandlerRunner(RunHandler);
+    OfferPictureFunctions();
 }
 
 void TControl_Panel::SetStartupSide()
@@ -257,6 +256,13 @@ void TControl_Panel::SetStartupSide()
 void TControl_Panel::CreateDrawingWindow()
 {
     Draw2D = new TDraw2D();
+}
+
+void TControl_Panel::OfferPictureFunctions()
+{
+    // Their commands fault into the error box too.
+    Recording = new TRollRecording(*Draw2D, RunHandler);
+    PictureMenu = new TPictureMenu(*Draw2D, *Recording, RunHandler);
 }
 
 void TControl_Panel::PlaceDrawingWindow()
@@ -297,27 +303,29 @@ void TControl_Panel::Roll()
 {
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
-    const bool recorded = Draw2D->BeginRecordedRoll();
+    const bool recorded = Recording->BeginRoll();
     RunHandler([this] {
-        FrameRecording recording(*Draw2D, *TrackBar1, narrator_.get());
+        FrameRecording recording(*Recording, *TrackBar1, narrator_.get());
         RimTracing tracing(Draw2D->Trace, *Draw2D,
-                           [this](const PixelRect &area) { Draw2D->ShowChange(area); },
+                           [this](const PixelRect &area) { Draw2D->ShowChangedArea(area); },
                            &recording);
         ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
     });
     if (recorded)
-        Draw2D->EndRecordedRoll();
+        Recording->EndRoll();
     narrator_->RollEnded();
 }
 
-void TControl_Panel::TellNarratorOfExtras()
+void TControl_Panel::TellNarratorOfTraceAndRecording()
 {
     auto tell = [this] {
-        narrator_->ExtrasChanged(
-            {Draw2D->Trace.Shown(), Draw2D->RecordingAsked(), Draw2D->Recording()});
+        const TRollRecording::State recording = Recording->Now();
+        narrator_->TraceOrRecordingChanged({Draw2D->Trace.Shown(),
+                                            recording != TRollRecording::State::Off,
+                                            recording == TRollRecording::State::Running});
     };
     connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
-    connect(Draw2D, &TDraw2D::RecordingChanged, this, tell);
+    connect(Recording, &TRollRecording::StateChanged, this, tell);
 }
 
 void TControl_Panel::Exit()

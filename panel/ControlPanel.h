@@ -16,6 +16,8 @@
 #include "Graph2d_2005.h"
 #include "pacing.h"
 #include "panel_commands.h"
+#include "picture_menu.h"
+#include "roll_recording.h"
 #include "scene_state.h"
 
 // A static text that reports clicks and never takes the focus.
@@ -52,6 +54,9 @@ public:
     ~TControl_Panel() override;
 
     TDraw2D *Draw2D = nullptr;
+    // The drawing window's functions, children of the window.
+    TRollRecording *Recording = nullptr;
+    TPictureMenu *PictureMenu = nullptr;
     TSceneState Scene;
 
     QPushButton *Button2 = nullptr;       // Setting
@@ -100,6 +105,7 @@ private:
     void PlaceDrawingWindow();
     void SizeDrawingWindow();
     void RenameDrawingWindow();
+    void OfferPictureFunctions();
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
@@ -107,7 +113,7 @@ private:
     void KeepOnScreen(QWidget &window);
     // The picture's description says when the trace is shown and when a
     // roll is recorded.
-    void TellNarratorOfExtras();
+    void TellNarratorOfTraceAndRecording();
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;

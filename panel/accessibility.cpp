@@ -150,14 +150,14 @@ QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
     return nullptr;
 }
 
-QColor Colour(const Rgb8 &rgb)
+QColor QColorOf(const Rgb8 &rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-Rgb8 Rgb(const QColor &colour)
+Rgb8 Rgb(const QColor &color)
 {
-    return {colour.red(), colour.green(), colour.blue()};
+    return {color.red(), color.green(), color.blue()};
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void MakeDisabledTextReadable(QWidget &field)
 {
     QPalette palette = field.palette();
     const Rgb8 background = Rgb(palette.color(QPalette::Disabled, QPalette::Base));
-    palette.setColor(QPalette::Disabled, QPalette::Text, Colour(ReadableGrey(background, kDisabledTextContrast)));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColorOf(ReadableGrey(background, kDisabledTextContrast)));
     field.setPalette(palette);
 }
 
@@ -240,14 +240,15 @@ void PictureNarrator::RollEnded()
     framesOfRoll_ = 0;
 }
 
-void PictureNarrator::ExtrasChanged(const PictureExtras &extras)
+void PictureNarrator::TraceOrRecordingChanged(const TraceAndRecording &state)
 {
-    extras_ = extras;
+    traceAndRecording_ = state;
     Say(said_);
 }
 
 void PictureNarrator::Say(const std::string &text)
 {
     said_ = text;
-    picture_.setAccessibleDescription(QString::fromStdString(text + ExtrasDescription(extras_)));
+    picture_.setAccessibleDescription(
+        QString::fromStdString(text + TraceAndRecordingDescription(traceAndRecording_)));
 }

@@ -39,7 +39,7 @@ public:
     // The animation is over: the picture is back as it was.
     void RollEnded();
     // The trace or a recording was switched on or off.
-    void ExtrasChanged(const PictureExtras &extras);
+    void TraceOrRecordingChanged(const TraceAndRecording &state);
 
 private:
     void Say(const std::string &text);
@@ -47,8 +47,8 @@ private:
     QWidget &picture_;
     const TSceneState &scene_;
     std::string stillPicture_;  // what the picture shows when nothing rolls
-    std::string said_;          // the last description, without the extras
-    PictureExtras extras_;
+    std::string said_;          // the last description, without the trace and recording
+    TraceAndRecording traceAndRecording_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
 };

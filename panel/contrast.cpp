@@ -11,10 +11,10 @@ double Linear(int channel)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const Rgb8 &colour)
+double Luminance(const Rgb8 &color)
 {
-    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green)
-           + 0.0722 * Linear(colour.blue);
+    return 0.2126 * Linear(color.red) + 0.7152 * Linear(color.green)
+           + 0.0722 * Linear(color.blue);
 }
 
 }  // namespace

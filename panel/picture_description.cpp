@@ -44,14 +44,14 @@ std::string RolledDescription(int frames, const std::string &stillPicture)
     return "Rolled " + std::to_string(frames) + " frames and back where it was. " + stillPicture;
 }
 
-std::string ExtrasDescription(const PictureExtras &extras)
+std::string TraceAndRecordingDescription(const TraceAndRecording &state)
 {
     std::string text;
-    if (extras.traceShown)
+    if (state.traceShown)
         text += " The path of the rim point is traced in black.";
-    if (extras.recording)
+    if (state.recording)
         text += " This roll is being recorded.";
-    else if (extras.recordingAsked)
+    else if (state.recordingAsked)
         text += " The next roll will be recorded.";
     return text;
 }

@@ -24,12 +24,12 @@ std::string RolledDescription(int frames, const std::string &stillPicture);
 
 // What the drawing window adds to the picture, said after the picture's own
 // description: nothing while the trace is off and nothing is recorded.
-struct PictureExtras {
+struct TraceAndRecording {
     bool traceShown = false;
     bool recordingAsked = false;  // the next roll is recorded to a file
     bool recording = false;       // a roll is being recorded now
 };
-std::string ExtrasDescription(const PictureExtras &extras);
+std::string TraceAndRecordingDescription(const TraceAndRecording &state);
 
 // Paces the descriptions of a running animation so that a screen reader is
 // not flooded: the first frame, then one about every second.

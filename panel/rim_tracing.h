@@ -7,9 +7,6 @@
 #include "panel_commands.h"
 #include "rim_trace.h"
 
-// Where the surface's mapping puts a world point, before rounding to a pixel.
-PixelPoint PixelPosition(const TDraw2DSurface &draw, TVec3 point);
-
 // Observes one roll: each frame shown adds the rim point, where the frame
 // drew it, to the roll's own stroke, then the next observer hears of the
 // frame.

@@ -157,13 +157,6 @@ const std::uint8_t *RasterCanvas::Row(int y) const
     return bits_.data() + static_cast<std::size_t>(y) * stride_;
 }
 
-std::uint32_t RasterCanvas::Pixel(int x, int y) const
-{
-    assert(x >= 0 && x < width_);
-    const std::uint8_t *pixel = Row(y) + 3 * x;
-    return pixel[2] + 256u * pixel[1] + 65536u * pixel[0];
-}
-
 void RasterCanvas::MoveTo(int x, int y)
 {
     penX_ = x;
@@ -330,7 +323,7 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
     NoteChanged(touched);
 }
 
-std::optional<PixelRect> RasterCanvas::TakeRepaint()
+std::optional<PixelRect> RasterCanvas::TakeChangedArea()
 {
     if (!repaintPending_)
         return std::nullopt;

@@ -13,6 +13,7 @@
 // changed rows are included in the next repaint.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -51,8 +52,15 @@ public:
     // one.
     std::uint8_t *Row(int y);
     const std::uint8_t *Row(int y) const;
-    // The pixel as red + 256 * green + 65536 * blue.
-    std::uint32_t Pixel(int x, int y) const;
+    // The pixel as red + 256 * green + 65536 * blue.  Inline: the view reads
+    // every pixel it shows through it.
+    std::uint32_t Pixel(int x, int y) const
+    {
+        assert(x >= 0 && x < width_ && y >= 0 && y < height_);
+        const std::uint8_t *pixel =
+            bits_.data() + static_cast<std::size_t>(y) * stride_ + 3 * static_cast<std::size_t>(x);
+        return pixel[2] + 256u * pixel[1] + 65536u * pixel[0];
+    }
 
     void SetPenColor(std::uint32_t color) { penColor_ = color & 0xFFFFFFu; }
     std::uint32_t PenColor() const { return penColor_; }
@@ -72,7 +80,7 @@ public:
 
     // The area changed since the last call, when a drawing call asked for a
     // repaint; nothing otherwise.  Clears the request.
-    std::optional<PixelRect> TakeRepaint();
+    std::optional<PixelRect> TakeChangedArea();
     bool RepaintPending() const { return repaintPending_; }
 
 private:

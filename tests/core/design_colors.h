@@ -9,11 +9,6 @@
 
 namespace probe {
 
-constexpr std::uint32_t Rgb(DesignColor color)
-{
-    return RasterCanvas::Rgb(color.red, color.green, color.blue);
-}
-
 constexpr std::uint32_t kRed = Rgb(kFixedCircleColor);
 constexpr std::uint32_t kGreen = Rgb(kStartWheelColor);
 constexpr std::uint32_t kDarkBlue = Rgb(kRollingWheelColor);

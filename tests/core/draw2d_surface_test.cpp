@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -52,20 +53,20 @@ TEST_F(Surface, CirclesOfTheStartSceneLandInTheirBoxes)
     EXPECT_EQ(BoundsOf(draw.Picture(), probe::kGreen), (PixelRect{292, 208, 375, 292}));
 }
 
-TEST_F(Surface, LineAndCircleUseTheGivenColourAndAskForARepaint)
+TEST_F(Surface, LineAndCircleUseTheGivenColorAndAskForARepaint)
 {
     draw.SetWindow(-6, 6, -6, 6);
-    draw.Picture().TakeRepaint();
+    draw.Picture().TakeChangedArea();
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
     EXPECT_EQ(draw.Picture().PenColor(), probe::kDarkBlue);
     EXPECT_EQ(BoundsOf(draw.Picture(), probe::kDarkBlue), (PixelRect{292, 250, 375, 251}));
     EXPECT_TRUE(draw.Picture().RepaintPending());
 }
 
-TEST_F(Surface, DrawingHandsTheAreaToRepaintToTheListener)
+TEST_F(Surface, DrawingHandsTheChangedAreaToTheListener)
 {
     std::vector<PixelRect> handed;
-    draw.SetRepaintListener([&](const PixelRect &area) { handed.push_back(area); });
+    draw.SetChangeListener([&](const PixelRect &area) { handed.push_back(area); });
     draw.SetWindow(-6, 6, -6, 6);
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);  // the fixture cleared every row
     draw.Line({1, 0, 1}, {3, 0, 1}, 0, 0, 160);
@@ -84,7 +85,7 @@ TEST_F(Surface, ClearImageWritesEveryPixelInBlueGreenRedOrderAndNoPadding)
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 12; ++i)
             draw.Picture().Row(y)[i] = 0xAA;
-    draw.Picture().TakeRepaint();
+    draw.Picture().TakeChangedArea();
     draw.ClearImage(1, 2, 3);
     for (int y = 0; y < 2; ++y) {
         const std::uint8_t *row = draw.Picture().Row(y);
@@ -136,6 +137,26 @@ TEST_F(Surface, PixelCoordinatesRoundTiesToEvenWithin32Bits)
     EXPECT_EQ(draw.XPix(-2147483648.5), -2147483647 - 1);
     EXPECT_FAULT(draw.XPix(2147483647.5), FaultKind::InvalidOperation);
     EXPECT_FAULT(draw.YPix(-2147483647.5), FaultKind::InvalidOperation);
+}
+
+// The trace follows the position; the pixel is rounded from the extended
+// value, which a stored double may have rounded to a tie already.
+TEST_F(Surface, PixelPositionIsTheMappingStoredBeforeRounding)
+{
+    draw.SetWindow(-6, 6, -6, 6);
+    EXPECT_EQ(draw.PixelPosition({3, 0, 1}), (PixelPoint{375, 250}));
+    EXPECT_EQ(draw.PixelPosition({6, -6, 1}), (PixelPoint{500, 500}));
+
+    draw.ScaleX = 1, draw.OffsetX = 2.5;
+    draw.ScaleY = 1, draw.OffsetY = -0.5;
+    const double tiny = std::ldexp(1.0, -60);
+    EXPECT_EQ(draw.PixelPosition({tiny, -3, 1}), (PixelPoint{2.5, 2.5}));
+    EXPECT_EQ(draw.XPix(tiny), 3);  // 2.5 + 2^-60 in extended precision
+    EXPECT_EQ(draw.YPix(-3), 2);    // a tie, to even
+
+    draw.ScaleX = 1e308, draw.OffsetX = 0;
+    EXPECT_FAULT(draw.PixelPosition({10, 0, 1}), FaultKind::Overflow);
+    EXPECT_FAULT(draw.XPix(10), FaultKind::InvalidOperation);
 }
 
 TEST_F(Surface, CircleComputesItsBoxBeforeTouchingThePen)

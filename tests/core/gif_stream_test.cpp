@@ -30,7 +30,7 @@ struct Decoded {
     std::vector<std::vector<std::uint32_t>> frames;  // whole pictures, composed
     std::vector<int> delaysCs;
     bool loops = false;
-    int globalColours = 0;
+    int globalColors = 0;
 };
 
 // Decodes the file with giflib's reader and composes each frame over the one
@@ -45,7 +45,7 @@ Decoded Decode(std::vector<std::uint8_t> bytes)
     if (!file)
         return result;
     EXPECT_EQ(DGifSlurp(file), GIF_OK);
-    result.globalColours = file->SColorMap ? file->SColorMap->ColorCount : 0;
+    result.globalColors = file->SColorMap ? file->SColorMap->ColorCount : 0;
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(file->SWidth) * file->SHeight, 0);
     for (int i = 0; i < file->ImageCount; ++i) {
         const SavedImage &image = file->SavedImages[i];
@@ -83,13 +83,13 @@ std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &tr
     return pixels;
 }
 
-TEST(PictureColours, HoldEveryColourOfTheDesignedPensOverWhiteAndEachOther)
+TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 {
-    const auto colours = PictureColours();
-    EXPECT_LE(colours.size(), 256u);
+    const auto colors = PictureColors();
+    EXPECT_LE(colors.size(), 256u);
     for (std::uint32_t expected : {0xFFFFFFu, 0x0000FFu, 0x00C800u, 0xA00000u, 0u,
                                    0xFF3700u /* green over red in not-xor */})
-        EXPECT_TRUE(std::binary_search(colours.begin(), colours.end(), expected)) << expected;
+        EXPECT_TRUE(std::binary_search(colors.begin(), colors.end(), expected)) << expected;
 }
 
 // A traced roll, recorded frame by frame with changing delays, with a nested
@@ -105,7 +105,7 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
     RimTrace trace(kSide, kSide);
     trace.SetShown(true);
     PixelRect changed;
-    draw.SetRepaintListener([&](const PixelRect &area) { changed = changed.Union(area); });
+    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
     InstantTicks ticks(scene);
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, [&](const std::uint8_t *bytes, std::size_t size) {
@@ -147,7 +147,7 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
 
     const Decoded decoded = Decode(file);
     EXPECT_TRUE(decoded.loops);
-    EXPECT_GE(decoded.globalColours, static_cast<int>(PictureColours().size()));
+    EXPECT_GE(decoded.globalColors, static_cast<int>(PictureColors().size()));
     ASSERT_EQ(decoded.frames.size(), shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         ASSERT_TRUE(decoded.frames[i] == shown[i]) << "frame " << i;

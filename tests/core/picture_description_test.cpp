@@ -44,7 +44,7 @@ TEST(PictureDescription, SaysWhatTheDrawingWindowAddsAndNothingByDefault)
 {
     const struct {
         const char *name;
-        PictureExtras extras;
+        TraceAndRecording state;
         std::string text;
     } cases[] = {
         {"nothing switched on", {}, ""},
@@ -54,7 +54,7 @@ TEST(PictureDescription, SaysWhatTheDrawingWindowAddsAndNothingByDefault)
          " The path of the rim point is traced in black. This roll is being recorded."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ExtrasDescription(c.extras), c.text) << c.name;
+        EXPECT_EQ(TraceAndRecordingDescription(c.state), c.text) << c.name;
 }
 
 TEST(RollNarration, SaysTheFirstFrameThenAboutOnceASecond)

@@ -41,7 +41,7 @@ RasterCanvas MakeCanvas(int width, int height, std::uint32_t background)
             PutPixel(canvas, x, y, background);
     // An empty ellipse asks for a repaint; taking it forgets the set-up.
     canvas.Ellipse(0, 0, 0, 0);
-    canvas.TakeRepaint();
+    canvas.TakeChangedArea();
     return canvas;
 }
 
@@ -691,15 +691,15 @@ TEST(RasterCanvasNotXor, DrawingEverythingTwiceRestoresTheBitmap)
     polylines.push_back({{10, 10}, {80, 50}, {10, 50}, {80, 10}, {10, 10}, {80, 50}});
 
     const auto drawAll = [&] {
-        unsigned colour = 0x123456;
+        unsigned color = 0x123456;
         for (const Figure &figure : kStrokes) {
-            canvas.SetPenColor(colour);
-            colour = colour * 2654435761u + 1;
+            canvas.SetPenColor(color);
+            color = color * 2654435761u + 1;
             Draw(canvas, figure);
         }
         for (const auto &points : polylines) {
-            canvas.SetPenColor(colour);
-            colour = colour * 2654435761u + 1;
+            canvas.SetPenColor(color);
+            color = color * 2654435761u + 1;
             canvas.MoveTo(points[0].first, points[0].second);
             for (std::size_t i = 1; i < points.size(); ++i)
                 canvas.LineTo(points[i].first, points[i].second);
@@ -812,14 +812,14 @@ TEST(RasterCanvasRepaint, DrawingAsksForRepaintOfWhatItTouched)
         ASSERT_FALSE(canvas.RepaintPending());
         Draw(canvas, c.figure);
         EXPECT_TRUE(canvas.RepaintPending());
-        const std::optional<PixelRect> area = canvas.TakeRepaint();
+        const std::optional<PixelRect> area = canvas.TakeChangedArea();
         ASSERT_TRUE(area.has_value());
         if (c.area.Empty())
             EXPECT_TRUE(area->Empty());
         else
             EXPECT_EQ(*area, c.area);
         EXPECT_FALSE(canvas.RepaintPending());
-        EXPECT_FALSE(canvas.TakeRepaint().has_value()) << "taken once";
+        EXPECT_FALSE(canvas.TakeChangedArea().has_value()) << "taken once";
     }
 }
 
@@ -831,11 +831,11 @@ TEST(RasterCanvasRepaint, RowWritesJoinTheNextRepaintWithoutAskingForOne)
 
     canvas.Row(7)[0] = 0;
     EXPECT_FALSE(canvas.RepaintPending());
-    EXPECT_FALSE(canvas.TakeRepaint().has_value());
+    EXPECT_FALSE(canvas.TakeChangedArea().has_value());
 
     // Not taken above, so the row is still part of the next repaint.
     Line(canvas, 40, 30, 45, 33);
-    const std::optional<PixelRect> area = canvas.TakeRepaint();
+    const std::optional<PixelRect> area = canvas.TakeChangedArea();
     ASSERT_TRUE(area.has_value());
     // Line pixel i = 4 sits at row 30 + floor((2*4*3 + 5) / 10) = 32.
     EXPECT_EQ(*area, (PixelRect{0, 7, 100, 33}));
@@ -849,7 +849,7 @@ TEST(RasterCanvasRepaint, SetSizeCountsTheWholeBitmapAsChanged)
     canvas.SetSize(30, 50);
     EXPECT_FALSE(canvas.RepaintPending());
     Line(canvas, 2, 2, 3, 2);
-    const std::optional<PixelRect> area = canvas.TakeRepaint();
+    const std::optional<PixelRect> area = canvas.TakeChangedArea();
     ASSERT_TRUE(area.has_value());
     EXPECT_EQ(*area, (PixelRect{0, 0, 30, 50}));
 
@@ -857,7 +857,7 @@ TEST(RasterCanvasRepaint, SetSizeCountsTheWholeBitmapAsChanged)
     canvas.SetSize(0, 0);
     canvas.Ellipse(-5, -5, 5, 5);
     Line(canvas, -5, -5, 5, 5);
-    const std::optional<PixelRect> empty = canvas.TakeRepaint();
+    const std::optional<PixelRect> empty = canvas.TakeChangedArea();
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->Empty());
 }

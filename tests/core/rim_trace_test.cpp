@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -136,6 +137,26 @@ TEST(RimTrace, SwitchingOffForgetsTheTraceAndPositionsNotFiniteAreSkipped)
     EXPECT_TRUE(Covered(trace).empty());
     EXPECT_TRUE(trace.Strokes().empty());
     EXPECT_TRUE(trace.SetShown(true).Empty());
+}
+
+TEST(ShownColor, IsTheTracesWhereItCoversAPixelAndThePicturesElsewhere)
+{
+    RasterCanvas picture;
+    picture.SetSize(kSize, kSize);  // white
+    const std::uint32_t red = RasterCanvas::Rgb(255, 0, 0);
+    picture.SetPenColor(red);
+    picture.MoveTo(0, 5);
+    picture.LineTo(kSize, 5);
+    RimTrace trace = ShownTrace();
+    EXPECT_EQ(ShownColor(picture, trace, 3, 5), red) << "nothing traced yet";
+
+    const int stroke = trace.BeginStroke();
+    trace.Add(stroke, {3, 0});
+    trace.Add(stroke, {3, 10});  // across the red row
+    EXPECT_EQ(ShownColor(picture, trace, 3, 5), Rgb(kTraceColor));
+    EXPECT_EQ(ShownColor(picture, trace, 3, 20), RasterCanvas::Rgb(255, 255, 255));
+    EXPECT_EQ(ShownColor(picture, trace, 8, 5), red);
+    EXPECT_NE(Rgb(kTraceColor), red);
 }
 
 }  // namespace

@@ -92,12 +92,12 @@ TEST_F(TracedScene, PositionsAndPixelsFollowTheClosedFormCurves)
         // The curve itself, sampled finely, in pixels.
         std::vector<PixelPoint> curve;
         for (int k = 0; k < c.frames; ++k) {
-            const PixelPoint expected = PixelPosition(draw, RimPointByFormula(c.inside, R, r, k));
+            const PixelPoint expected = draw.PixelPosition(RimPointByFormula(c.inside, R, r, k));
             EXPECT_NEAR(points[k].x, expected.x, 0.01) << k;
             EXPECT_NEAR(points[k].y, expected.y, 0.01) << k;
         }
         for (int tenth = 0; tenth <= 10 * (c.frames - 1); ++tenth)
-            curve.push_back(PixelPosition(draw, RimPointByFormula(c.inside, R, r, tenth / 10.0L)));
+            curve.push_back(draw.PixelPosition(RimPointByFormula(c.inside, R, r, tenth / 10.0L)));
         int pixels = 0;
         for (int y = 0; y < kImageHeight; ++y)
             for (int x = 0; x < kImageWidth; ++x)
@@ -220,7 +220,7 @@ TEST_F(UnderTheTrace, ANestedStartTracesAStrokeOfItsOwn)
     EXPECT_EQ(trace.Strokes()[0].points.size(), 300u);  // the outer roll
     EXPECT_EQ(trace.Strokes()[1].points.size(), 200u);  // the nested one
     EXPECT_EQ(trace.Strokes()[1].points.front(),
-              PixelPosition(draw, RimPointByFormula(true, 3, 1.5, 0)));
+              draw.PixelPosition(RimPointByFormula(true, 3, 1.5, 0)));
 }
 
 TEST_F(UnderTheTrace, SettingDuringARollForgetsTheTraceAndTheRollTracesOn)

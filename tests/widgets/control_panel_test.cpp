@@ -49,9 +49,9 @@ QString Description(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-Rgb8 Rgb(QRgb colour)
+Rgb8 Rgb(QRgb color)
 {
-    return {qRed(colour), qGreen(colour), qBlue(colour)};
+    return {qRed(color), qGreen(color), qBlue(color)};
 }
 
 void Type(QLineEdit *field, const QString &text)
@@ -495,7 +495,7 @@ private slots:
     void thePictureOffersTheDrawingWindowsFunctionsAsActions()
     {
         TDraw2D *draw = panel->Draw2D;
-        TPictureMenu *menu = draw->PictureMenu;
+        TPictureMenu *menu = panel->PictureMenu;
         QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(draw->Image1);
         QAccessibleActionInterface *actions = picture->actionInterface();
         QVERIFY(actions);

@@ -24,6 +24,7 @@
 #include "Graph2d_2005.h"
 #include "instant_ticks.h"
 #include "panel_commands.h"
+#include "picture_commands.h"
 #include "picture_file.h"
 #include "picture_formats.h"
 #include "picture_svg.h"
@@ -356,7 +357,7 @@ private slots:
             });
             answer.start(10);
             try {
-                window.SavePicture();
+                SavePicture(window);
             } catch (const std::runtime_error &fault) {
                 QFAIL(fault.what());
             }
@@ -374,7 +375,7 @@ private slots:
         window.SetImageSize(kImageWidth, kImageHeight);
         const QString path = QStringLiteral("/nonexistent-folder/lesson.svg");
         try {
-            ChosenPictureFormat(path, QString()).write(window, path);
+            ChosenPictureFormat(path, QString()).write(PictureShownBy(window), path);
             QFAIL("no fault");
         } catch (const std::runtime_error &fault) {
             QVERIFY2(QString::fromUtf8(fault.what()).startsWith(CannotWriteMessage(path, QString())),

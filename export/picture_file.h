@@ -25,3 +25,6 @@ void WriteWholeFile(const QByteArray &bytes, const QString &path);
 
 // The message for a file that could not be written.
 QString CannotWriteMessage(const QString &path, const QString &reason);
+
+// Every failed write ends here: throws std::runtime_error with that message.
+[[noreturn]] void FailToWrite(const QString &path, const QString &reason);

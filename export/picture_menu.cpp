@@ -2,10 +2,11 @@
 
 #include <QShortcut>
 
-#include "Graph2d_2005.h"
+#include "picture_commands.h"
 #include "picture_formats.h"
 
-TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
+TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRunner runHandler)
+    : QObject(&window), window_(window), runHandler_(std::move(runHandler))
 {
     Menu = new QMenu(&window);
     Menu->setToolTipsVisible(true);
@@ -20,14 +21,14 @@ TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
     SaveAction = AddAction(QStringLiteral("Save the picture..."), QKeySequence::Save,
                            QStringLiteral("Writes the picture as shown to %1")
                                .arg(SavedPictureFormatsInWords()),
-                           [this] { window_.SavePicture(); });
+                           [this] { runHandler_([this] { SavePicture(window_); }); });
     CopyAction = AddAction(QStringLiteral("Copy the picture"), QKeySequence::Copy,
                            QStringLiteral("Puts the picture as shown on the clipboard"),
-                           [this] { window_.CopyPicture(); });
+                           [this] { runHandler_([this] { CopyPicture(window_); }); });
     RecordAction = AddAction(QStringLiteral("Record the next roll..."), Qt::CTRL | Qt::Key_R,
                              QStringLiteral("Writes every frame of the next Start, as shown, to "
                                             "an animated GIF"),
-                             [this] { window_.SetRecordingAsked(RecordAction->isChecked()); });
+                             [this, &recording] { recording.SetAsked(RecordAction->isChecked()); });
     RecordAction->setCheckable(true);
     Menu->addSeparator();
     LargerAction = AddAction(QStringLiteral("Larger view"), QKeySequence::ZoomIn,
@@ -47,6 +48,13 @@ TPictureMenu::TPictureMenu(TDraw2D &window) : QObject(&window), window_(window)
                                                 "fits; Esc leaves"),
                                  [this] { window_.SetFullScreen(FullScreenAction->isChecked()); });
     FullScreenAction->setCheckable(true);
+    // Checked as the window stands, however it was switched.
+    connect(&window, &TDraw2D::TraceShownChanged, TraceAction, &QAction::setChecked);
+    connect(&recording, &TRollRecording::StateChanged, RecordAction,
+            [this](TRollRecording::State state) {
+                RecordAction->setChecked(state != TRollRecording::State::Off);
+            });
+    connect(&window, &TDraw2D::FullScreenChanged, FullScreenAction, &QAction::setChecked);
 
     auto *leave = new QShortcut(Qt::Key_Escape, &window);
     connect(leave, &QShortcut::activated, this, [this] {

@@ -1,11 +1,8 @@
 #include "picture_formats.h"
 
-#include <stdexcept>
-
 #include <QFileInfo>
 #include <QStringList>
 
-#include "Graph2d_2005.h"
 #include "picture_file.h"
 #if ROLLWHEEL_SVG
 #include "picture_svg.h"
@@ -13,18 +10,17 @@
 
 namespace {
 
-void WritePng(const TDraw2D &window, const QString &path)
+void WritePng(const ShownPicture &picture, const QString &path)
 {
-    WriteImageFile(window.Image1->ShownImage(), path, "png");
+    WriteImageFile(picture.image, path, "png");
 }
 
 #if ROLLWHEEL_SVG
-void WriteSvg(const TDraw2D &window, const QString &path)
+void WriteSvg(const ShownPicture &picture, const QString &path)
 {
-    const QByteArray drawing = PictureSvg(window, window.Trace);
+    const QByteArray drawing = PictureSvg(picture.surface, picture.trace);
     if (drawing.isEmpty())
-        throw std::runtime_error(
-            CannotWriteMessage(path, QStringLiteral("the drawing could not be made")).toStdString());
+        FailToWrite(path, QStringLiteral("the drawing could not be made"));
     WriteWholeFile(drawing, path);
 }
 #endif

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::uint32_t Rgb(DesignColor c)
-{
-    return RasterCanvas::Rgb(c.red, c.green, c.blue);
-}
-
 std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
 {
     return ~(pen ^ pixel) & 0xFFFFFFu;
@@ -21,22 +16,22 @@ std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
 
 }  // namespace
 
-std::vector<std::uint32_t> PictureColours()
+std::vector<std::uint32_t> PictureColors()
 {
     const std::uint32_t pens[] = {Rgb(kFixedCircleColor), Rgb(kStartWheelColor),
                                   Rgb(kRollingWheelColor)};
     // Copy mode paints a pen's own colour; not-xor mixes it with what is
     // there.  Every colour reachable from white that way, and the trace.
-    std::set<std::uint32_t> colours{0xFFFFFFu, Rgb(kTraceColor)};
+    std::set<std::uint32_t> colors{0xFFFFFFu, Rgb(kTraceColor)};
     for (std::uint32_t pen : pens)
-        colours.insert(pen);
+        colors.insert(pen);
     for (bool grew = true; grew;) {
         grew = false;
-        for (std::uint32_t colour : std::vector<std::uint32_t>(colours.begin(), colours.end()))
+        for (std::uint32_t color : std::vector<std::uint32_t>(colors.begin(), colors.end()))
             for (std::uint32_t pen : pens)
-                grew |= colours.insert(NotXor(pen, colour)).second;
+                grew |= colors.insert(NotXor(pen, color)).second;
     }
-    return {colours.begin(), colours.end()};
+    return {colors.begin(), colors.end()};
 }
 
 struct GifStream::Encoder {
@@ -52,16 +47,16 @@ int WriteToSink(GifFileType *file, const GifByteType *bytes, int size)
 }
 
 // A giflib colour map of the colours, padded to a power of two.
-ColorMapObject *ColourMap(const std::vector<std::uint32_t> &colours)
+ColorMapObject *GifColorMap(const std::vector<std::uint32_t> &colors)
 {
     int size = 2;
-    while (size < static_cast<int>(colours.size()))
+    while (size < static_cast<int>(colors.size()))
         size *= 2;
     std::vector<GifColorType> entries(size, GifColorType{0, 0, 0});
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        entries[i] = {static_cast<GifByteType>(colours[i] & 0xFF),
-                      static_cast<GifByteType>(colours[i] >> 8 & 0xFF),
-                      static_cast<GifByteType>(colours[i] >> 16 & 0xFF)};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        entries[i] = {static_cast<GifByteType>(colors[i] & 0xFF),
+                      static_cast<GifByteType>(colors[i] >> 8 & 0xFF),
+                      static_cast<GifByteType>(colors[i] >> 16 & 0xFF)};
     return GifMakeMapObject(size, entries.data());
 }
 
@@ -76,7 +71,7 @@ GifStream::GifStream(int width, int height, Sink sink)
           return !writeFailed_;
       }),
       encoder_(std::make_unique<Encoder>()),
-      palette_(PictureColours()),
+      palette_(PictureColors()),
       shown_(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu)
 {
     if (palette_.size() > 256)
@@ -86,7 +81,7 @@ GifStream::GifStream(int width, int height, Sink sink)
     if (!encoder_->file)
         throw GifError(GifErrorString(error));
     EGifSetGifVersion(encoder_->file, true);
-    ColorMapObject *map = ColourMap(palette_);
+    ColorMapObject *map = GifColorMap(palette_);
     const int result = EGifPutScreenDesc(encoder_->file, width, height, 8, 0, map);
     GifFreeMapObject(map);
     Check(result, "header");
@@ -119,10 +114,10 @@ void GifStream::Check(int giflibResult, const char *what)
     throw GifError(std::string("GIF ") + what + ": " + reason);
 }
 
-int GifStream::GlobalIndex(std::uint32_t colour) const
+int GifStream::GlobalIndex(std::uint32_t color) const
 {
-    const auto at = std::lower_bound(palette_.begin(), palette_.end(), colour);
-    return at != palette_.end() && *at == colour ? static_cast<int>(at - palette_.begin()) : -1;
+    const auto at = std::lower_bound(palette_.begin(), palette_.end(), color);
+    return at != palette_.end() && *at == color ? static_cast<int>(at - palette_.begin()) : -1;
 }
 
 void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
@@ -134,14 +129,12 @@ void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
             std::min(area.bottom, height_)};
     // The rectangle that really changed within the area that may have.
     PixelRect differs;
-    const bool traced = !trace.Empty();
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t colour = traced && trace.Covers(x, y) ? Rgb(kTraceColor)
-                                                                       : picture.Pixel(x, y);
+            const std::uint32_t color = ShownColor(picture, trace, x, y);
             std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
-            if (colour != was) {
-                was = colour;
+            if (color != was) {
+                was = color;
                 differs = differs.Union({x, y, x + 1, y + 1});
             }
         }
@@ -169,23 +162,23 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
         for (int x = area.left; x < area.right && global; ++x)
             global = GlobalIndex(shown_[static_cast<std::size_t>(y) * width_ + x]) >= 0;
     if (!global) {
-        std::set<std::uint32_t> colours;
+        std::set<std::uint32_t> colors;
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
-                colours.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
-        if (colours.size() > 256)
+                colors.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
+        if (colors.size() > 256)
             throw GifError("A frame has more colours than a GIF palette holds");
-        local.assign(colours.begin(), colours.end());
+        local.assign(colors.begin(), colors.end());
     }
     std::size_t i = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t colour = shown_[static_cast<std::size_t>(y) * width_ + x];
+            const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
             indices[i++] = static_cast<GifPixelType>(
-                global ? GlobalIndex(colour)
-                       : std::lower_bound(local.begin(), local.end(), colour) - local.begin());
+                global ? GlobalIndex(color)
+                       : std::lower_bound(local.begin(), local.end(), color) - local.begin());
         }
-    ColorMapObject *map = global ? nullptr : ColourMap(local);
+    ColorMapObject *map = global ? nullptr : GifColorMap(local);
     const int result = EGifPutImageDesc(encoder_->file, area.left, area.top, width,
                                         area.bottom - area.top, false, map);
     if (map)

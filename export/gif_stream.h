@@ -26,7 +26,7 @@ public:
 
 // The colours the picture can show: white, the trace and the designed pens
 // over them in copy and not-xor mode, as red + 256 * green + 65536 * blue.
-std::vector<std::uint32_t> PictureColours();
+std::vector<std::uint32_t> PictureColors();
 
 class GifStream {
 public:
@@ -53,7 +53,7 @@ public:
 private:
     struct Encoder;
     // The palette index of a colour, or -1 when the global palette lacks it.
-    int GlobalIndex(std::uint32_t colour) const;
+    int GlobalIndex(std::uint32_t color) const;
     void WriteFrame(const PixelRect &area, int delayMs);
     void Check(int giflibResult, const char *what);
 

@@ -1,4 +1,5 @@
-// Where a window goes on a screen too small for its designed place.
+// Where a window's frame goes when it does not fit on its screen: the
+// panel's at its designed place, the drawing window's grown by a larger view.
 #pragma once
 
 struct ScreenPoint {

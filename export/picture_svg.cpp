@@ -58,8 +58,7 @@ void DrawItem(QPainter &painter, const VectorItem &item)
 
 void DrawTrace(QPainter &painter, const RimTrace &trace)
 {
-    painter.setPen(StrokeOf(QColor(kTraceColor.red, kTraceColor.green, kTraceColor.blue),
-                            Qt::RoundCap));
+    painter.setPen(StrokeOf(ColorOf(Rgb(kTraceColor)), Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (const RimTrace::Stroke &stroke : trace.Strokes()) {
         if (stroke.points.empty())

@@ -7,22 +7,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-namespace {
-
-void Open(QSaveFile &file, const QString &path)
-{
-    if (!OpenToWrite(file))
-        throw std::runtime_error(CannotWriteMessage(path, file.errorString()).toStdString());
-}
-
-void Commit(QSaveFile &file, const QString &path)
-{
-    if (!file.commit())
-        throw std::runtime_error(CannotWriteMessage(path, file.errorString()).toStdString());
-}
-
-}  // namespace
-
 bool OpenToWrite(QSaveFile &file)
 {
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -45,6 +29,11 @@ QString CannotWriteMessage(const QString &path, const QString &reason)
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+void FailToWrite(const QString &path, const QString &reason)
+{
+    throw std::runtime_error(CannotWriteMessage(path, reason).toStdString());
+}
+
 void WriteImageFile(const QImage &image, const QString &path, const QByteArray &format)
 {
     // Encoded first, so that the file gets its bytes in whole writes.
@@ -53,18 +42,20 @@ void WriteImageFile(const QImage &image, const QString &path, const QByteArray &
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image))
-        throw std::runtime_error(CannotWriteMessage(path, writer.errorString()).toStdString());
+        FailToWrite(path, writer.errorString());
     WriteWholeFile(encoded, path);
 }
 
 void WriteWholeFile(const QByteArray &bytes, const QString &path)
 {
     QSaveFile file(path);
-    Open(file, path);
+    if (!OpenToWrite(file))
+        FailToWrite(path, file.errorString());
     if (!WriteAll(file, bytes.constData(), bytes.size())) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw std::runtime_error(CannotWriteMessage(path, reason).toStdString());
+        FailToWrite(path, reason);
     }
-    Commit(file, path);
+    if (!file.commit())
+        FailToWrite(path, file.errorString());
 }

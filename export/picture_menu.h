@@ -1,7 +1,6 @@
 // What the drawing window offers beyond the designed program, all off at
 // start-up: the rim point's trace, saving and copying the picture, recording
-// a roll, a larger
-// view and full screen.  Each is an action with a key, listed in the
+// a roll, a larger view and full screen.  Each is an action with a key, listed in the
 // picture's context menu (Menu or Shift+F10 opens it from the keyboard).
 #pragma once
 
@@ -11,12 +10,16 @@
 #include <QMenu>
 #include <QObject>
 
-class TDraw2D;
+#include "Graph2d_2005.h"
+#include "handler_runner.h"
+#include "roll_recording.h"
 
 class TPictureMenu : public QObject {
     Q_OBJECT
 public:
-    explicit TPictureMenu(TDraw2D &window);
+    // Saving and copying run through runHandler, as the recording's
+    // commands do.
+    TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRunner runHandler);
 
     QAction *TraceAction = nullptr;        // T, checkable
     QAction *SaveAction = nullptr;         // Ctrl+S
@@ -36,4 +39,5 @@ private:
                        std::function<void()> handler);
 
     TDraw2D &window_;
+    HandlerRunner runHandler_;
 };

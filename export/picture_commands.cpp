@@ -1,0 +1,46 @@
+#include "picture_commands.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace {
+
+// Offers the formats the picture is saved in, the first chosen; a name
+// without a suffix gets the chosen filter's.
+void OfferPictureFormats(QFileDialog &dialog)
+{
+    QStringList filters;
+    for (const PictureFormat &format : SavedPictureFormats())
+        filters << format.filter;
+    dialog.setNameFilters(filters);
+    const auto takeSuffixOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
+    };
+    takeSuffixOf(filters.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+}
+
+}  // namespace
+
+ShownPicture PictureShownBy(const TDraw2D &window)
+{
+    return {window.Image1->ShownImage(), window, window.Trace};
+}
+
+void SavePicture(TDraw2D &window)
+{
+    QFileDialog dialog(&window, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    OfferPictureFormats(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().front();
+    ChosenPictureFormat(path, dialog.selectedNameFilter()).write(PictureShownBy(window), path);
+}
+
+void CopyPicture(const TDraw2D &window)
+{
+    QGuiApplication::clipboard()->setImage(window.Image1->ShownImage());
+}

@@ -1,0 +1,156 @@
+// The recording of a roll on its own: asked for with a file, the first roll
+// after the request recorded, the file there only once it is complete.
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <gif_lib.h>
+
+#include "Graph2d_2005.h"
+#include "roll_recording.h"
+#include "scene_design.h"
+
+namespace {
+
+using State = TRollRecording::State;
+
+// Answers the next file dialog with the path, or cancels it (empty path).
+void AnswerFileDialog(QObject *context, const QString &path)
+{
+    auto *answer = new QTimer(context);
+    QObject::connect(answer, &QTimer::timeout, context, [answer, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer->stop();
+        answer->deleteLater();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer->start(10);
+}
+
+// The rectangle that each frame of a GIF file holds.
+std::vector<QRect> FrameAreas(const QString &path)
+{
+    int error = 0;
+    GifFileType *gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+    std::vector<QRect> areas;
+    if (!gif)
+        return areas;
+    if (DGifSlurp(gif) == GIF_OK)
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const GifImageDesc &frame = gif->SavedImages[i].ImageDesc;
+            areas.emplace_back(frame.Left, frame.Top, frame.Width, frame.Height);
+        }
+    DGifCloseFile(gif, &error);
+    return areas;
+}
+
+}  // namespace
+
+class RollRecordingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<TDraw2D>();
+        window->SetImageSize(kImageWidth, kImageHeight);
+        window->ClearImage(255, 255, 255);
+        window->SetWindow(-6, 6, -6, 6);
+        faults.clear();
+        recording = new TRollRecording(*window, [this](const std::function<void()> &command) {
+            try {
+                command();
+                return true;
+            } catch (const std::runtime_error &fault) {
+                faults << QString::fromUtf8(fault.what());
+                return false;
+            }
+        });
+        states.clear();
+        connect(recording, &TRollRecording::StateChanged, this,
+                [this](State state) { states.push_back(state); });
+    }
+
+    void cleanup() { window.reset(); }
+
+    void theFirstRollAfterTheRequestIsRecordedAndWrittenOnceComplete()
+    {
+        QVERIFY(!recording->BeginRoll());  // nothing asked for
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("roll.gif"));
+        AnswerFileDialog(this, path);
+        recording->SetAsked(true);
+        QCOMPARE(recording->Now(), State::Asked);
+
+        QVERIFY(recording->BeginRoll());
+        QCOMPARE(recording->Now(), State::Running);
+        window->Circle({0, 0, 1}, 3, 255, 0, 0);
+        recording->AddFrame(20);
+        window->Circle({2, 0, 1}, 1, 0, 200, 0);
+        recording->AddFrame(20);
+        QVERIFY2(!QFile::exists(path), "written before the roll ended");
+        recording->EndRoll();
+
+        QCOMPARE(recording->Now(), State::Off);
+        QVERIFY(!recording->BeginRoll());  // one roll for each request
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(6), QByteArray("GIF89a"));
+        // The second frame holds what the window said had changed: the wheel.
+        QCOMPARE(FrameAreas(path), (std::vector<QRect>{QRect(0, 0, 500, 500),
+                                                       QRect(292, 208, 83, 84)}));
+        QCOMPARE(states, (std::vector<State>{State::Asked, State::Running, State::Off}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void aRequestCancelledOrTakenBackLeavesNoFile()
+    {
+        AnswerFileDialog(this, QString());
+        recording->SetAsked(true);
+        QCOMPARE(recording->Now(), State::Off);
+        QCOMPARE(states, std::vector<State>{State::Off});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("roll.gif"));
+        AnswerFileDialog(this, path);
+        recording->SetAsked(true);
+        QCOMPARE(recording->Now(), State::Asked);
+        recording->SetAsked(false);
+        QCOMPARE(recording->Now(), State::Off);
+        QVERIFY(!recording->BeginRoll());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    std::unique_ptr<TDraw2D> window;
+    TRollRecording *recording = nullptr;  // the window's child
+    std::vector<State> states;
+    QStringList faults;
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    RollRecordingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "roll_recording_test.moc"
