@@ -19,7 +19,9 @@ scripts/install-deps.sh all || exit 1
 # at once (now), once this machine's optimised program is built (built), or
 # at once though it runs the program later (early): it then waits with
 # `flock build/logs/program.lock true`, as the lock is held while the program
-# is built.
+# is built.  Qt for Windows, the windows stage's first step, is the longest
+# chain of work from nothing, so it runs at the others' priority: at a lower
+# one it got the cores only once the other stages had ended.
 stages=(
   "optimised  built  cmake --build --preset default && ctest --preset default -LE soak"
   "soak       built  ctest --preset default -L soak"
@@ -27,7 +29,7 @@ stages=(
   "fuzz       now    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
   "clean-root now    scripts/clean-root-check.sh"
   "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
-  "windows    early  nice -n 10 scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
+  "windows    early  scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
 )
 
 declare -A start command

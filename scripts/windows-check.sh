@@ -19,7 +19,7 @@ reference=$(reference_program "$@")
 scripts/install-deps.sh windows
 
 log "Qt for Windows"
-qt=$(nice -n 10 scripts/build-windows-qt.sh | tail -n 1)
+qt=$(scripts/build-windows-qt.sh | tail -n 1)
 log "the program, its core tests, zip and installer"
 cmake --preset windows -DROLLWHEEL_WINDOWS_QT="$qt" >/dev/null
 cmake --build --preset windows --target core_tests windows_zip windows_installer
