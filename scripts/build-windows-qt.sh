@@ -89,8 +89,9 @@ qt_options=(
 # and Direct2D's (the Windows one built again with another paint engine).
 unused_platform_plugins=(minimal offscreen direct2d)
 compiler_version=$($cxx -dumpfullversion)
+# The options with the toolchain's own files (see write_toolchain).
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" "${unused_platform_plugins[@]}" |
-                 cat - cmake/mingw-w64.cmake | sha256sum | cut -c1-12)
+                 cat - cmake/mingw-w64.cmake cmake/host-tools.cmake | sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
 base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
 key=$base_key
@@ -160,10 +161,7 @@ write_toolchain() {
   cat >"$work/toolchain.cmake" <<EOF
 include($PWD/cmake/mingw-w64.cmake)
 set(CMAKE_FIND_ROOT_PATH /usr/$triplet $root)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include($PWD/cmake/host-tools.cmake)
 set(CMAKE_C_FLAGS_RELEASE "$optimisation -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "$optimisation -DNDEBUG")
 EOF
