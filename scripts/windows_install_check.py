@@ -71,7 +71,8 @@ def unix_path(windows_path):
 
 def main():
     reference, setup = sys.argv[1:3]
-    version = re.search(r"rollwheel-(.+)-setup\.exe$", setup).group(1)
+    # From the file's name alone: the folders above it may hold "rollwheel-".
+    version = re.fullmatch(r"rollwheel-(.+)-setup\.exe", os.path.basename(setup)).group(1)
     failures = []
 
     def check(condition, what):
