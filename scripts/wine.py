@@ -3,8 +3,13 @@
     python3 scripts/wine.py PROGRAM.exe FOLDER   writes FOLDER/rollwheel,
                                                  prints its path
     python3 scripts/wine.py --run PROGRAM.exe [ARGUMENT...]
-                                                 runs PROGRAM under Wine,
-                                                 ends with its exit code
+                                                 runs PROGRAM under Wine on
+                                                 this display, ends with its
+                                                 exit code
+    python3 scripts/wine.py --test PROGRAM.exe [ARGUMENT...]
+                                                 the same, for a test program
+                                                 (CTest's emulator), with the
+                                                 Wine server left running
 
 A Windows program's exit code is read from Windows, not from the Unix status
 of its Wine process: Wine's server ends that process with SIGKILL when its
@@ -54,15 +59,16 @@ def write_start_command(exe, folder, *arguments):
     return start
 
 
-def run(exe, *arguments):
-    """Runs the Windows program EXE under the exit-code launcher; its exit
-    code, CODE_BEYOND_A_BYTE for one that a Unix status cannot hold, NO_CODE
-    when the launcher wrote none (it says why on the error output).  Ending
-    this command (SIGTERM) ends the launcher, and the program with it."""
+def run(wine, exe, *arguments):
+    """Runs the Windows program EXE under the exit-code launcher, through
+    WINE (WINE or WINE_START); its exit code, CODE_BEYOND_A_BYTE for one that
+    a Unix status cannot hold, NO_CODE when the launcher wrote none (it says
+    why on the error output).  Ending this command (SIGTERM) ends the
+    launcher, and the program with it."""
     with tempfile.TemporaryDirectory(prefix="rollwheel-exit-code-") as folder:
         code_file = os.path.join(folder, "code")
         launcher = subprocess.Popen(
-            [WINE_START, LAUNCHER, windows_path(code_file), windows_path(exe), *arguments],
+            [wine, LAUNCHER, windows_path(code_file), windows_path(exe), *arguments],
             preexec_fn=die_with_parent)
         signal.signal(signal.SIGTERM, lambda *_: launcher.terminate())
         status = launcher.wait()
@@ -80,8 +86,9 @@ def run(exe, *arguments):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) >= 3 and sys.argv[1] == "--run":
-        sys.exit(run(*sys.argv[2:]))
+    runs = {"--run": WINE_START, "--test": WINE}
+    if len(sys.argv) >= 3 and sys.argv[1] in runs:
+        sys.exit(run(runs[sys.argv[1]], *sys.argv[2:]))
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     print(write_start_command(*sys.argv[1:]))
