@@ -34,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WINE = os.path.join(HERE, "wine.sh")
 WINE_START = os.path.join(HERE, "wine-start.sh")
 LAUNCHER = os.path.join(HERE, "..", "build", "windows", "tests", "exit_code_launcher.exe")
-# What --run ends with for a code beyond a Unix status's byte (an exception
+# What a run ends with for a code beyond a Unix status's byte (an exception
 # code, say), and when the launcher gave no code.
 CODE_BEYOND_A_BYTE = 255
 NO_CODE = 125
