@@ -212,7 +212,7 @@ def measure_program_cpu(build, session):
     log("program CPU: rollwheel driven with xdotool (~16 s)")
     spawned = time.monotonic()
     with Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
-        pid = app.process.pid
+        pid = app.pid
         # The pacing timer first ticks after 1000 ms and then settles on 20 ms.
         time.sleep(max(0.0, spawned + 1.6 - time.monotonic()))
         app.click_control("Setting")
@@ -374,7 +374,7 @@ def measure_frame_bench(build):
 def measured_roll(app):
     """CPU per frame over ANIMATION_WINDOW seconds of a 300-frame roll at 20
     ms per frame (schedstat, all threads), then the roll's end."""
-    meter = ProcessMeter(app.process.pid)
+    meter = ProcessMeter(app.pid)
     app.click_control("Start")
     time.sleep(max(0.0, meter.wall + ANIMATION_WINDOW - time.monotonic()))
     reading = meter.read()
@@ -424,17 +424,17 @@ def long_roll_memory(build, session, traced_and_recorded):
         app.click_control("Setting")
         app.wait_until_idle()
         time.sleep(0.5)
-        figures = {"setting": memory_kib(app.process.pid)}
+        figures = {"setting": memory_kib(app.pid)}
         path = None
         if traced_and_recorded:
             app.drawing_key("t")
             path = ask_for_recording(app, "long.gif")
         time.sleep(0.5)
-        figures["asked"] = memory_kib(app.process.pid)
+        figures["asked"] = memory_kib(app.pid)
         app.click_control("Start")
         app.wait_for_roll_end(timeout=LONG_ROLL_FRAMES * FRAME_SECONDS + 120)
         time.sleep(0.5)
-        figures["rolled"] = memory_kib(app.process.pid)
+        figures["rolled"] = memory_kib(app.pid)
         if path:
             if not poll(lambda: os.path.exists(path), 30, 0.1):
                 raise HarnessError(f"no GIF written at {path}")

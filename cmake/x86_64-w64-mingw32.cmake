@@ -19,4 +19,5 @@ endif()
 set(CMAKE_FIND_ROOT_PATH /usr/${ROLLWHEEL_TRIPLET} ${ROLLWHEEL_WINDOWS_QT})
 include(${CMAKE_CURRENT_LIST_DIR}/host-tools.cmake)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine.sh)
+# A test program's exit code is the one Windows recorded (scripts/wine.py).
+set(CMAKE_CROSSCOMPILING_EMULATOR python3 ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine.py --test)

@@ -132,6 +132,7 @@ download_source() {
   local name=$1 version=$2 download=$cache/sources/${1}_${2//:/%}
   if [ ! -d "$download" ]; then
     if [ ! -e "$apt_work/lists/lock" ]; then
+      # (To the error output: the standard output is the folder's path.)
       log "reading the source indexes" >&2
       apt-get -qq "${apt_options[@]}" update
     fi

@@ -48,7 +48,7 @@ def pictures(program, count, expected_setting=None):
         time.sleep(2)  # the keys are handled and a tick takes the new interval
         app.click_control("Start")
         frames = []
-        pid = app.process.pid
+        pid = app.pid
         deadline = time.monotonic() + 600
         while len(frames) < count and time.monotonic() < deadline:
             os.kill(pid, signal.SIGCONT)

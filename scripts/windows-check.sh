@@ -6,7 +6,7 @@
 #   - the program from the unpacked zip shows both windows with their
 #     captions, draws Setting's picture and a roll's frames bit for bit as
 #     this machine's program does, shows every fault's box with its text,
-#     and ends with code 0 on Exit;
+#     and ends with code 0 on Exit (its Windows exit code: scripts/wine.py);
 #   - the installer installs silently, the installed program draws the same
 #     picture, and the silent uninstaller leaves no file and no registry
 #     entry of it behind.
@@ -22,7 +22,7 @@ log "Qt for Windows"
 qt=$(scripts/build-windows-qt.sh | tail -n 1)
 log "the program, its core tests, zip and installer"
 cmake --preset windows -DROLLWHEEL_WINDOWS_QT="$qt" >/dev/null
-cmake --build --preset windows --target core_tests windows_zip windows_installer
+cmake --build --preset windows --target core_tests exit_code_launcher windows_zip windows_installer
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 zip=$PWD/build/windows/rollwheel-$version-windows-x64.zip
 setup=$PWD/build/windows/rollwheel-$version-setup.exe
@@ -59,6 +59,9 @@ start_command() {
   mkdir -p "$folder"
   python3 scripts/wine.py "$1" "$folder"
 }
+
+log "the start command ends with the Windows program's exit code"
+python3 tests/e2e/test_wine_exit_code.py
 
 log "the program from the zip: windows, pictures, fault boxes, Exit"
 mkdir -p "$work/unpacked"

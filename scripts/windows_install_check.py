@@ -18,7 +18,7 @@ import tempfile
 import time
 
 from cross_pictures import pictures
-from wine import WINE, write_start_command
+from wine import WINE, windows_path, write_start_command
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Rollwheel"
 SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Rollwheel.lnk"
@@ -59,7 +59,7 @@ def registry_mentions():
     with tempfile.TemporaryDirectory() as folder:
         for root in ("HKEY_LOCAL_MACHINE\\Software", "HKEY_CURRENT_USER\\Software"):
             export = os.path.join(folder, "export.reg")
-            wine("regedit", "/E", "Z:" + export.replace("/", "\\"), root)
+            wine("regedit", "/E", windows_path(export), root)
             with open(export, encoding="utf-16", errors="replace") as f:
                 mentions += [line for line in f if "rollwheel" in line.lower()]
     return mentions

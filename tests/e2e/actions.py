@@ -257,7 +257,7 @@ class PanelUser:
         drawing window (a message box, whatever its title)."""
         if not self.running():
             return []
-        return [wid for wid in self.session.x.windows_of_process(self.process.pid)
+        return [wid for wid in self.session.x.windows_of_process(self.pid)
                 if wid not in (self.panel, self.drawing)]
 
     def wait_for_other_window(self, timeout=30):

@@ -140,6 +140,7 @@ class Rollwheel(PanelUser):
         self.session = session
         self._own_session = Session(**session_options) if session is None else None
         self.process = None
+        self.pid = None  # the program's process (see _program_pid)
         self.drawing = None  # window id of the drawing window
         self.panel = None  # window id of the control panel
 
@@ -155,9 +156,11 @@ class Rollwheel(PanelUser):
             self.session = self._own_session.__enter__()
         try:
             self._start_program()
+            self.pid = self.process.pid
             if self.wait_for_windows:
                 self.drawing = self.wait_for_program_window(DRAWING_TITLE)
                 self.panel = self.wait_for_program_window(PANEL_TITLE)
+                self.pid = self._program_pid()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
@@ -180,9 +183,16 @@ class Rollwheel(PanelUser):
             title, self.start_timeout,
             why=lambda: f"; program running: {self.running()}; stderr: {self.stderr()!r}")
 
+    def _program_pid(self):
+        """The process that owns the drawing window (_NET_WM_PID): the started
+        one, or the one it runs the program in (the Windows program's start
+        command under Wine keeps its exit code so)."""
+        owner = self.session.x.cardinals(self.drawing, "_NET_WM_PID")
+        return owner[0] if owner else self.process.pid
+
     def on_accessibility_bus(self):
         """True when the program is connected to the accessibility bus."""
-        return self.session.on_accessibility_bus(self.process.pid)
+        return self.session.on_accessibility_bus(self.pid)
 
     # -------------------------------------------------------------- process
     def running(self):
@@ -197,7 +207,7 @@ class Rollwheel(PanelUser):
 
     def vm_rss_kib(self):
         """The program's resident set size (VmRSS) in KiB."""
-        return status_kib(self.process.pid, "VmRSS")["VmRSS"]
+        return status_kib(self.pid, "VmRSS")["VmRSS"]
 
     def stderr(self):
         """What the program has written to its stderr so far."""

@@ -112,7 +112,7 @@ class ScreenReader(RollwheelTestCase):
         def find():
             desktop = pyatspi.Registry.getDesktop(0)
             for candidate in children(desktop):
-                if candidate is not None and candidate.get_process_id() == app.process.pid:
+                if candidate is not None and candidate.get_process_id() == app.pid:
                     return candidate
             return None
         found = poll(find, 20, 0.2)

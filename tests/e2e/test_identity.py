@@ -67,7 +67,7 @@ class Identity(RollwheelTestCase):
                 self.assertRegex(wm_class, rf'"{re.escape(startup_wm_class())}"\s*$')
         with self.subTest("the icon is read without the image format plugins"):
             # Asked to guess a file's format, the toolkit loads every plugin.
-            with open(f"/proc/{app.process.pid}/maps") as f:
+            with open(f"/proc/{app.pid}/maps") as f:
                 plugins = {line.split()[-1] for line in f if "/imageformats/" in line}
             self.assertEqual(plugins, set())
 
