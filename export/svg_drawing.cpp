@@ -1,5 +1,6 @@
 #include "svg_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -69,8 +70,8 @@ std::string EllipseElement(const VectorItem &ellipse)
 {
     const double cx = OnPixel((ellipse.from.x + ellipse.to.x) / 2);
     const double cy = OnPixel((ellipse.from.y + ellipse.to.y) / 2);
-    const double rx = std::abs(ellipse.to.x - ellipse.from.x) / 2;
-    const double ry = std::abs(ellipse.to.y - ellipse.from.y) / 2;
+    const double rx = std::max(0.0, std::abs(ellipse.to.x - ellipse.from.x) / 2 - 0.5);
+    const double ry = std::max(0.0, std::abs(ellipse.to.y - ellipse.from.y) / 2 - 0.5);
     // Filled white through the pen mode: copy covers what is under it,
     // not-xor leaves it.
     const std::string fill = ellipse.mode == PenMode::Copy ? "#ffffff" : "none";

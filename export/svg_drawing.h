@@ -2,15 +2,19 @@
 // shows and the rim point's trace, as SVG in the picture's own pixels as
 // user units, so that a worksheet can print it at any size.
 //
-// Every figure stands where the world-to-pixel mapping put it, unrounded,
+// Every position stands where the world-to-pixel mapping put it, unrounded,
 // half a unit on in both directions: a raster position p lands on pixel
 // round(p), which covers [round(p), round(p) + 1], so the drawing runs
 // through the centres of the pixels drawn.  A line runs from its start to
-// its end; an ellipse is inscribed in its box.  The raster leaves out a
-// line's end pixel and its box's right column and bottom row alike (each a
-// half-open span, from the first position up to the last), so the drawing
-// takes the spans whole and the circles, the lines and the trace keep the
-// places the world gives them relative to each other.
+// its end, and the trace through its positions, on those centres.  An
+// ellipse is centred there too, on its box's centre, where its diameters
+// cross; its size is the raster's: the raster draws it inside its box less
+// the right column and bottom row, through the centres of the outer pixels
+// left, so each radius is half the box's side less half a unit.  Then the
+// drawing is within a pixel of the raster everywhere, and the circles, the
+// lines and the trace keep the places the world gives them relative to each
+// other (a cusp of a traced curve stands half a unit outside the circle it
+// touches, as in the raster).
 #pragma once
 
 #include <string>

@@ -94,12 +94,13 @@ TEST_F(SvgDrawingTest, EveryCuspOfTheTracedDeltoidTouchesTheFixedCircle)
     const std::vector<Point> points = PathPoints(paths[0]);
     ASSERT_EQ(points.size(), 301u);  // every frame and where the last step ends
     // The cusps: the rim point, which starts opposite the contact point, on
-    // the fixed circle after a sixth of the roll and then each third.
+    // the fixed circle after a sixth of the roll and then each third; they
+    // stand out by the half unit the circle is drawn smaller, as in the raster.
     for (const int k : {50, 150, 250}) {
         const double off = std::hypot(points[k].x - fixed.Number("cx"),
                                       points[k].y - fixed.Number("cy"))
                            - fixed.Number("rx");
-        EXPECT_LE(std::abs(off), 0.5) << "cusp " << k;
+        EXPECT_NEAR(off, 0.5, 1e-9) << "cusp " << k;
     }
     // The last step closes the curve where it began.
     EXPECT_NEAR(points.back().x, points.front().x, 1e-9);
@@ -130,8 +131,9 @@ TEST_F(SvgDrawingTest, TheWheelsDiametersCrossAtItsCircleCentre)
         const Point crossing = Crossing(lines[0], lines[1]);
         EXPECT_NEAR(crossing.x, wheel.Number("cx"), 1e-9);
         EXPECT_NEAR(crossing.y, wheel.Number("cy"), 1e-9);
-        // Each diameter ends on the wheel's outline.
-        const double rx = wheel.Number("rx"), ry = wheel.Number("ry");
+        // Each diameter ends on the outer edge of the wheel's outline, as its
+        // end pixels are the outline's.
+        const double rx = wheel.Number("rx") + 0.5, ry = wheel.Number("ry") + 0.5;
         for (const Element &line : lines)
             for (const char *end : {"1", "2"}) {
                 const double u = (line.Number(std::string("x") + end) - wheel.Number("cx")) / rx;
@@ -156,8 +158,8 @@ TEST_F(SvgDrawingTest, NumbersReadBackAsTheDoublesTheMappingGave)
     const VectorItem &wheel = draw.Vectors().Items().at(1);
     const Element circle = ElementsOf(svg, "ellipse").at(1);
     EXPECT_EQ(circle.Number("cx"), (wheel.from.x + wheel.to.x) / 2 + 0.5);
-    EXPECT_EQ(circle.Number("rx"), std::abs(wheel.to.x - wheel.from.x) / 2);
-    EXPECT_EQ(circle.Number("ry"), std::abs(wheel.to.y - wheel.from.y) / 2);
+    EXPECT_EQ(circle.Number("rx"), std::abs(wheel.to.x - wheel.from.x) / 2 - 0.5);
+    EXPECT_EQ(circle.Number("ry"), std::abs(wheel.to.y - wheel.from.y) / 2 - 0.5);
     // Shortest: one significant digit less would not read back the same.
     EXPECT_NE(svg.find("cx=\"250.5\""), std::string::npos);
     const std::string d = ElementsOf(svg, "path").at(0).attributes.at("d");
@@ -202,6 +204,9 @@ TEST_F(SvgDrawingTest, DocumentFillsAndStrokes)
     EXPECT_EQ(circles[2].attributes.at("stroke"), "#0000a0");
     for (const Element &line : ElementsOf(svg, "line"))
         EXPECT_EQ(line.attributes.at("stroke-linecap"), "butt");
+    // The trace over the figures.
+    EXPECT_GT(svg.find("<path"), svg.rfind("<line"));
+    EXPECT_GT(svg.find("<path"), svg.rfind("<ellipse"));
     const Element path = ElementsOf(svg, "path").at(0);
     EXPECT_EQ(path.attributes.at("d"), "M10.75 20.5 L10.75 20.5");
     EXPECT_EQ(path.attributes.at("stroke-linecap"), "round");
