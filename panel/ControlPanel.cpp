@@ -331,7 +331,8 @@ void TControl_Panel::TellNarratorOfTraceAndRecording()
 void TControl_Panel::Exit()
 {
     // A running recording keeps what it has: its file is completed first.
-    Recording->SetAsked(false);
+    if (Recording->Now() == TRollRecording::State::Running)
+        Recording->SetAsked(false);
     Draw2D->hide();
     RequestExit();
 }
