@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "picture_folder.h"
+
 namespace {
 
 // Offers the formats the picture is saved in, the first chosen; a name
@@ -31,12 +33,14 @@ ShownPicture PictureShownBy(const TDraw2D &window)
 
 void SavePicture(TDraw2D &window)
 {
-    QFileDialog dialog(&window, QStringLiteral("Save the picture"), QStringLiteral("rollwheel.png"));
+    QFileDialog dialog(&window, QStringLiteral("Save the picture"),
+                       InLastFolder(QStringLiteral("rollwheel.png")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     OfferPictureFormats(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
+    RememberFolderOf(path);
     ChosenPictureFormat(path, dialog.selectedNameFilter()).write(PictureShownBy(window), path);
 }
 

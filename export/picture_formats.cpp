@@ -1,29 +1,44 @@
 #include "picture_formats.h"
 
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QStringList>
 
 #include "picture_file.h"
-#if ROLLWHEEL_SVG
-#include "picture_svg.h"
-#endif
+#include "svg_drawing.h"
 
 namespace {
 
-void WritePng(const ShownPicture &picture, const QString &path)
-{
-    WriteImageFile(picture.image, path, "png");
-}
-
-#if ROLLWHEEL_SVG
 void WriteSvg(const ShownPicture &picture, const QString &path)
 {
-    const QByteArray drawing = PictureSvg(picture.surface, picture.trace);
-    if (drawing.isEmpty())
-        FailToWrite(path, QStringLiteral("the drawing could not be made"));
-    WriteWholeFile(drawing, path);
+    WriteWholeFile(QByteArray::fromStdString(SvgDrawing(picture.surface, picture.trace)), path);
 }
-#endif
+
+// The image formats the toolkit writes besides the saved ones, by ending.
+const QStringList &OtherImageSuffixes()
+{
+    static const QStringList suffixes = [] {
+        QStringList found;
+        for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
+            const QString suffix = QString::fromLatin1(format).toLower();
+            bool saved = false;
+            for (const PictureFormat &own : SavedPictureFormats())
+                saved |= own.suffix == suffix;
+            if (!saved && !found.contains(suffix))
+                found << suffix;
+        }
+        return found;
+    }();
+    return suffixes;
+}
+
+PictureFormat ImageFormat(const QString &suffix)
+{
+    return {QString(), suffix, QStringLiteral("a %1 image").arg(suffix.toUpper()),
+            [format = suffix.toLatin1()](const ShownPicture &picture, const QString &path) {
+                WriteImageFile(picture.image, path, format);
+            }};
+}
 
 }  // namespace
 
@@ -31,11 +46,11 @@ const std::vector<PictureFormat> &SavedPictureFormats()
 {
     static const std::vector<PictureFormat> formats{
         {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), QStringLiteral("a PNG image"),
-         WritePng},
-#if ROLLWHEEL_SVG
+         [](const ShownPicture &picture, const QString &path) {
+             WriteImageFile(picture.image, path, "png");
+         }},
         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg"),
          QStringLiteral("a scalable SVG drawing"), WriteSvg},
-#endif
     };
     return formats;
 }
@@ -48,15 +63,32 @@ QString SavedPictureFormatsInWords()
     return words.join(QStringLiteral(" or "));
 }
 
-const PictureFormat &ChosenPictureFormat(const QString &path, const QString &filter)
+QString WritableEndings()
 {
-    const QString suffix = QFileInfo(path).suffix();
+    QStringList endings;
+    for (const PictureFormat &format : SavedPictureFormats())
+        endings << QLatin1Char('.') + format.suffix;
+    for (const QString &suffix : OtherImageSuffixes())
+        endings << QLatin1Char('.') + suffix;
+    return endings.join(QStringLiteral(", "));
+}
+
+PictureFormat ChosenPictureFormat(const QString &path, const QString &filter)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
     const std::vector<PictureFormat> &formats = SavedPictureFormats();
+    if (suffix.isEmpty()) {
+        for (const PictureFormat &format : formats)
+            if (format.filter == filter)
+                return format;
+        return formats.front();
+    }
     for (const PictureFormat &format : formats)
-        if (suffix.compare(format.suffix, Qt::CaseInsensitive) == 0)
+        if (suffix == format.suffix)
             return format;
-    for (const PictureFormat &format : formats)
-        if (format.filter == filter)
-            return format;
-    return formats.front();
+    if (OtherImageSuffixes().contains(suffix))
+        return ImageFormat(suffix);
+    FailToWrite(path, QStringLiteral("its ending names no format this program writes; it "
+                                     "writes %1")
+                          .arg(WritableEndings()));
 }

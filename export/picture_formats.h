@@ -1,6 +1,8 @@
-// The formats the picture is saved in, as the save dialog offers them.
+// The formats the picture is saved in: the two the save dialog offers and
+// those the name's ending may choose besides.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QImage>
@@ -17,20 +19,28 @@ struct ShownPicture {
 };
 
 struct PictureFormat {
-    QString filter;  // the save dialog's filter, e.g. "PNG image (*.png)"
+    QString filter;  // the save dialog's filter, e.g. "PNG image (*.png)"; empty for the others
     QString suffix;  // the file name's, without the dot
     QString inWords;  // e.g. "a PNG image", for the save command's tip
     // Writes the picture as shown to the file, whole or not at all; throws
     // std::runtime_error naming the path and the reason.
-    void (*write)(const ShownPicture &picture, const QString &path);
+    std::function<void(const ShownPicture &picture, const QString &path)> write;
 };
 
-// PNG first, then SVG where the program is built with Qt SVG.
+// PNG, then SVG: the save dialog's filters.
 const std::vector<PictureFormat> &SavedPictureFormats();
 
 // The formats in words, e.g. "a PNG image or a scalable SVG drawing".
 QString SavedPictureFormatsInWords();
 
-// The format of a file chosen in the save dialog: the one its name's suffix
-// names, whatever the filter, else the chosen filter's.
-const PictureFormat &ChosenPictureFormat(const QString &path, const QString &filter);
+// Every ending a saved file's name may have, e.g. ".png, .svg, .bmp, .jpeg,
+// .jpg": the saved formats', then those of the image formats the toolkit's
+// writers offer besides (read when first asked for: the toolkit loads its
+// image plugins for them).
+QString WritableEndings();
+
+// The format of a file chosen in the save dialog: the one its name's ending
+// names, whatever the filter; a name without an ending, the chosen filter's,
+// else PNG.  Throws std::runtime_error naming the endings the program writes
+// when the ending names none of them.
+PictureFormat ChosenPictureFormat(const QString &path, const QString &filter);

@@ -5,6 +5,7 @@
 
 #include "freed_memory.h"
 #include "picture_file.h"
+#include "picture_folder.h"
 
 namespace {
 
@@ -44,12 +45,13 @@ void TRollRecording::SetAsked(bool asked)
         if (state_ != State::Off)
             return;
         const QString path = QFileDialog::getSaveFileName(
-            &window_, QStringLiteral("Record the next roll"), QStringLiteral("rollwheel.gif"),
-            QStringLiteral("GIF animation (*.gif)"));
+            &window_, QStringLiteral("Record the next roll"),
+            InLastFolder(QStringLiteral("rollwheel.gif")), QStringLiteral("GIF animation (*.gif)"));
         if (path.isEmpty()) {
             Stop(false);
             return;
         }
+        RememberFolderOf(path);
         auto file = std::make_unique<QSaveFile>(path);
         if (!OpenToWrite(*file)) {
             Stop(false);
@@ -102,6 +104,7 @@ void TRollRecording::AddFrame(int frameMs)
 
 void TRollRecording::EndRoll()
 {
+    AddFrame(kFinishedPictureMs);
     runHandler_([this] { Stop(true); });
 }
 

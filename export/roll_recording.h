@@ -1,7 +1,9 @@
 // Recording a roll as an animated GIF.  Asked for with a file; the first
 // Start after the request is recorded, frame by frame as shown, until it
-// ends; the file is then completed.  The file is a QSaveFile, so nothing is
-// written where the user chose until the recording is complete.
+// ends; the finished picture is then held for kFinishedPictureMs, for a
+// slide, before the animation loops, and the file is completed.  The file
+// is a QSaveFile, so nothing is written where the user chose until the
+// recording is complete.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,9 @@
 #include "Graph2d_2005.h"
 #include "gif_stream.h"
 #include "handler_runner.h"
+
+// How long a recording shows the finished picture before it starts again.
+inline constexpr int kFinishedPictureMs = 3000;
 
 class TRollRecording : public QObject {
     Q_OBJECT
@@ -29,7 +34,8 @@ public:
     State Now() const { return state_; }
 
     // Asks for a GIF file for the next roll (on), or forgets the request or
-    // ends a recording that runs (off).
+    // ends a recording that runs (off), its file completed with the frames
+    // recorded so far.
     void SetAsked(bool asked);
     // A roll begins: true when it is the one to record, which then runs
     // until EndRoll.
@@ -37,7 +43,8 @@ public:
     // Adds the picture as shown now, held for the frame time, to a running
     // recording.  A write that fails ends the recording with the error box.
     void AddFrame(int frameMs);
-    // The recorded roll has ended: the file is completed.
+    // The recorded roll has ended: the picture as shown now, held for
+    // kFinishedPictureMs, ends the file, which is completed.
     void EndRoll();
 
 signals:

@@ -330,6 +330,9 @@ void TControl_Panel::TellNarratorOfTraceAndRecording()
 
 void TControl_Panel::Exit()
 {
+    // A running recording keeps what it has: its file is completed first.
+    if (Recording->Now() == TRollRecording::State::Running)
+        Recording->SetAsked(false);
     Draw2D->hide();
     RequestExit();
 }

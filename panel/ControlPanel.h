@@ -82,7 +82,8 @@ public slots:
     void CircleDraw();
     // Start: rolls the wheel once round the fixed circle.
     void Roll();
-    // Exit: hides the drawing window and ends the program.
+    // Exit: completes a running recording, hides the drawing window and ends
+    // the program.
     void Exit();
     // Leaving x1, x2 or y1: derives y2; false when it stopped with a fault.
     bool SetY2();

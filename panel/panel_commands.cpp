@@ -90,6 +90,7 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
 
 int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts)
 {
+    ++scene.RollsBegun;
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     PlaceWheelAtStart(scene, draw);
@@ -106,12 +107,17 @@ void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource
         DrawFrameAndStep(scene, draw);
         if (observer)
             observer->FrameShown(frame + 1, frames);
+        const int rollsBegun = scene.RollsBegun;
         const bool ticked = WaitForTick(scene, ticks);
         DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // erases the frame
         if (!ticked)
             return;  // the timer is gone: leave the picture as it was found
         MoveToNextStep(scene, draw);
+        if (observer && scene.RollsBegun != rollsBegun)
+            observer->ResumedAfterNested();
     }
+    if (observer)
+        observer->LastStepTaken();
 }
 
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,

@@ -61,6 +61,12 @@ public:
     virtual ~RollObserver() = default;
     // frame runs from 1 to frames.
     virtual void FrameShown(int frame, int frames) = 0;
+    // A roll nested in the last frame's wait moved the wheel: the next frame
+    // does not follow on from the last one.
+    virtual void ResumedAfterNested() {}
+    // The last step is taken: the wheel stands where the roll ends, a
+    // position no frame shows.
+    virtual void LastStepTaken() {}
 };
 
 // What Start does before its first frame: reads the viewport and r, puts the
@@ -69,8 +75,9 @@ public:
 int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts);
 
 // Start's frame loop: shows the given number of frames, one per tick, each
-// drawn in not-xor mode and erased again after its tick.  Ends early, with
-// the picture as it was found, when the timer stops for good.
+// drawn in not-xor mode and erased again after its tick, then tells the
+// observer that the last step is taken.  Ends early, with the picture as it
+// was found, when the timer stops for good.
 void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource &ticks,
                 RollObserver *observer = nullptr);
 

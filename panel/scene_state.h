@@ -13,4 +13,7 @@ struct TSceneState {
     TMat3 StepMatrix;          // the matrix of the pending step
     double StepLength = 0;     // arc length of one step
     bool TickFlag = false;     // set by every timer tick, cleared by the wait
+    // Rolls begun in the run: a roll that finds it changed after a wait knows
+    // that another ran nested in it and moved the wheel.
+    int RollsBegun = 0;
 };

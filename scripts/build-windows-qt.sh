@@ -33,10 +33,8 @@ optimisation=-Os
 
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 qt_version=$(source_version qt6-base-dev)
-# giflib is built when the program's CMake files use it.  Qt SVG is not: the
-# archive this machine installs from lists qt6-svg's source package but does
-# not serve its files, so the Windows program is built without SVG export
-# (the windows preset switches it off).
+# giflib is built when the program's CMake files use it.  Qt SVG is not
+# needed: the program writes its SVG drawing itself.
 program_uses() { grep -rqsE --include=CMakeLists.txt "$1" CMakeLists.txt */; }
 extras=()
 if program_uses 'find_package\(GIF\b'; then

@@ -25,7 +25,7 @@ triplet_of() {
 }
 # What the build needs from the other CPU, and dpkg-shlibdeps with that
 # CPU's objdump to work out the package's dependencies.
-sysroot_packages=libc6,libstdc++6,libmpfr-dev,libgmp-dev,libgtest-dev,qt6-base-dev,qt6-svg-dev,qt6-qpa-plugins,libgif-dev
+sysroot_packages=libc6,libstdc++6,libmpfr-dev,libgmp-dev,libgtest-dev,qt6-base-dev,qt6-qpa-plugins,libgif-dev
 native_arch=$(dpkg --print-architecture)
 
 # The packages come from this machine's own release and package sources.

@@ -6,7 +6,7 @@
 # build and its tests under Wine, "all" for every stage of test.sh.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libgif-dev
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
               fonts-dejavu-core fonts-urw-base35)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3

@@ -87,16 +87,17 @@ TEST_F(TracedScene, PositionsAndPixelsFollowTheClosedFormCurves)
         TracedRoll(texts);
         ASSERT_EQ(trace.Strokes().size(), 1u);
         const auto &points = trace.Strokes()[0].points;
-        ASSERT_EQ(points.size(), static_cast<std::size_t>(c.frames));
+        // Each frame's position, then where the last step ends.
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(c.frames) + 1);
         const double R = ReadDecimal(c.R), r = ReadDecimal(c.r);
         // The curve itself, sampled finely, in pixels.
         std::vector<PixelPoint> curve;
-        for (int k = 0; k < c.frames; ++k) {
+        for (int k = 0; k <= c.frames; ++k) {
             const PixelPoint expected = draw.PixelPosition(RimPointByFormula(c.inside, R, r, k));
             EXPECT_NEAR(points[k].x, expected.x, 0.01) << k;
             EXPECT_NEAR(points[k].y, expected.y, 0.01) << k;
         }
-        for (int tenth = 0; tenth <= 10 * (c.frames - 1); ++tenth)
+        for (int tenth = 0; tenth <= 10 * c.frames; ++tenth)
             curve.push_back(draw.PixelPosition(RimPointByFormula(c.inside, R, r, tenth / 10.0L)));
         int pixels = 0;
         for (int y = 0; y < kImageHeight; ++y)
@@ -216,11 +217,23 @@ TEST_F(UnderTheTrace, ANestedStartTracesAStrokeOfItsOwn)
             NestedStart(traced, nested);
     });
     ExpectSamePictures(c, 500);
-    ASSERT_EQ(trace.Strokes().size(), 2u);
-    EXPECT_EQ(trace.Strokes()[0].points.size(), 300u);  // the outer roll
-    EXPECT_EQ(trace.Strokes()[1].points.size(), 200u);  // the nested one
-    EXPECT_EQ(trace.Strokes()[1].points.front(),
-              draw.PixelPosition(RimPointByFormula(true, 3, 1.5, 0)));
+    // The outer roll up to the nested one, the nested one, and the outer
+    // roll from where the nested one left the wheel: no chord between.
+    const auto &strokes = trace.Strokes();
+    ASSERT_EQ(strokes.size(), 3u);
+    EXPECT_EQ(strokes[0].points.size(), 40u);
+    EXPECT_EQ(strokes[1].points.size(), 201u);  // the nested one, and its last step
+    EXPECT_EQ(strokes[2].points.size(), 261u);
+    EXPECT_EQ(strokes[1].points.front(), draw.PixelPosition(RimPointByFormula(true, 3, 1.5, 0)));
+    EXPECT_EQ(strokes[2].points.front(), strokes[1].points.back());
+    // Each step of a rim point on a wheel of radius up to 1.5 is at most
+    // twice the contact point's, 2 pi / 100 units (5.2 pixels).
+    for (const auto &stroke : strokes)
+        for (std::size_t i = 1; i < stroke.points.size(); ++i)
+            EXPECT_LE(std::hypot(stroke.points[i].x - stroke.points[i - 1].x,
+                                 stroke.points[i].y - stroke.points[i - 1].y),
+                      5.3)
+                << "stroke " << stroke.id << ", point " << i;
 }
 
 TEST_F(UnderTheTrace, SettingDuringARollForgetsTheTraceAndTheRollTracesOn)
@@ -235,9 +248,9 @@ TEST_F(UnderTheTrace, SettingDuringARollForgetsTheTraceAndTheRollTracesOn)
     ExpectSamePictures(c, 300);
     ASSERT_EQ(trace.Strokes().size(), 1u);
     const auto &points = trace.Strokes()[0].points;
-    ASSERT_EQ(points.size(), 260u);
+    ASSERT_EQ(points.size(), 261u);  // the frames after Setting, and the last step
     EXPECT_EQ(points.front(), shown[40]);
-    EXPECT_EQ(points.back(), shown.back());
+    EXPECT_EQ(points[points.size() - 2], shown.back());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ from harness import STARTUP_COPY_PIXELS, STARTUP_NOT_XOR_PIXELS, RollwheelTestCa
 # less than the picture as a PNG, and than a roll as a GIF (about 140 KiB),
 # more than a GIF's first frames.
 PNG_LIMIT = 1024
-# Less than the start-up picture as an SVG drawing (1.7 KiB).
-SVG_LIMIT = 1024
+# Less than the start-up picture as an SVG drawing (855 bytes).
+SVG_LIMIT = 512
 GIF_LIMIT = 24 * 1024
 
 

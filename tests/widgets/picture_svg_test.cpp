@@ -1,6 +1,7 @@
-// The picture saved as an SVG drawing, rendered back, against the picture as
-// shown (what the PNG holds): the same figures in the same colours, within a
-// pixel, and the world window in the drawing's description.
+// The picture saved as an SVG drawing, rendered back by another program
+// (rsvg-convert), against the picture as shown (what the PNG holds): the same
+// figures in the same colours, within a pixel, and the world window in the
+// drawing's description.  And the formats a name's ending chooses.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -14,8 +15,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -27,10 +29,10 @@
 #include "picture_commands.h"
 #include "picture_file.h"
 #include "picture_formats.h"
-#include "picture_svg.h"
 #include "picture_view.h"
 #include "rim_tracing.h"
 #include "scene_design.h"
+#include "svg_drawing.h"
 
 namespace {
 
@@ -73,15 +75,30 @@ const std::array<QRgb, 4> kFigureColors{RgbOf(kFixedCircleColor), RgbOf(kStartWh
 // colour whatever the antialiasing does at its edges.
 constexpr int kFine = 4;
 
+QByteArray PictureSvg(const TDraw2DSurface &surface, const RimTrace &trace)
+{
+    return QByteArray::fromStdString(SvgDrawing(surface, trace));
+}
+
+// Rendered by rsvg-convert (librsvg2-bin) over white; null when it could not be.
 QImage Rendered(const QByteArray &svg, int scale = 1)
 {
-    QSvgRenderer renderer(svg);
-    QImage image(kImageWidth * scale, kImageHeight * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!renderer.isValid())
+    QProcess renderer;
+    renderer.start(QStringLiteral("rsvg-convert"),
+                   {QStringLiteral("--width"), QString::number(kImageWidth * scale),
+                    QStringLiteral("--height"), QString::number(kImageHeight * scale)});
+    if (!renderer.waitForStarted(30000))
         return {};
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+    renderer.write(svg);
+    renderer.closeWriteChannel();
+    if (!renderer.waitForFinished(60000) || renderer.exitCode() != 0)
+        return {};
+    const QImage drawn = QImage::fromData(renderer.readAllStandardOutput(), "PNG");
+    if (drawn.size() != QSize(kImageWidth * scale, kImageHeight * scale))
+        return {};
+    QImage image(drawn.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, drawn);
     return image;
 }
 
@@ -103,33 +120,47 @@ double ShareOf(const QImage &fine, int x, int y, QRgb color)
     return count / double(kFine * kFine);
 }
 
-// Where a not-xor stroke meets another, the picture shows what the pen
-// mode made of both (a mixed colour, or what was under two strokes of one
-// colour), which no drawing in the figures' own colours shows.
-std::vector<bool> NotXorOverlaps(const TDraw2DSurface &draw)
+// The figure drawn alone on white, in black.
+RasterCanvas Alone(const VectorItem &item)
 {
-    std::vector<int> strokes(kImageWidth * kImageHeight);
-    std::vector<bool> notXor(strokes.size()), overlaps(strokes.size());
-    for (const VectorItem &item : draw.Vectors().Items()) {
-        RasterCanvas alone;
-        alone.SetSize(kImageWidth, kImageHeight);
-        alone.SetPenColor(0);
-        const auto &[x1, y1, x2, y2] = item.drawn;
-        if (item.shape == VectorItem::Shape::Line) {
-            alone.MoveTo(x1, y1);
-            alone.LineTo(x2, y2);
-        } else {
-            alone.Ellipse(x1, y1, x2, y2);
-        }
-        for (int y = 0; y < kImageHeight; ++y)
-            for (int x = 0; x < kImageWidth; ++x)
-                if (alone.Pixel(x, y) == 0) {
-                    const std::size_t at = y * kImageWidth + x;
-                    notXor[at] = notXor[at] || item.mode == PenMode::NotXor;
-                    overlaps[at] = ++strokes[at] > 1 && notXor[at];
-                }
+    RasterCanvas alone;
+    alone.SetSize(kImageWidth, kImageHeight);
+    alone.SetPenColor(0);
+    const auto &[x1, y1, x2, y2] = item.drawn;
+    if (item.shape == VectorItem::Shape::Line) {
+        alone.MoveTo(x1, y1);
+        alone.LineTo(x2, y2);
+    } else {
+        alone.Ellipse(x1, y1, x2, y2);
     }
-    return overlaps;
+    return alone;
+}
+
+// The same in the figure's colour.
+QImage AloneInColor(const VectorItem &item)
+{
+    const RasterCanvas alone = Alone(item);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    const QRgb color = qRgb(item.color & 0xFF, item.color >> 8 & 0xFF, item.color >> 16 & 0xFF);
+    for (int y = 0; y < kImageHeight; ++y)
+        for (int x = 0; x < kImageWidth; ++x)
+            image.setPixel(x, y, alone.Pixel(x, y) == 0 ? color : qRgb(255, 255, 255));
+    return image;
+}
+
+// The document with only the figure of that index (each figure is one line
+// of it) and no trace, on its white ground.
+QByteArray OnlyFigure(const QByteArray &svg, int index)
+{
+    QByteArray only;
+    int figure = 0;
+    for (const QByteArray &line : svg.split('\n')) {
+        const bool isFigure = line.startsWith("<line") || line.startsWith("<ellipse");
+        if (line.startsWith("<path") || (isFigure && figure++ != index))
+            continue;
+        only += line + '\n';
+    }
+    return only;
 }
 
 bool WithinAPixel(int x, int y, const std::function<bool(int x, int y)> &holds)
@@ -261,17 +292,36 @@ private slots:
             int looks = 0;
             c.run(t, [&] {
                 ++looks;
-                const QImage shown = TPictureView(t.draw.Picture(), t.trace, nullptr).ShownImage();
+                // Each figure and the trace on its own, against the raster's.
+                // The raster puts a circle's centre half a pixel up and left
+                // of where its diameters cross; the drawing centres it where
+                // they cross.  So where the trace runs along a circle's edge,
+                // which of them shows on top may differ by that half pixel,
+                // which the whole pictures would compare as a stray.
                 const QByteArray svg = PictureSvg(t.draw, t.trace);
-                const QImage fine = Rendered(svg, kFine);
+                const std::vector<bool> none(kImageWidth * kImageHeight, false);
+                const std::vector<VectorItem> &items = t.draw.Vectors().Items();
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const QImage fine = Rendered(OnlyFigure(svg, static_cast<int>(i)), kFine);
+                    QVERIFY2(!fine.isNull(), c.name);
+                    const QStringList strays = Strays(AloneInColor(items[i]), fine, none);
+                    QVERIFY2(strays.isEmpty(),
+                             qPrintable(c.name + QStringLiteral(", figure ") + QString::number(i)
+                                        + QStringLiteral(": ") + strays.join(QStringLiteral("; "))));
+                }
+                TDraw2DSurface blank;
+                blank.Picture().SetSize(kImageWidth, kImageHeight);
+                blank.ClearImage(255, 255, 255);
+                const QImage fine = Rendered(PictureSvg(blank, t.trace), kFine);
                 QVERIFY2(!fine.isNull(), c.name);
-                const QStringList strays = Strays(shown, fine, NotXorOverlaps(t.draw));
-                QVERIFY2(strays.isEmpty(), qPrintable(c.name + QStringLiteral(": ")
+                const QStringList strays =
+                    Strays(TPictureView(blank.Picture(), t.trace, nullptr).ShownImage(), fine, none);
+                QVERIFY2(strays.isEmpty(), qPrintable(c.name + QStringLiteral(", trace: ")
                                                       + strays.join(QStringLiteral("; "))));
                 const SvgFacts facts = FactsOf(svg);
                 QCOMPARE(facts.viewBox, QStringLiteral("0 0 500 500"));
                 QCOMPARE(facts.title, QStringLiteral("Rolling wheel"));
-                QCOMPARE(facts.description, WorldWindowText(t.draw));
+                QCOMPARE(facts.description, QString::fromStdString(WorldWindowText(t.draw)));
                 QCOMPARE(facts.paths, static_cast<int>(t.trace.Strokes().size()));
                 QVERIFY(facts.scalingStrokes);
             });
@@ -283,13 +333,13 @@ private slots:
     {
         TracedScene t;
         t.Setting();
-        QCOMPARE(WorldWindowText(t.draw),
+        QCOMPARE(QString::fromStdString(WorldWindowText(t.draw)),
                  QStringLiteral("World window: x from -6 (left edge) to 6 (right edge), "
                                 "y from -6 (bottom edge) to 6 (top edge)"));
         PanelTexts texts = StartupTexts();
         texts.x1 = "-2.5", texts.x2 = "10", texts.y1 = "0.1", texts.y2 = "1e3";
         ReadViewport(t.draw, texts);
-        QCOMPARE(WorldWindowText(t.draw),
+        QCOMPARE(QString::fromStdString(WorldWindowText(t.draw)),
                  QStringLiteral("World window: x from -2.5 (left edge) to 10 (right edge), "
                                 "y from 0.1 (bottom edge) to 1000 (top edge)"));
     }
@@ -301,6 +351,8 @@ private slots:
         QCOMPARE(SavedPictureFormats().size(), 2u);
         QCOMPARE(SavedPictureFormats()[0].filter, png);
         QCOMPARE(SavedPictureFormats()[1].filter, svg);
+        // The ending names the format when the program writes it; a name
+        // without one takes the filter's; any other is refused (no suffix).
         const struct {
             const char *path;
             QString filter;
@@ -308,12 +360,28 @@ private slots:
         } cases[] = {
             {"/tmp/lesson.svg", png, "svg"},   {"/tmp/lesson.PNG", svg, "png"},
             {"/tmp/lesson.Svg", png, "svg"},   {"/tmp/lesson", svg, "svg"},
-            {"/tmp/lesson.v2", png, "png"},    {"/tmp/lesson", QString(), "png"},
+            {"/tmp/lesson.v2", png, nullptr},  {"/tmp/lesson", QString(), "png"},
+            {"/tmp/lesson.jpg", png, "jpg"},   {"/tmp/lesson.JPEG", svg, "jpeg"},
+            {"/tmp/lesson.bmp", svg, "bmp"},   {"/tmp/lesson.gif", png, nullptr},
+            {"/tmp/lesson.png.txt", png, nullptr},
         };
-        for (const auto &c : cases)
-            QVERIFY2(ChosenPictureFormat(QString::fromUtf8(c.path), c.filter).suffix
-                         == QLatin1String(c.suffix),
-                     c.path);
+        for (const auto &c : cases) {
+            const QString path = QString::fromUtf8(c.path);
+            try {
+                const PictureFormat format = ChosenPictureFormat(path, c.filter);
+                QVERIFY2(c.suffix && format.suffix == QLatin1String(c.suffix), c.path);
+            } catch (const std::runtime_error &refusal) {
+                QVERIFY2(!c.suffix, refusal.what());
+                QCOMPARE(QString::fromUtf8(refusal.what()),
+                         CannotWriteMessage(path, QStringLiteral("its ending names no format this "
+                                                                 "program writes; it writes ")
+                                                      + WritableEndings()));
+            }
+        }
+        QVERIFY2(WritableEndings().startsWith(QStringLiteral(".png, .svg, ")), qPrintable(WritableEndings()));
+        for (const char *ending : {".bmp", ".jpg", ".jpeg"})
+            QVERIFY2(WritableEndings().split(QStringLiteral(", ")).contains(QLatin1String(ending)),
+                     qPrintable(WritableEndings()));
         QCOMPARE(SavedPictureFormatsInWords(),
                  QStringLiteral("a PNG image or a scalable SVG drawing"));
     }
@@ -366,6 +434,43 @@ private slots:
                      qPrintable(QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
             QVERIFY2(written.read(c.opening.size()) == c.opening, c.written);
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{c.written});
+        }
+    }
+
+    // Each ending's file holds that format: the lossless ones the picture
+    // as shown, pixel for pixel.
+    void eachEndingWritesItsFormat()
+    {
+        TracedScene t;
+        t.Setting();
+        t.TracedRoll();
+        const QImage shown = TPictureView(t.draw.Picture(), t.trace, nullptr).ShownImage();
+        const ShownPicture picture{shown, t.draw, t.trace};
+        QTemporaryDir folder;
+        const struct {
+            const char *name;
+            QByteArray opening, format;
+            bool exact;
+        } cases[] = {
+            {"lesson.png", QByteArray("\x89PNG"), "png", true},
+            {"lesson.bmp", QByteArray("BM"), "bmp", true},
+            {"lesson.jpg", QByteArray("\xff\xd8\xff"), "jpeg", false},
+            {"lesson.svg", QByteArray("<?xml"), "", false},
+        };
+        for (const auto &c : cases) {
+            const QString path = folder.filePath(QString::fromUtf8(c.name));
+            ChosenPictureFormat(path, QString()).write(picture, path);
+            QFile written(path);
+            QVERIFY2(written.open(QIODevice::ReadOnly), c.name);
+            QVERIFY2(written.read(c.opening.size()) == c.opening, c.name);
+            if (c.format.isEmpty())
+                continue;
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), c.format);
+            const QImage read = reader.read().convertToFormat(shown.format());
+            QCOMPARE(read.size(), shown.size());
+            if (c.exact)
+                QVERIFY2(read == shown, c.name);
         }
     }
 

@@ -1,5 +1,6 @@
 // The recording of a roll on its own: asked for with a file, the first roll
-// after the request recorded, the file there only once it is complete.
+// after the request recorded, the finished picture held at its end, the file
+// there only once it is complete.
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -44,21 +45,28 @@ void AnswerFileDialog(QObject *context, const QString &path)
     answer->start(10);
 }
 
-// The rectangle that each frame of a GIF file holds.
-std::vector<QRect> FrameAreas(const QString &path)
+struct GifFrames {
+    std::vector<QRect> areas;   // the rectangle that each frame holds
+    std::vector<int> delaysCs;  // how long each is shown
+};
+
+GifFrames FramesOf(const QString &path)
 {
     int error = 0;
     GifFileType *gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
-    std::vector<QRect> areas;
+    GifFrames frames;
     if (!gif)
-        return areas;
+        return frames;
     if (DGifSlurp(gif) == GIF_OK)
         for (int i = 0; i < gif->ImageCount; ++i) {
             const GifImageDesc &frame = gif->SavedImages[i].ImageDesc;
-            areas.emplace_back(frame.Left, frame.Top, frame.Width, frame.Height);
+            frames.areas.emplace_back(frame.Left, frame.Top, frame.Width, frame.Height);
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif, i, &control);
+            frames.delaysCs.push_back(control.DelayTime);
         }
     DGifCloseFile(gif, &error);
-    return areas;
+    return frames;
 }
 
 }  // namespace
@@ -103,9 +111,11 @@ private slots:
         QCOMPARE(recording->Now(), State::Running);
         window->Circle({0, 0, 1}, 3, 255, 0, 0);
         recording->AddFrame(20);
+        window->Picture().SetPenMode(PenMode::NotXor);
         window->Circle({2, 0, 1}, 1, 0, 200, 0);
         recording->AddFrame(20);
         QVERIFY2(!QFile::exists(path), "written before the roll ended");
+        window->Circle({2, 0, 1}, 1, 0, 200, 0);  // erased, as a roll leaves it
         recording->EndRoll();
 
         QCOMPARE(recording->Now(), State::Off);
@@ -113,10 +123,36 @@ private slots:
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(6), QByteArray("GIF89a"));
-        // The second frame holds what the window said had changed: the wheel.
-        QCOMPARE(FrameAreas(path), (std::vector<QRect>{QRect(0, 0, 500, 500),
-                                                       QRect(292, 208, 83, 84)}));
+        // The second frame holds what the window said had changed: the wheel;
+        // the last, the picture as the roll left it, held for a slide.
+        const GifFrames frames = FramesOf(path);
+        QCOMPARE(frames.areas, (std::vector<QRect>{QRect(0, 0, 500, 500), QRect(292, 208, 83, 84),
+                                                   QRect(292, 208, 83, 84)}));
+        QCOMPARE(frames.delaysCs, (std::vector<int>{2, 2, kFinishedPictureMs / 10}));
         QCOMPARE(states, (std::vector<State>{State::Asked, State::Running, State::Off}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Taken back during the roll (or by Exit), the recording is completed
+    // with the frames it has, and no finished picture.
+    void aRecordingEndedEarlyKeepsItsFrames()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("roll.gif"));
+        AnswerFileDialog(this, path);
+        recording->SetAsked(true);
+        QVERIFY(recording->BeginRoll());
+        window->Circle({0, 0, 1}, 3, 255, 0, 0);
+        recording->AddFrame(20);
+        window->Circle({2, 0, 1}, 1, 0, 200, 0);
+        recording->AddFrame(40);
+        recording->SetAsked(false);
+        QCOMPARE(recording->Now(), State::Off);
+        recording->AddFrame(20);  // the roll goes on unrecorded
+        recording->EndRoll();
+        const GifFrames frames = FramesOf(path);
+        QCOMPARE(frames.delaysCs, (std::vector<int>{2, 4}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("roll.gif")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
