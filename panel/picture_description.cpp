@@ -44,6 +44,12 @@ std::string RolledDescription(int frames, const std::string &stillPicture)
     return "Rolled " + std::to_string(frames) + " frames and back where it was. " + stillPicture;
 }
 
+std::string UnclosedNote(int frames)
+{
+    return "The curve closes only after more than " + std::to_string(frames)
+           + " frames: the roll stopped there.";
+}
+
 std::string TraceAndRecordingDescription(const TraceAndRecording &state)
 {
     std::string text;

@@ -22,6 +22,10 @@ std::string RollingDescription(int frame, int frames, bool inside);
 // After an animation, which leaves the picture as it found it.
 std::string RolledDescription(int frames, const std::string &stillPicture);
 
+// Said after RolledDescription's first sentence when a roll until the curve
+// closes stopped at its bound of frames before the curve closed.
+std::string UnclosedNote(int frames);
+
 // What the drawing window adds to the picture, said after the picture's own
 // description: nothing while the trace is off and nothing is recorded.
 struct TraceAndRecording {
