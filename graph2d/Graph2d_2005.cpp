@@ -1,5 +1,7 @@
 #include "Graph2d_2005.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QScreen>
@@ -95,6 +97,15 @@ void TDraw2D::SetTraceShown(bool shown)
 void TDraw2D::ClearTrace()
 {
     ShowChangedArea(Trace.Clear());
+}
+
+void TDraw2D::SetTracedPointDistance(double distance)
+{
+    const double within = std::clamp(distance, 0.0, kTracedPointDistanceMax);
+    if (within == tracedPointDistance_)
+        return;
+    tracedPointDistance_ = within;
+    emit TracedPointChanged(within);
 }
 
 int TDraw2D::LargestScaleOnScreen() const

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "wheel_figure.h"
+
 RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
                        RollObserver *next)
     : trace_(trace), draw_(draw), covered_(std::move(covered)), next_(next),
@@ -9,11 +11,33 @@ RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListe
 {
 }
 
+RimTracing::~RimTracing()
+{
+    if (center_)
+        Covered(trace_.SetDot(std::nullopt));
+}
+
+void RimTracing::TracePointAt(const TVec3 &center, double distance)
+{
+    if (distance == kRimPointDistance)
+        return;  // the rim point, without a dot: the picture as ever
+    center_ = &center;
+    distance_ = distance;
+}
+
 void RimTracing::FrameShown(int frame, int frames)
 {
-    const PixelRect area = trace_.Add(stroke_, draw_.PixelPosition(draw_.RimPoint));
-    if (!area.Empty() && covered_)
-        covered_(area);
+    const TVec3 traced = center_ ? TracedPoint(*center_, draw_.RimPoint, distance_) : draw_.RimPoint;
+    const PixelPoint position = draw_.PixelPosition(traced);
+    Covered(trace_.Add(stroke_, position));
+    if (center_)
+        Covered(trace_.SetDot(position));
     if (next_)
         next_->FrameShown(frame, frames);
+}
+
+void RimTracing::Covered(const PixelRect &area) const
+{
+    if (!area.Empty() && covered_)
+        covered_(area);
 }

@@ -1,4 +1,5 @@
-// Tracing a roll: the rim point of each frame shown goes into the trace.
+// Tracing a roll: the rim point of each frame shown, or another point of the
+// wheel, goes into the trace.
 #pragma once
 
 #include <functional>
@@ -17,12 +18,22 @@ public:
 
     RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
                RollObserver *next);
+    // Takes away the traced point's dot.
+    ~RimTracing() override;
+    // Traces the point at distance radii from the wheel's centre instead of
+    // the rim point, with the trace's dot on it; center is where the roll
+    // keeps the wheel's centre.
+    void TracePointAt(const TVec3 &center, double distance);
     void FrameShown(int frame, int frames) override;
 
 private:
+    void Covered(const PixelRect &area) const;
+
     RimTrace &trace_;
     const TDraw2DSurface &draw_;
     CoveredListener covered_;
     RollObserver *next_;
     int stroke_;
+    const TVec3 *center_ = nullptr;  // null: the rim point is traced
+    double distance_ = kRimPointDistance;
 };
