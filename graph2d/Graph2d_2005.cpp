@@ -152,6 +152,7 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         return;
     if (fullScreen) {
         normalScale_ = Image1->ViewScale();
+        normalFrame_ = frameGeometry();
         const QRect whole = screen()->geometry();
         Image1->SetViewScale(LargestFittingScale(Picture().Width(), Picture().Height(),
                                                  whole.width(), whole.height()));
@@ -161,7 +162,12 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         showNormal();
         Image1->SetViewScale(normalScale_);
         Panel1->move(0, 0);
-        FitWindowToPicture();
+        Panel1->resize(Image1->size());
+        // Back where and as large as it was: the window system would leave
+        // it where the full screen began.
+        resize(Image1->size());
+        if (windowHandle())
+            windowHandle()->setFramePosition(normalFrame_.topLeft());
     }
     emit FullScreenChanged(fullScreen);
     PlacePanel();

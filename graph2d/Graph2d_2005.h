@@ -69,5 +69,6 @@ private:
     void FitWindowToPicture();
 
     int normalScale_ = 1;  // the view's scale outside full screen
+    QRect normalFrame_;    // the frame's place and size before full screen
     double tracedPointDistance_ = kRimPointDistance;
 };

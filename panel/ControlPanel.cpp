@@ -246,6 +246,12 @@ void TControl_Panel::SetDrawCaption()
     RenameDrawingWindow();
     // Closing or minimising the drawing window concerns the whole program.
     Draw2D->installEventFilter(this);
+    // The full screen covered the panel: it comes back over the drawing
+    // window, which keeps the keyboard.
+    connect(Draw2D, &TDraw2D::FullScreenChanged, this, [this](bool fullScreen) {
+        if (!fullScreen && isVisible())
+            raise();
+    });
     OfferPictureFunctions();
 }
 
