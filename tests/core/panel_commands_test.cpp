@@ -265,11 +265,23 @@ TEST_F(SceneTest, RollUntilClosedIsStartWithTheClosingLength)
     }
     ticks.during = nullptr;
     PanelTexts texts = StartupTexts();
+    // lcm(1000.1, 0.001) = 1000.1: beyond the bound, which the roll stops at.
+    texts.fixedRadius = "1000.1";
+    texts.wheelRadius = "0.001";
+    CircleDraw(scene, draw, texts);
+    ticks.ticks = 0;
+    const ClosingRoll bounded = RollUntilClosed(scene, draw, texts, ticks);
+    EXPECT_EQ(bounded.frames, kClosingFramesBound);
+    EXPECT_FALSE(bounded.closes);
+    EXPECT_EQ(ticks.ticks, kClosingFramesBound);
+    texts = StartupTexts();
+    CircleDraw(scene, draw, texts);
+    ticks.ticks = 0;
     texts.wheelRadius = "0";
     EXPECT_FAULT(RollUntilClosed(scene, draw, texts, ticks), FaultKind::DivisionByZero);
     texts.wheelRadius = "1,5";
     EXPECT_FAULT(RollUntilClosed(scene, draw, texts, ticks), MalformedNumber("1,5"));
-    EXPECT_EQ(ticks.ticks, 500);
+    EXPECT_EQ(ticks.ticks, 0);  // a fault before the first frame
 }
 
 TEST_F(SceneTest, TheDirectionChangedDuringAStartTurnsTheRemainingFrames)
