@@ -27,13 +27,18 @@ void RimTracing::TracePointAt(const TVec3 &center, double distance)
 
 void RimTracing::FrameShown(int frame, int frames)
 {
-    const TVec3 traced = center_ ? TracedPoint(*center_, draw_.RimPoint, distance_) : draw_.RimPoint;
-    const PixelPoint position = draw_.PixelPosition(traced);
+    const PixelPoint position = TracedPosition();
     Covered(trace_.Add(stroke_, position));
     if (center_)
         Covered(trace_.SetDot(position));
     if (next_)
         next_->FrameShown(frame, frames);
+}
+
+PixelPoint RimTracing::TracedPosition() const
+{
+    return draw_.PixelPosition(center_ ? TracedPoint(*center_, draw_.RimPoint, distance_)
+                                       : draw_.RimPoint);
 }
 
 void RimTracing::Covered(const PixelRect &area) const

@@ -27,6 +27,8 @@ public:
     void FrameShown(int frame, int frames) override;
 
 private:
+    // Where the traced point of the wheel as it stands is drawn.
+    PixelPoint TracedPosition() const;
     void Covered(const PixelRect &area) const;
 
     RimTrace &trace_;
