@@ -74,7 +74,8 @@ def rolled(app, key):
 
 
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/default/panel/rollwheel")
+    program = (sys.argv[1] if len(sys.argv) > 1
+               else os.path.join(ROOT, "build/default/panel/rollwheel"))
     docs = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs")
 
     app = lesson(program, "5", "2")

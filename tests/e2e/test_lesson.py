@@ -16,7 +16,8 @@ from design import DARK_BLUE, DRAWING_POSITION, GREEN, RED, STARTUP_TEXTS
 from harness import RollwheelTestCase, main
 from picture import Picture
 from session import poll
-from test_teaching import BLACK, LARGE_SCREEN, PIXELS_PER_UNIT, STEP, blocks_of, distance_to_polyline
+from test_teaching import (BLACK, LARGE_SCREEN, PIXELS_PER_UNIT, STEP, blocks_of,
+                           distance_to_polyline)
 
 SCREEN = (1920, 1200)  # LARGE_SCREEN's
 # The rolling wheel over white and, where a roll of several turns brings it
