@@ -4,6 +4,7 @@
 
 #include "picture_commands.h"
 #include "picture_formats.h"
+#include "traced_point_dialog.h"
 
 TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRunner runHandler)
     : QObject(&window), window_(window), runHandler_(std::move(runHandler))
@@ -48,6 +49,23 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
                                                 "fits; Esc leaves"),
                                  [this] { window_.SetFullScreen(FullScreenAction->isChecked()); });
     FullScreenAction->setCheckable(true);
+    Menu->addSeparator();
+    SettingAction = AddAction(QStringLiteral("Setting"), Qt::Key_N,
+                              QStringLiteral("Clears the picture and draws the fixed circle and "
+                                             "the wheel at its start, as the panel's Setting"),
+                              [this] { emit SettingAsked(); });
+    StartAction = AddAction(QStringLiteral("Start"), Qt::Key_Space,
+                            QStringLiteral("Rolls the wheel 100 R / r steps, as the panel's Start"),
+                            [this] { emit StartAsked(); });
+    ClosingRollAction = AddAction(QStringLiteral("Roll until the curve closes"),
+                                  Qt::SHIFT | Qt::Key_Space,
+                                  QStringLiteral("Rolls the wheel until the traced point is back "
+                                                 "where it started: 100 lcm(R, r) steps"),
+                                  [this] { emit RollUntilClosedAsked(); });
+    TracedPointAction = AddAction(QStringLiteral("Traced point..."), QKeySequence(),
+                                  QStringLiteral("Sets how far from the wheel's centre the traced "
+                                                 "point is, from 0 to 2 radii"),
+                                  [this] { AskTracedPoint(window_); });
     // Checked as the window stands, however it was switched.
     connect(&window, &TDraw2D::TraceShownChanged, TraceAction, &QAction::setChecked);
     connect(&recording, &TRollRecording::StateChanged, RecordAction,

@@ -1,6 +1,7 @@
 // What the drawing window offers beyond the designed program, all off at
 // start-up: the rim point's trace, saving and copying the picture, recording
-// a roll, a larger view and full screen.  Each is an action with a key, listed in the
+// a roll, a larger view and full screen, the panel's Setting and Start and
+// a roll until the curve closes, the traced point.  Each is an action with a key, listed in the
 // picture's context menu (Menu or Shift+F10 opens it from the keyboard).
 #pragma once
 
@@ -29,10 +30,22 @@ public:
     QAction *SmallerAction = nullptr;      // Ctrl+-
     QAction *DesignedSizeAction = nullptr; // Ctrl+0
     QAction *FullScreenAction = nullptr;   // F11, checkable; Esc leaves
+    // The panel's commands, for presenting from the drawing window alone.
+    QAction *SettingAction = nullptr;      // N
+    QAction *StartAction = nullptr;        // Space
+    QAction *ClosingRollAction = nullptr;  // Shift+Space
+    QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
     QMenu *Menu = nullptr;
 
     // Opens the context menu at the picture's top-left corner.
     void PopUp();
+
+signals:
+    // Asked for the panel's commands, which the panel runs in its handler
+    // guard as its buttons do.
+    void SettingAsked();
+    void StartAsked();
+    void RollUntilClosedAsked();
 
 private:
     QAction *AddAction(const QString &text, const QKeySequence &keys, const QString &tip,

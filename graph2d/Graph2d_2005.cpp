@@ -1,5 +1,7 @@
 #include "Graph2d_2005.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QScreen>
@@ -97,6 +99,15 @@ void TDraw2D::ClearTrace()
     ShowChangedArea(Trace.Clear());
 }
 
+void TDraw2D::SetTracedPointDistance(double distance)
+{
+    const double within = std::clamp(distance, 0.0, kTracedPointDistanceMax);
+    if (within == tracedPointDistance_)
+        return;
+    tracedPointDistance_ = within;
+    emit TracedPointChanged(within);
+}
+
 int TDraw2D::LargestScaleOnScreen() const
 {
     const QRect available = screen()->availableGeometry();
@@ -141,6 +152,7 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         return;
     if (fullScreen) {
         normalScale_ = Image1->ViewScale();
+        normalFrame_ = frameGeometry();
         const QRect whole = screen()->geometry();
         Image1->SetViewScale(LargestFittingScale(Picture().Width(), Picture().Height(),
                                                  whole.width(), whole.height()));
@@ -150,7 +162,12 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         showNormal();
         Image1->SetViewScale(normalScale_);
         Panel1->move(0, 0);
-        FitWindowToPicture();
+        Panel1->resize(Image1->size());
+        // Back where and as large as it was: the window system would leave
+        // it where the full screen began.
+        resize(Image1->size());
+        if (windowHandle())
+            windowHandle()->setFramePosition(normalFrame_.topLeft());
     }
     emit FullScreenChanged(fullScreen);
     PlacePanel();

@@ -40,6 +40,10 @@ public:
     void StepViewScale(int step);
     void SetViewScale(int scale);
     void SetFullScreen(bool fullScreen);
+    // The traced point's distance from the wheel's centre in radii, within
+    // 0 to kTracedPointDistanceMax; the rim point's at start-up.
+    double TracedPointDistance() const { return tracedPointDistance_; }
+    void SetTracedPointDistance(double distance);
 
     // Shows a changed area of the picture or of its trace, and tells of it
     // (AreaChanged).
@@ -51,6 +55,7 @@ signals:
     // of theirs.
     void TraceShownChanged(bool shown);
     void FullScreenChanged(bool fullScreen);
+    void TracedPointChanged(double distance);
     void AreaChanged(const PixelRect &area);
 
 protected:
@@ -64,4 +69,6 @@ private:
     void FitWindowToPicture();
 
     int normalScale_ = 1;  // the view's scale outside full screen
+    QRect normalFrame_;    // the frame's place and size before full screen
+    double tracedPointDistance_ = kRimPointDistance;
 };

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The mask's bits: a pixel under a stroke, under the dot.
+constexpr std::uint8_t kStrokeBit = 1;
+constexpr std::uint8_t kDotBit = 2;
+
 bool Finite(PixelPoint p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -73,7 +77,42 @@ PixelRect RimTrace::Clear()
 {
     strokes_.clear();
     std::fill(mask_.begin(), mask_.end(), 0);
-    return std::exchange(covered_, PixelRect{});
+    const PixelRect dot = std::exchange(dot_, PixelRect{});
+    return std::exchange(covered_, PixelRect{}).Union(dot);
+}
+
+PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
+{
+    const PixelRect before = dot_;
+    MarkDot(0);
+    dot_ = {};
+    const int r = kTracedPointDotRadius;
+    // Only a dot that may reach into the picture; its centre then fits an int.
+    const auto near = [r](double at, int size) { return at > -r - 1 && at < size + r + 1; };
+    if (shown_ && position && near(position->x, width_) && near(position->y, height_)) {
+        dotX_ = static_cast<int>(std::nearbyint(position->x));
+        dotY_ = static_cast<int>(std::nearbyint(position->y));
+        dot_ = {std::max(dotX_ - r, 0), std::max(dotY_ - r, 0), std::min(dotX_ + r + 1, width_),
+                std::min(dotY_ + r + 1, height_)};
+        if (dot_.Empty())
+            dot_ = {};
+        MarkDot(kDotBit);
+    }
+    return before.Union(dot_);
+}
+
+void RimTrace::MarkDot(std::uint8_t bit)
+{
+    // The pixels whose centres lie within a radius and a half of the centre pixel's.
+    const int r = kTracedPointDotRadius;
+    for (int y = dot_.top; y < dot_.bottom; ++y)
+        for (int x = dot_.left; x < dot_.right; ++x) {
+            const int dx = x - dotX_, dy = y - dotY_;
+            if (dx * dx + dy * dy > r * r + r)
+                continue;
+            std::uint8_t &pixel = mask_[static_cast<std::size_t>(y) * width_ + x];
+            pixel = static_cast<std::uint8_t>((pixel & kStrokeBit) | bit);
+        }
 }
 
 RimTrace::Stroke &RimTrace::StrokeWithId(int id)
@@ -118,6 +157,6 @@ void RimTrace::CoverPixel(int x, int y, PixelRect &box)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    mask_[static_cast<std::size_t>(y) * width_ + x] = 1;
+    mask_[static_cast<std::size_t>(y) * width_ + x] |= kStrokeBit;
     box = box.Union({x, y, x + 1, y + 1});
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "pixel_point.h"
@@ -36,12 +37,17 @@ public:
     // trace is off or for a position that is not finite.  Returns the area
     // newly covered.
     PixelRect Add(int stroke, PixelPoint position);
-    // Forgets every stroke; returns the area they covered.
+    // Forgets every stroke and the dot; returns the area they covered.
     PixelRect Clear();
+
+    // A dot of radius kTracedPointDotRadius where the traced point stands,
+    // or none: shown while the trace is on, over the strokes.  Returns the
+    // area where the dot was and is.
+    PixelRect SetDot(std::optional<PixelPoint> position);
 
     bool Covers(int x, int y) const { return mask_[static_cast<std::size_t>(y) * width_ + x] != 0; }
     // No pixel covered.
-    bool Empty() const { return covered_.Empty(); }
+    bool Empty() const { return covered_.Empty() && dot_.Empty(); }
     const std::vector<Stroke> &Strokes() const { return strokes_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -52,6 +58,8 @@ private:
     // included, within the picture; returns their box.
     PixelRect CoverSegment(PixelPoint a, PixelPoint b);
     void CoverPixel(int x, int y, PixelRect &box);
+    // Sets or clears the dot's bit of the mask on the dot's pixels.
+    void MarkDot(std::uint8_t bit);
 
     int width_, height_;
     bool shown_ = false;
@@ -59,6 +67,8 @@ private:
     std::vector<Stroke> strokes_;
     std::vector<std::uint8_t> mask_;
     PixelRect covered_;
+    PixelRect dot_;   // the dot's box within the picture, empty without one
+    int dotX_ = 0, dotY_ = 0;  // the dot's centre pixel
 };
 
 // The colour a pixel of the picture shows: the trace's where the trace covers

@@ -49,6 +49,13 @@ inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by St
 // colour that no stroke of the picture has on white.
 inline constexpr DesignColor kTraceColor{0, 0, 0};
 
+// The traced point's distance from the wheel's centre, in wheel radii: 1 is
+// the rim point, as at start-up; the trace's dot shows any other on the
+// wheel, this many pixels across.
+inline constexpr double kRimPointDistance = 1;
+inline constexpr double kTracedPointDistanceMax = 2;
+inline constexpr int kTracedPointDotRadius = 2;
+
 // A designed colour as the picture's pen colour.
 constexpr std::uint32_t Rgb(DesignColor color)
 {

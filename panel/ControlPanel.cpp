@@ -121,6 +121,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     TellNarratorOfTraceAndRecording();
     CreateControls();
     SetTabOrder();
+    TakeCommandsFromPicture();
 
     // The pacing timer runs from here on, as a schedule: Timer1 wakes the
     // program only for the ticks that animations wait for.
@@ -245,6 +246,12 @@ void TControl_Panel::SetDrawCaption()
     RenameDrawingWindow();
     // Closing or minimising the drawing window concerns the whole program.
     Draw2D->installEventFilter(this);
+    // The full screen covered the panel: it comes back over the drawing
+    // window, which keeps the keyboard.
+    connect(Draw2D, &TDraw2D::FullScreenChanged, this, [this](bool fullScreen) {
+        if (!fullScreen && isVisible())
+            raise();
+    });
     OfferPictureFunctions();
 }
 
@@ -301,19 +308,45 @@ void TControl_Panel::CircleDraw()
 
 void TControl_Panel::Roll()
 {
+    RollObserved([this](RollObserver &observer) {
+        ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &observer);
+        return std::string();
+    });
+}
+
+void TControl_Panel::RollUntilClosed()
+{
+    RollObserved([this](RollObserver &observer) {
+        const ClosingRoll closing = ::RollUntilClosed(Scene, *Draw2D, Texts(), *tickSource_, &observer);
+        return closing.closes ? std::string() : UnclosedNote(closing.frames);
+    });
+}
+
+void TControl_Panel::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
+{
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
     const bool recorded = Recording->BeginRoll();
-    RunHandler([this] {
+    std::string note;
+    RunHandler([&] {
         FrameRecording recording(*Recording, *TrackBar1, narrator_.get());
         RimTracing tracing(Draw2D->Trace, *Draw2D,
                            [this](const PixelRect &area) { Draw2D->ShowChangedArea(area); },
                            &recording);
-        ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &tracing);
+        tracing.TracePointAt(Scene.WheelCenter, Draw2D->TracedPointDistance());
+        note = roll(tracing);
     });
     if (recorded)
         Recording->EndRoll();
-    narrator_->RollEnded();
+    narrator_->RollEnded(note);
+}
+
+void TControl_Panel::TakeCommandsFromPicture()
+{
+    connect(PictureMenu, &TPictureMenu::SettingAsked, this, &TControl_Panel::CircleDraw);
+    connect(PictureMenu, &TPictureMenu::StartAsked, this, &TControl_Panel::Roll);
+    connect(PictureMenu, &TPictureMenu::RollUntilClosedAsked, this,
+            &TControl_Panel::RollUntilClosed);
 }
 
 void TControl_Panel::TellNarratorOfTraceAndRecording()
@@ -322,8 +355,10 @@ void TControl_Panel::TellNarratorOfTraceAndRecording()
         const TRollRecording::State recording = Recording->Now();
         narrator_->TraceOrRecordingChanged({Draw2D->Trace.Shown(),
                                             recording != TRollRecording::State::Off,
-                                            recording == TRollRecording::State::Running});
+                                            recording == TRollRecording::State::Running,
+                                            Draw2D->TracedPointDistance()});
     };
+    connect(Draw2D, &TDraw2D::TracedPointChanged, this, tell);
     connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
     connect(Recording, &TRollRecording::StateChanged, this, tell);
 }

@@ -2,7 +2,9 @@
 // the three commands.  It creates the drawing window while it is created.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <QKeySequence>
 #include <QLabel>
@@ -80,8 +82,11 @@ public:
 public slots:
     // Setting: clears the picture, draws the fixed circle and the wheel.
     void CircleDraw();
-    // Start: rolls the wheel once round the fixed circle.
+    // Start: rolls the wheel by 100 R / r steps.
     void Roll();
+    // Start until the curve closes: as many steps as the traced point needs
+    // to come back, at most kClosingFramesBound.
+    void RollUntilClosed();
     // Exit: completes a running recording, hides the drawing window and ends
     // the program.
     void Exit();
@@ -115,6 +120,11 @@ private:
     // The picture's description says when the trace is shown and when a
     // roll is recorded.
     void TellNarratorOfTraceAndRecording();
+    // The drawing window's keys and menu ask for Setting and the rolls.
+    void TakeCommandsFromPicture();
+    // Runs a roll with the trace, the recording and the narrator observing;
+    // it returns what the description adds at its end.
+    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll);
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;

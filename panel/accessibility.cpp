@@ -233,10 +233,10 @@ void PictureNarrator::FrameShown(int frame, int frames)
         Say(*text);
 }
 
-void PictureNarrator::RollEnded()
+void PictureNarrator::RollEnded(const std::string &note)
 {
     if (framesOfRoll_ > 0)
-        Say(RolledDescription(framesOfRoll_, stillPicture_));
+        Say(RolledDescription(framesOfRoll_, stillPicture_, note));
     framesOfRoll_ = 0;
 }
 

@@ -36,8 +36,9 @@ public:
 
     void SettingDrawn(const TDraw2DSurface &draw);
     void FrameShown(int frame, int frames) override;
-    // The animation is over: the picture is back as it was.
-    void RollEnded();
+    // The animation is over: the picture is back as it was; note, when not
+    // empty, is said after the frames rolled.
+    void RollEnded(const std::string &note = {});
     // The trace or a recording was switched on or off.
     void TraceOrRecordingChanged(const TraceAndRecording &state);
 

@@ -56,6 +56,7 @@ void CircleDraw(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &text
     ReadViewport(draw, texts);
     scene.WheelRadius = ReadDecimal(texts.wheelRadius);
     scene.FixedRadius = ReadDecimal(texts.fixedRadius);
+    scene.FixedRadiusText = texts.fixedRadius;
     UseColor(draw, kFixedCircleColor);
     // The window's own canvas gets the not-xor pen; it receives no drawing,
     // so the picture keeps the mode it has (copy until the first Start).
@@ -120,13 +121,33 @@ void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource
         observer->LastStepTaken();
 }
 
-void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
-          RollObserver *observer)
+namespace {
+
+void RefuseStartTooDeep()
 {
     // Each Start clicked during an animation nests inside it; refuse one that
     // would leave too little stack for what runs nested in its wait.
     if (StackRoom() < kStackKeptFree)
         throw std::runtime_error(kTooDeepMessage);
+}
+
+}  // namespace
+
+void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
+          RollObserver *observer)
+{
+    RefuseStartTooDeep();
     const int frames = PrepareRoll(scene, draw, texts);
     RollFrames(scene, draw, frames, ticks, observer);
+}
+
+ClosingRoll RollUntilClosed(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts,
+                            TickSource &ticks, RollObserver *observer)
+{
+    RefuseStartTooDeep();
+    // Start's preparation, with its faults, and only then its length.
+    PrepareRoll(scene, draw, texts);
+    const ClosingRoll closing = ClosingFrames(scene.FixedRadiusText, texts.wheelRadius);
+    RollFrames(scene, draw, closing.frames, ticks, observer);
+    return closing;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "closing_roll.h"
 #include "draw2d_surface.h"
 #include "pacing.h"
 #include "scene_design.h"
@@ -86,3 +87,9 @@ void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource
 // else, when less than kStackKeptFree of stack is left.
 void Roll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts, TickSource &ticks,
           RollObserver *observer = nullptr);
+
+// Roll until the curve closes: Start, with its faults, but with as many
+// frames as the traced point needs to come back (ClosingFrames of R as
+// written at the last Setting and r as written now).
+ClosingRoll RollUntilClosed(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts,
+                            TickSource &ticks, RollObserver *observer = nullptr);

@@ -39,16 +39,27 @@ std::string RollingDescription(int frame, int frames, bool inside)
            + std::to_string(frame) + " of " + std::to_string(frames) + ".";
 }
 
-std::string RolledDescription(int frames, const std::string &stillPicture)
+std::string RolledDescription(int frames, const std::string &stillPicture,
+                              const std::string &note)
 {
-    return "Rolled " + std::to_string(frames) + " frames and back where it was. " + stillPicture;
+    return "Rolled " + std::to_string(frames) + " frames and back where it was. "
+           + (note.empty() ? std::string() : note + " ") + stillPicture;
+}
+
+std::string UnclosedNote(int frames)
+{
+    return "The curve closes only after more than " + std::to_string(frames)
+           + " frames: the roll stopped there.";
 }
 
 std::string TraceAndRecordingDescription(const TraceAndRecording &state)
 {
     std::string text;
-    if (state.traceShown)
+    if (state.traceShown && state.tracedPointDistance == kRimPointDistance)
         text += " The path of the rim point is traced in black.";
+    else if (state.traceShown)
+        text += " The path of the point " + Number(state.tracedPointDistance)
+                + " wheel radii from the wheel's centre is traced in black, with a dot on it.";
     if (state.recording)
         text += " This roll is being recorded.";
     else if (state.recordingAsked)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw2d_surface.h"
+#include "scene_design.h"
 #include "scene_state.h"
 
 // Before the first Setting.
@@ -19,8 +20,14 @@ std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &d
 // During an animation: frame is 1 for the first frame.
 std::string RollingDescription(int frame, int frames, bool inside);
 
-// After an animation, which leaves the picture as it found it.
-std::string RolledDescription(int frames, const std::string &stillPicture);
+// After an animation, which leaves the picture as it found it; a note, when
+// there is one, comes before the still picture's description.
+std::string RolledDescription(int frames, const std::string &stillPicture,
+                              const std::string &note = {});
+
+// The note of a roll until the curve closes that stopped at its bound of
+// frames before the curve closed.
+std::string UnclosedNote(int frames);
 
 // What the drawing window adds to the picture, said after the picture's own
 // description: nothing while the trace is off and nothing is recorded.
@@ -28,6 +35,7 @@ struct TraceAndRecording {
     bool traceShown = false;
     bool recordingAsked = false;  // the next roll is recorded to a file
     bool recording = false;       // a roll is being recorded now
+    double tracedPointDistance = kRimPointDistance;  // in wheel radii from its centre
 };
 std::string TraceAndRecordingDescription(const TraceAndRecording &state);
 

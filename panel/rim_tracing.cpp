@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "wheel_figure.h"
+
 RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
                        RollObserver *next)
     : trace_(trace), draw_(draw), covered_(std::move(covered)), next_(next),
@@ -9,9 +11,23 @@ RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListe
 {
 }
 
+RimTracing::~RimTracing()
+{
+    if (center_)
+        Covered(trace_.SetDot(std::nullopt));
+}
+
+void RimTracing::TracePointAt(const TVec3 &center, double distance)
+{
+    if (distance == kRimPointDistance)
+        return;  // the rim point, without a dot: the picture as ever
+    center_ = &center;
+    distance_ = distance;
+}
+
 void RimTracing::FrameShown(int frame, int frames)
 {
-    AddRimPoint();
+    AddTracedPoint();
     if (next_)
         next_->FrameShown(frame, frames);
 }
@@ -25,14 +41,27 @@ void RimTracing::ResumedAfterNested()
 
 void RimTracing::LastStepTaken()
 {
-    AddRimPoint();
+    AddTracedPoint();
     if (next_)
         next_->LastStepTaken();
 }
 
-void RimTracing::AddRimPoint()
+void RimTracing::AddTracedPoint()
 {
-    const PixelRect area = trace_.Add(stroke_, draw_.PixelPosition(draw_.RimPoint));
+    const PixelPoint position = TracedPosition();
+    Covered(trace_.Add(stroke_, position));
+    if (center_)
+        Covered(trace_.SetDot(position));
+}
+
+PixelPoint RimTracing::TracedPosition() const
+{
+    return draw_.PixelPosition(center_ ? TracedPoint(*center_, draw_.RimPoint, distance_)
+                                       : draw_.RimPoint);
+}
+
+void RimTracing::Covered(const PixelRect &area) const
+{
     if (!area.Empty() && covered_)
         covered_(area);
 }

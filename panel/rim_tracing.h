@@ -1,4 +1,5 @@
-// Tracing a roll: the rim point of each frame shown goes into the trace.
+// Tracing a roll: the rim point of each frame shown, or another point of the
+// wheel, goes into the trace.
 #pragma once
 
 #include <functional>
@@ -19,16 +20,28 @@ public:
 
     RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
                RollObserver *next);
+    // Takes away the traced point's dot.
+    ~RimTracing() override;
+    // Traces the point at distance radii from the wheel's centre instead of
+    // the rim point, with the trace's dot on it; center is where the roll
+    // keeps the wheel's centre.
+    void TracePointAt(const TVec3 &center, double distance);
     void FrameShown(int frame, int frames) override;
     void ResumedAfterNested() override;
     void LastStepTaken() override;
 
 private:
-    void AddRimPoint();
+    // Adds the traced point to the roll's stroke, and moves the dot there.
+    void AddTracedPoint();
+    // Where the traced point of the wheel as it stands is drawn.
+    PixelPoint TracedPosition() const;
+    void Covered(const PixelRect &area) const;
 
     RimTrace &trace_;
     const TDraw2DSurface &draw_;
     CoveredListener covered_;
     RollObserver *next_;
     int stroke_;
+    const TVec3 *center_ = nullptr;  // null: the rim point is traced
+    double distance_ = kRimPointDistance;
 };

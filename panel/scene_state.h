@@ -1,11 +1,14 @@
 // The scene shared by the panel's commands for the whole run.
 #pragma once
 
+#include <string>
+
 #include "plane_transforms.h"
 
 struct TSceneState {
     bool Inside = false;       // the wheel rolls inside the fixed circle
     double FixedRadius = 0;    // R, read by Setting only
+    std::string FixedRadiusText;  // R as written at the Setting that read it
     double WheelRadius = 0;    // r, read by Setting and Start
     TVec3 Origin;              // centre of the fixed circle
     TVec3 WheelCenter;         // the wheel's current centre

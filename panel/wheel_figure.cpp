@@ -28,3 +28,11 @@ void PlaceWheelAtStart(TSceneState &scene, TDraw2DSurface &draw)
         draw.RimPoint = {Store(bigR + 2 * r), 0, 1};
     }
 }
+
+TVec3 TracedPoint(TVec3 c, TVec3 p, double distance)
+{
+    // From p, so that distance 1 adds nothing to it.
+    const Extended beyond = Extended(distance) - 1;
+    return {Store(p.x + beyond * (Extended(p.x) - c.x)), Store(p.y + beyond * (Extended(p.y) - c.y)),
+            1};
+}

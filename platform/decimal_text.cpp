@@ -65,6 +65,13 @@ bool IsSign(char c)
 }
 
 constexpr DecimalResult kMalformed{DecimalStatus::Malformed, 0};
+
+DecimalDigits MalformedDigits()
+{
+    DecimalDigits digits;
+    digits.status = DecimalStatus::Malformed;
+    return digits;
+}
 constexpr DecimalResult kOverflow{DecimalStatus::Overflow, 0};
 
 // Magnitudes from 2^120 on are written in the exponent form.
@@ -117,57 +124,52 @@ std::string WriteExponentForm(bool negative, std::string_view integer)
 
 }  // namespace
 
-DecimalResult ParseDecimal(std::string_view text)
+DecimalDigits ScanDecimal(std::string_view text)
 {
+    DecimalDigits digits;
     if (text.empty())
-        return {DecimalStatus::Ok, 0.0};
+        return digits;
 
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
         ++i;
 
-    bool negative = false;
     if (i < size && IsSign(text[i])) {
-        negative = text[i] == '-';
+        digits.negative = text[i] == '-';
         ++i;
     }
 
-    // The value is kept * 10^scale, with kept the first significant digits.
-    std::uint64_t kept = 0;
-    int keptCount = 0;
-    std::int64_t scale = 0;
-    bool droppedNonZero = false;
     bool anyDigit = false;
     bool seenPoint = false;
     for (; i < size; ++i) {
         const char c = text[i];
         if (c == '.') {
             if (seenPoint)
-                return kMalformed;
+                return MalformedDigits();
             seenPoint = true;
             continue;
         }
         if (!IsDigit(c))
             break;
         anyDigit = true;
-        if (keptCount < kKeptDigits) {
+        if (digits.keptCount < kKeptDigits) {
             // Leading zeros are not significant, but after the point they
             // still shift the value.
-            if (kept != 0 || c != '0') {
-                kept = kept * 10 + static_cast<unsigned>(c - '0');
-                ++keptCount;
+            if (digits.kept != 0 || c != '0') {
+                digits.kept = digits.kept * 10 + static_cast<unsigned>(c - '0');
+                ++digits.keptCount;
             }
             if (seenPoint)
-                --scale;
+                --digits.scale;
         } else {
-            droppedNonZero = droppedNonZero || c != '0';
+            digits.droppedNonZero = digits.droppedNonZero || c != '0';
             if (!seenPoint)
-                ++scale;
+                ++digits.scale;
         }
     }
     if (!anyDigit)
-        return kMalformed;
+        return MalformedDigits();
 
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -177,17 +179,29 @@ DecimalResult ParseDecimal(std::string_view text)
             ++i;
         }
         if (i == size || !IsDigit(text[i]))
-            return kMalformed;
+            return MalformedDigits();
         std::int64_t written = 0;
         for (; i < size && IsDigit(text[i]); ++i) {
             written = written * 10 + (text[i] - '0');
             if (written > kExponentCap)
                 written = kExponentCap;
         }
-        scale += exponentNegative ? -written : written;
+        digits.scale += exponentNegative ? -written : written;
     }
     if (i != size)
+        return MalformedDigits();
+    return digits;
+}
+
+DecimalResult ParseDecimal(std::string_view text)
+{
+    const DecimalDigits digits = ScanDecimal(text);
+    if (digits.status != DecimalStatus::Ok)
         return kMalformed;
+    const std::uint64_t kept = digits.kept;
+    const std::int64_t scale = digits.scale;
+    const bool droppedNonZero = digits.droppedNonZero;
+    const bool negative = digits.negative;
 
     double magnitude = 0;
     if (kept != 0 && scale > kScaleLimit)

@@ -12,6 +12,7 @@
 // on the exact value of the double; see WriteFixed2.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,19 @@ struct DecimalResult {
     DecimalStatus status = DecimalStatus::Ok;
     double value = 0;  // meaningful only when status is Ok
 };
+
+// The digits a text writes, before any rounding: the value is exactly
+// kept * 10^scale, the sign applied, unless a nonzero digit beyond the 19
+// significant ones kept was dropped.  The empty text is 0.
+struct DecimalDigits {
+    DecimalStatus status = DecimalStatus::Ok;  // Ok or Malformed
+    bool negative = false;
+    std::uint64_t kept = 0;  // the first significant digits, at most 19
+    int keptCount = 0;
+    std::int64_t scale = 0;  // the written exponent saturates far beyond any text
+    bool droppedNonZero = false;
+};
+DecimalDigits ScanDecimal(std::string_view text);
 
 // Parses without throwing.
 DecimalResult ParseDecimal(std::string_view text);

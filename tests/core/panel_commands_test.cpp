@@ -236,6 +236,54 @@ TEST_F(SceneTest, ZeroWheelRadiusFaultsAfterThePlacingAndThePenMode)
     }
 }
 
+// The closing roll is Start's with another length: R as written at the
+// last Setting (not as the field stands), r as it stands, Start's faults.
+TEST_F(SceneTest, RollUntilClosedIsStartWithTheClosingLength)
+{
+    const struct {
+        const char *R, *r;
+        int frames;
+        double centerX;  // back on the x axis, R - r from the origin
+    } cases[] = {{"5", "2", 1000, 3}, {"3", "1", 300, 2}, {"2.5", "1", 500, 1.5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.R) + ", " + c.r);
+        PanelTexts texts = StartupTexts();
+        texts.fixedRadius = c.R;
+        CircleDraw(scene, draw, texts);
+        const auto before = Pixels(draw.Picture());
+        texts.fixedRadius = "7";  // not read: Setting's R stays
+        texts.wheelRadius = c.r;
+        int framesShown = 0;
+        ticks.ticks = 0;
+        ticks.during = [&](int) { framesShown += Pixels(draw.Picture()) != before ? 1 : 0; };
+        EXPECT_EQ(RollUntilClosed(scene, draw, texts, ticks).frames, c.frames);
+        EXPECT_EQ(framesShown, c.frames);
+        EXPECT_EQ(ticks.ticks, c.frames);
+        EXPECT_EQ(Pixels(draw.Picture()), before);
+        EXPECT_NEAR(scene.WheelCenter.x, c.centerX, 1e-9);
+        EXPECT_NEAR(scene.WheelCenter.y, 0, 1e-9);
+    }
+    ticks.during = nullptr;
+    PanelTexts texts = StartupTexts();
+    // lcm(1000.1, 0.001) = 1000.1: beyond the bound, which the roll stops at.
+    texts.fixedRadius = "1000.1";
+    texts.wheelRadius = "0.001";
+    CircleDraw(scene, draw, texts);
+    ticks.ticks = 0;
+    const ClosingRoll bounded = RollUntilClosed(scene, draw, texts, ticks);
+    EXPECT_EQ(bounded.frames, kClosingFramesBound);
+    EXPECT_FALSE(bounded.closes);
+    EXPECT_EQ(ticks.ticks, kClosingFramesBound);
+    texts = StartupTexts();
+    CircleDraw(scene, draw, texts);
+    ticks.ticks = 0;
+    texts.wheelRadius = "0";
+    EXPECT_FAULT(RollUntilClosed(scene, draw, texts, ticks), FaultKind::DivisionByZero);
+    texts.wheelRadius = "1,5";
+    EXPECT_FAULT(RollUntilClosed(scene, draw, texts, ticks), MalformedNumber("1,5"));
+    EXPECT_EQ(ticks.ticks, 0);  // a fault before the first frame
+}
+
 TEST_F(SceneTest, TheDirectionChangedDuringAStartTurnsTheRemainingFrames)
 {
     CircleDraw(scene, draw, StartupTexts());

@@ -159,4 +159,52 @@ TEST(ShownColor, IsTheTracesWhereItCoversAPixelAndThePicturesElsewhere)
     EXPECT_NE(Rgb(kTraceColor), red);
 }
 
+// The dot lies over the strokes and leaves them as they were when it moves
+// on or goes; it is shown only while the trace is on.
+TEST(RimTrace, TheDotCoversADiscOverTheStrokesAndLeavesThemWhole)
+{
+    RimTrace trace = ShownTrace();
+    const int stroke = trace.BeginStroke();
+    trace.Add(stroke, {2, 20});
+    trace.Add(stroke, {37, 20});
+    const auto strokes = Covered(trace);
+    const PixelRect area = trace.SetDot(PixelPoint{20.3, 19.6});
+    EXPECT_EQ(area, (PixelRect{18, 18, 23, 23}));
+    std::vector<std::pair<int, int>> dot;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (std::hypot(x - 20, y - 20) <= kTracedPointDotRadius + 0.5)
+                dot.emplace_back(x, y);
+    EXPECT_EQ(dot.size(), 21u);
+    auto both = strokes;
+    for (const auto &pixel : dot)
+        if (std::find(both.begin(), both.end(), pixel) == both.end())
+            both.push_back(pixel);
+    std::sort(both.begin(), both.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+    EXPECT_EQ(Covered(trace), both);
+    // Moved to the corner: clipped there, the old place uncovered but for the stroke.
+    EXPECT_EQ(trace.SetDot(PixelPoint{0, 0}), (PixelRect{0, 0, 23, 23}));
+    EXPECT_TRUE(trace.Covers(0, 0));
+    EXPECT_TRUE(trace.Covers(2, 0));
+    EXPECT_FALSE(trace.Covers(2, 2));
+    EXPECT_EQ(trace.SetDot(std::nullopt), (PixelRect{0, 0, 3, 3}));
+    EXPECT_EQ(Covered(trace), strokes);
+    // Far off the picture, not finite, or with the trace off: no dot.
+    for (const PixelPoint far : {PixelPoint{-4, 5}, PixelPoint{5, 43.6},
+                                 PixelPoint{std::numeric_limits<double>::quiet_NaN(), 5},
+                                 PixelPoint{1e300, -1e300}})
+        EXPECT_TRUE(trace.SetDot(far).Empty());
+    EXPECT_EQ(Covered(trace), strokes);
+    RimTrace dotOnly = ShownTrace();
+    dotOnly.SetDot(PixelPoint{5, 5});
+    EXPECT_FALSE(dotOnly.Empty());
+    EXPECT_EQ(dotOnly.Clear(), (PixelRect{3, 3, 8, 8}));
+    EXPECT_TRUE(dotOnly.Empty());
+    EXPECT_TRUE(Covered(dotOnly).empty());
+    dotOnly.SetDot(PixelPoint{5, 5});
+    EXPECT_EQ(dotOnly.SetShown(false), (PixelRect{3, 3, 8, 8}));
+    EXPECT_TRUE(dotOnly.SetDot(PixelPoint{9, 9}).Empty());
+    EXPECT_TRUE(Covered(dotOnly).empty());
+}
+
 }  // namespace

@@ -49,10 +49,11 @@ class TracedScene : public SceneTest {
 protected:
     TracedScene() { trace.SetShown(true); }
 
-    void TracedRoll(const PanelTexts &texts)
+    void TracedRoll(const PanelTexts &texts, double distance = kRimPointDistance)
     {
         RimTracing tracing(trace, draw, [this](const PixelRect &area) { covered.push_back(area); },
                            nullptr);
+        tracing.TracePointAt(scene.WheelCenter, distance);
         Roll(scene, draw, texts, ticks, &tracing);
     }
 
@@ -251,6 +252,69 @@ TEST_F(UnderTheTrace, SettingDuringARollForgetsTheTraceAndTheRollTracesOn)
     ASSERT_EQ(points.size(), 261u);  // the frames after Setting, and the last step
     EXPECT_EQ(points.front(), shown[40]);
     EXPECT_EQ(points[points.size() - 2], shown.back());
+}
+
+// A point inside or outside the wheel traces the hypotrochoid or
+// epitrochoid, with the dot where the frame shows it; the dot goes with
+// the roll, and the rim point (distance 1) has none.
+TEST_F(TracedScene, ATracedPointOffTheRimTracesTheTrochoidWithItsDot)
+{
+    const struct {
+        bool inside;
+        double distance;
+    } cases[] = {{true, 0.5}, {false, 0.5}, {true, 2}, {false, 1.5}, {true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.inside ? "inside " : "outside ") + std::to_string(c.distance));
+        trace.Clear();
+        scene.Inside = c.inside;
+        CircleDraw(scene, draw, StartupTexts());
+        std::vector<bool> dotShown;
+        ticks.during = [&](int) {
+            // The dot's rightmost pixel, beside the point just traced.
+            const PixelPoint at = trace.Strokes().back().points.back();
+            dotShown.push_back(trace.Covers(static_cast<int>(std::nearbyint(at.x)) + 2,
+                                            static_cast<int>(std::nearbyint(at.y))));
+        };
+        TracedRoll(StartupTexts(), c.distance);
+        ticks.during = nullptr;
+        const auto &points = trace.Strokes()[0].points;
+        ASSERT_EQ(points.size(), 300u);
+        for (int k = 0; k < 300; ++k) {
+            const TVec3 rim = RimPointByFormula(c.inside, 3, 1, k);
+            // The centre by the closed form: on the circle of radius R -+ r.
+            const double theta = k * kStepLength / 3;
+            const double centerRadius = c.inside ? 2 : 4;
+            const TVec3 wheel{centerRadius * std::cos(theta), centerRadius * std::sin(theta), 1};
+            const TVec3 expected{wheel.x + c.distance * (rim.x - wheel.x),
+                                 wheel.y + c.distance * (rim.y - wheel.y), 1};
+            const PixelPoint pixel = draw.PixelPosition(expected);
+            EXPECT_NEAR(points[k].x, pixel.x, 0.01) << k;
+            EXPECT_NEAR(points[k].y, pixel.y, 0.01) << k;
+        }
+        EXPECT_EQ(dotShown, std::vector<bool>(300, true));
+        // After the roll only the strokes' own pixels are covered.
+        RimTrace strokesOnly(kImageWidth, kImageHeight);
+        strokesOnly.SetShown(true);
+        const int stroke = strokesOnly.BeginStroke();
+        for (const PixelPoint &point : points)
+            strokesOnly.Add(stroke, point);
+        for (int y = 0; y < kImageHeight; ++y)
+            for (int x = 0; x < kImageWidth; ++x)
+                ASSERT_EQ(trace.Covers(x, y), strokesOnly.Covers(x, y)) << x << "," << y;
+    }
+    // The rim point: the stroke alone, no dot beside it during the roll.
+    trace.Clear();
+    scene.Inside = true;
+    CircleDraw(scene, draw, StartupTexts());
+    int dotPixels = 0;
+    ticks.during = [&](int) {
+        const PixelPoint at = trace.Strokes().back().points.back();
+        const int x = static_cast<int>(std::nearbyint(at.x)), y = static_cast<int>(std::nearbyint(at.y));
+        for (const auto &[dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}})
+            dotPixels += trace.Covers(x + dx, y + dy) ? 1 : 0;
+    };
+    TracedRoll(StartupTexts(), kRimPointDistance);
+    EXPECT_LT(dotPixels, 300);  // of 1,200: only where the curve itself passes
 }
 
 }  // namespace

@@ -50,4 +50,28 @@ TEST_F(SceneTest, TheWheelDrawnTwiceInNotXorModeLeavesNoTrace)
     EXPECT_EQ(Pixels(draw.Picture()), before);
 }
 
+TEST(TracedPoint, LiesOnTheRayFromTheCentreThroughTheRimPoint)
+{
+    const TVec3 c{0.3, -1.7, 1}, p{1.1, -2.3, 1};  // radius 1
+    const struct {
+        double distance;
+        TVec3 expected;
+    } cases[] = {
+        {1, p},  // the rim point itself, bit for bit
+        {0, c},
+        {0.5, {0.7, -2.0, 1}},
+        {2, {1.9, -2.9, 1}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.distance);
+        const TVec3 traced = TracedPoint(c, p, k.distance);
+        if (k.distance == 1) {
+            EXPECT_EQ(traced, p);
+        } else {
+            EXPECT_NEAR(traced.x, k.expected.x, 1e-15);
+            EXPECT_NEAR(traced.y, k.expected.y, 1e-15);
+        }
+    }
+}
+
 }  // namespace

@@ -30,7 +30,8 @@ TRACE = "Trace the rim point"
 PICTURE_ACTIONS = {
     TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
-    "Designed size": "Ctrl+0", "Full screen": "F11", "ShowMenu": "",
+    "Designed size": "Ctrl+0", "Full screen": "F11", "Setting": "N", "Start": "Space",
+    "Roll until the curve closes": "Shift+Space", "Traced point...": "", "ShowMenu": "",
 }
 
 _desktop = None

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -503,7 +505,9 @@ private slots:
         const QList<QAction *> functions{menu->TraceAction,   menu->SaveAction,
                                          menu->CopyAction,    menu->RecordAction,
                                          menu->LargerAction,  menu->SmallerAction,
-                                         menu->DesignedSizeAction, menu->FullScreenAction};
+                                         menu->DesignedSizeAction, menu->FullScreenAction,
+                                         menu->SettingAction, menu->StartAction,
+                                         menu->ClosingRollAction, menu->TracedPointAction};
         QStringList expected;
         for (const QAction *function : functions)
             expected << function->text();
@@ -541,6 +545,73 @@ private slots:
         actions->doAction(QStringLiteral("Erase the disk"));
         WaitForEvents(50);
         QVERIFY(!draw->Trace.Shown() && !menu->Menu->isVisible());
+    }
+
+    // Presenting from the drawing window: its keys run the panel's commands,
+    // whose faults reach the error box as the buttons' do.
+    void theDrawingWindowsKeysRunThePanelsCommands()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        const auto keyInDrawing = [draw](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            draw->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(draw));
+            QTest::keyClick(draw, key, modifiers);
+        };
+        keyInDrawing(Qt::Key_N);
+        QCOMPARE(draw->Picture().Pixel(300, 250), RasterCanvas::Rgb(0, 200, 0));
+        QVERIFY(Description(draw->Image1).startsWith(QLatin1String("Fixed circle of radius 3")));
+
+        BoxWatcher boxes;
+        panel->EditR->setText(QStringLiteral("0"));
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        keyInDrawing(Qt::Key_Space);
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        keyInDrawing(Qt::Key_Space, Qt::ShiftModifier);
+        QTRY_COMPARE(boxes.texts.size(), 3);
+        QCOMPARE(boxes.texts[1], boxes.texts[0]);
+        QCOMPARE(boxes.texts[2], boxes.texts[0]);
+
+        // R = 0.3, r = 0.2: Start rolls 150 frames, the closing roll 60.
+        panel->EditR0->setText(QStringLiteral("0.3"));
+        panel->EditR->setText(QStringLiteral("0.2"));
+        keyInDrawing(Qt::Key_N);
+        keyInDrawing(Qt::Key_Space, Qt::ShiftModifier);
+        QTRY_VERIFY2(Description(draw->Image1).startsWith(QLatin1String("Rolled 60 frames")),
+                     qPrintable(Description(draw->Image1)));
+        QCOMPARE(boxes.texts.size(), 3);
+    }
+
+    void theTracedPointIsSetInItsDialog()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        QCOMPARE(draw->TracedPointDistance(), 1.0);
+        QStringList labels;
+        const auto answer = [&labels](const QString &value) {
+            QTimer::singleShot(0, [&labels, value] {
+                auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                labels << dialog->windowTitle();
+                auto *box = dialog->findChild<QDoubleSpinBox *>();
+                QVERIFY(box);
+                box->selectAll();
+                QTest::keyClicks(box, value);
+                dialog->accept();
+            });
+        };
+        answer(QStringLiteral("0.5"));
+        panel->PictureMenu->TracedPointAction->trigger();
+        QCOMPARE(labels, QStringList{QStringLiteral("Traced point")});
+        QCOMPARE(draw->TracedPointDistance(), 0.5);
+        panel->PictureMenu->TraceAction->trigger();
+        QVERIFY2(Description(draw->Image1).endsWith(
+                     QLatin1String("The path of the point 0.5 wheel radii from the wheel's centre "
+                                   "is traced in black, with a dot on it.")),
+                 qPrintable(Description(draw->Image1)));
+        // Beyond two radii the dialog keeps to two.
+        answer(QStringLiteral("7"));
+        panel->PictureMenu->TracedPointAction->trigger();
+        QVERIFY(draw->TracedPointDistance() <= kTracedPointDistanceMax);
     }
 
     void y2IsReadableWhileItLooksAndActsDisabled()
