@@ -29,6 +29,7 @@ public:
     QAction *SmallerAction = nullptr;      // Ctrl+-
     QAction *DesignedSizeAction = nullptr; // Ctrl+0
     QAction *FullScreenAction = nullptr;   // F11, checkable; Esc leaves
+    QAction *ProjectorAction = nullptr;    // P, checkable
     QMenu *Menu = nullptr;
 
     // Opens the context menu at the picture's top-left corner.

@@ -40,6 +40,11 @@ public:
     void StepViewScale(int step);
     void SetViewScale(int scale);
     void SetFullScreen(bool fullScreen);
+    // The projector view: the picture drawn smooth from its figures, and
+    // one step larger than the whole blocks, filling the screen's shorter
+    // side (in full screen) or the room the screen leaves the window.
+    void SetSmoothView(bool smooth);
+    bool SmoothView() const { return smooth_; }
 
     // Shows a changed area of the picture or of its trace, and tells of it
     // (AreaChanged).
@@ -51,6 +56,7 @@ signals:
     // of theirs.
     void TraceShownChanged(bool shown);
     void FullScreenChanged(bool fullScreen);
+    void SmoothViewChanged(bool smooth);
     void AreaChanged(const PixelRect &area);
 
 protected:
@@ -63,5 +69,13 @@ private:
     // Sizes the window to the enlarged picture and keeps it on its screen.
     void FitWindowToPicture();
 
+    // The side of the smooth view that fills the screen (full screen) or
+    // the room it leaves the window's frame.
+    int FillingSide(bool fullScreen) const;
+    // Shows the picture smooth or exact, at the side the view's state gives.
+    void ShowView(bool fullScreen);
+
     int normalScale_ = 1;  // the view's scale outside full screen
+    bool smooth_ = false;
+    bool filling_ = false;  // outside full screen: the step beyond the whole blocks
 };

@@ -322,9 +322,11 @@ void TControl_Panel::TellNarratorOfTraceAndRecording()
         const TRollRecording::State recording = Recording->Now();
         narrator_->TraceOrRecordingChanged({Draw2D->Trace.Shown(),
                                             recording != TRollRecording::State::Off,
-                                            recording == TRollRecording::State::Running});
+                                            recording == TRollRecording::State::Running,
+                                            Draw2D->SmoothView()});
     };
     connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
+    connect(Draw2D, &TDraw2D::SmoothViewChanged, this, tell);
     connect(Recording, &TRollRecording::StateChanged, this, tell);
 }
 

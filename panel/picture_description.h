@@ -28,6 +28,7 @@ struct TraceAndRecording {
     bool traceShown = false;
     bool recordingAsked = false;  // the next roll is recorded to a file
     bool recording = false;       // a roll is being recorded now
+    bool smoothView = false;      // the projector view: drawn from the figures
 };
 std::string TraceAndRecordingDescription(const TraceAndRecording &state);
 

@@ -503,7 +503,8 @@ private slots:
         const QList<QAction *> functions{menu->TraceAction,   menu->SaveAction,
                                          menu->CopyAction,    menu->RecordAction,
                                          menu->LargerAction,  menu->SmallerAction,
-                                         menu->DesignedSizeAction, menu->FullScreenAction};
+                                         menu->DesignedSizeAction, menu->FullScreenAction,
+                                         menu->ProjectorAction};
         QStringList expected;
         for (const QAction *function : functions)
             expected << function->text();
@@ -530,6 +531,19 @@ private slots:
                  qPrintable(Description(draw->Image1)));
         actions->doAction(trace);
         QTRY_VERIFY(!draw->Trace.Shown());
+
+        // The projector view: a switch the description tells of.
+        const QString projector = menu->ProjectorAction->text();
+        QCOMPARE(actions->keyBindingsForAction(projector), QStringList{QStringLiteral("P")});
+        actions->doAction(projector);
+        QTRY_VERIFY(draw->SmoothView());
+        QVERIFY(draw->Image1->Smooth());
+        QVERIFY(menu->ProjectorAction->isChecked());
+        QVERIFY2(Description(draw->Image1).contains(QLatin1String("Projector view")),
+                 qPrintable(Description(draw->Image1)));
+        actions->doAction(projector);
+        QTRY_VERIFY(!draw->Image1->Smooth());
+        QVERIFY(!Description(draw->Image1).contains(QLatin1String("Projector view")));
 
         QVERIFY(!menu->Menu->isVisible());
         actions->doAction(showMenu);
