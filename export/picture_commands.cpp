@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "picture_sizes.h"
+
 namespace {
 
 // Offers the formats the picture is saved in, the first chosen; a name
@@ -14,7 +16,8 @@ void OfferPictureFormats(QFileDialog &dialog)
     QStringList filters;
     for (const PictureFormat &format : SavedPictureFormats())
         filters << format.filter;
-    dialog.setNameFilters(filters);
+    // The PNG image larger, after the formats.
+    dialog.setNameFilters(filters << LargerPictureSizeFilters());
     const auto takeSuffixOf = [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
     };
@@ -37,7 +40,12 @@ void SavePicture(TDraw2D &window)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
-    ChosenPictureFormat(path, dialog.selectedNameFilter()).write(PictureShownBy(window), path);
+    const QString filter = dialog.selectedNameFilter();
+    ShownPicture picture = PictureShownBy(window);
+    picture.image = SizedPicture(picture.image, window, window.Trace, ChosenPictureSize(filter),
+                                 &window);
+    if (!picture.image.isNull())
+        ChosenPictureFormat(path, filter).write(picture, path);
 }
 
 void CopyPicture(const TDraw2D &window)
