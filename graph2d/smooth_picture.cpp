@@ -39,14 +39,26 @@ QRectF CircleOf(const VectorItem &circle)
     return QRectF(OnPixel(circle.from), OnPixel(circle.to)).normalized();
 }
 
-// Each figure in its pen colour, which not-xor shows over white: the list
-// holds only what the picture shows (vector_scene.h).
-void PaintFigure(QPainter &painter, const VectorItem &item, qreal width)
+// The segment from a to b may reach into the area (which allows for the
+// line's width): its box meets the area's.
+bool Reaches(QPointF a, QPointF b, const QRectF &area)
 {
+    return std::max(a.x(), b.x()) >= area.left() && std::min(a.x(), b.x()) <= area.right()
+           && std::max(a.y(), b.y()) >= area.top() && std::min(a.y(), b.y()) <= area.bottom();
+}
+
+// Each figure in its pen colour, which not-xor shows over white: the list
+// holds only what the picture shows (vector_scene.h).  A figure that cannot
+// reach the area is left out.
+void PaintFigure(QPainter &painter, const VectorItem &item, qreal width, const QRectF &area)
+{
+    const QPointF from = OnPixel(item.from), to = OnPixel(item.to);
+    if (!Reaches(from, to, area))
+        return;
     painter.setPen(PenOf(ColorOf(item.color), width, Qt::FlatCap));
     if (item.shape == VectorItem::Shape::Line) {
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(OnPixel(item.from), OnPixel(item.to));
+        painter.drawLine(from, to);
         return;
     }
     // Filled white through the pen mode: copy covers what is under it,
@@ -55,19 +67,33 @@ void PaintFigure(QPainter &painter, const VectorItem &item, qreal width)
     painter.drawEllipse(CircleOf(item));
 }
 
-void PaintTrace(QPainter &painter, const RimTrace &trace, qreal width)
+// Each stroke as a path through the segments that can reach the area: a long
+// trace costs a frame only the few where the wheel is.  Round caps and joins
+// cover the same pixels, so a path broken where it leaves the area looks whole.
+void PaintTrace(QPainter &painter, const RimTrace &trace, qreal width, const QRectF &area)
 {
     painter.setPen(PenOf(ColorOf(Rgb(kTraceColor)), width, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
+    QPainterPath path;
     for (const RimTrace::Stroke &stroke : trace.Strokes()) {
-        if (stroke.points.empty())
-            continue;
-        QPainterPath path(OnPixel(stroke.points.front()));
+        const std::vector<PixelPoint> &points = stroke.points;
         // A stroke of one position still marks its place, as a dot.
-        for (std::size_t i = stroke.points.size() > 1 ? 1 : 0; i < stroke.points.size(); ++i)
-            path.lineTo(OnPixel(stroke.points[i]));
-        painter.drawPath(path);
+        if (points.size() == 1 && Reaches(OnPixel(points[0]), OnPixel(points[0]), area)) {
+            path.moveTo(OnPixel(points[0]));
+            path.lineTo(OnPixel(points[0]));
+        }
+        bool open = false;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const QPointF a = OnPixel(points[i - 1]), b = OnPixel(points[i]);
+            const bool reaches = Reaches(a, b, area);
+            if (reaches && !open)
+                path.moveTo(a);
+            if (reaches)
+                path.lineTo(b);
+            open = reaches;
+        }
     }
+    painter.drawPath(path);
 }
 
 }  // namespace
@@ -85,9 +111,14 @@ void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const Rim
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(qreal(side) / pictureSize.width(), qreal(side) / pictureSize.height());
     const qreal width = SmoothLineWidth(side);
+    // What is to be painted, in picture pixels, widened by a line's reach.
+    const qreal reach = width * pictureSize.width() / side + 1;
+    const QRectF area = (painter.hasClipping() ? painter.clipBoundingRect()
+                                               : QRectF(QPointF(0, 0), QSizeF(pictureSize)))
+                            .adjusted(-reach, -reach, reach, reach);
     for (const VectorItem &item : figures.Items())
-        PaintFigure(painter, item, width);
-    PaintTrace(painter, trace, width);
+        PaintFigure(painter, item, width, area);
+    PaintTrace(painter, trace, width, area);
     painter.restore();
 }
 
