@@ -1,5 +1,7 @@
 #include "picture_sizes.h"
 
+#include <algorithm>
+
 #include <QInputDialog>
 
 #include "scene_design.h"
@@ -14,15 +16,36 @@ constexpr int kLargestDrawnSide = 10000;  // 400 MB of pixels at most
 
 }  // namespace
 
+QString WholeBlocksFilter(const QString &kind, const QString &suffix, int factor)
+{
+    return QStringLiteral("%1, %2 x %3, each pixel %4 x %4 (*.%5)")
+        .arg(kind)
+        .arg(kImageWidth * factor)
+        .arg(kImageHeight * factor)
+        .arg(factor)
+        .arg(suffix);
+}
+
+QStringList WholeBlocksFilters(const QString &kind, const QString &suffix)
+{
+    QStringList filters;
+    for (int factor = 2; factor <= kLargestViewScale; ++factor)
+        filters << WholeBlocksFilter(kind, suffix, factor);
+    return filters;
+}
+
+int WholeBlocksFactor(const QString &filter, const QString &kind, const QString &suffix)
+{
+    return std::max(1, static_cast<int>(WholeBlocksFilters(kind, suffix).indexOf(filter)) + 2);
+}
+
 const std::vector<PictureSize> &LargerPictureSizes()
 {
     static const std::vector<PictureSize> sizes = [] {
         std::vector<PictureSize> list;
         for (int factor = 2; factor <= kLargestViewScale; ++factor)
-            list.push_back({QStringLiteral("PNG image, %1 x %2, each pixel %3 x %3 (*.png)")
-                                .arg(kImageWidth * factor)
-                                .arg(kImageHeight * factor)
-                                .arg(factor),
+            list.push_back({WholeBlocksFilter(QStringLiteral("PNG image"), QStringLiteral("png"),
+                                              factor),
                             factor, false});
         list.push_back({QStringLiteral("PNG image drawn smooth at a size you choose (*.png)"), 1,
                         true});

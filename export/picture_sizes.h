@@ -20,6 +20,16 @@ struct PictureSize {
     bool drawn = false;  // drawn smooth from the figures, its side asked for
 };
 
+// A file type for the picture 2 to 4 times as large (factor), each pixel a
+// whole block, e.g. "PNG image, 1000 x 1000, each pixel 2 x 2 (*.png)".
+QString WholeBlocksFilter(const QString &kind, const QString &suffix, int factor);
+
+// Those of factors 2 to 4 for a kind of file.
+QStringList WholeBlocksFilters(const QString &kind, const QString &suffix);
+
+// The factor a filter of WholeBlocksFilter's names; 1 for any other.
+int WholeBlocksFactor(const QString &filter, const QString &kind, const QString &suffix);
+
 // 2 to 4 times the picture's size, then drawn at a side asked for.
 const std::vector<PictureSize> &LargerPictureSizes();
 

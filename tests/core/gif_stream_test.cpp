@@ -156,6 +156,62 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
     EXPECT_LT(file.size(), 500 * kSide * kSide / 10);
 }
 
+// Each picture pixel a block of scale x scale.
+std::vector<std::uint32_t> InBlocks(const std::vector<std::uint32_t> &pixels, int side, int scale)
+{
+    std::vector<std::uint32_t> blocks;
+    for (int y = 0; y < side * scale; ++y)
+        for (int x = 0; x < side * scale; ++x)
+            blocks.push_back(pixels[static_cast<std::size_t>(y / scale) * side + x / scale]);
+    return blocks;
+}
+
+// A traced roll recorded larger: every frame decoded is the frame shown, each
+// pixel a whole block, and still only what changed is written.
+TEST(GifStream, RecordsEachPixelAsAWholeBlockAtAScale)
+{
+    constexpr int kSide = 120, kScale = 3;
+    TSceneState scene;
+    scene.Inside = true;
+    TDraw2DSurface draw;
+    draw.Picture().SetSize(kSide, kSide);
+    RimTrace trace(kSide, kSide);
+    trace.SetShown(true);
+    PixelRect changed;
+    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
+    InstantTicks ticks(scene);
+    std::vector<std::uint8_t> file;
+    GifStream gif(
+        kSide, kSide,
+        [&](const std::uint8_t *bytes, std::size_t size) {
+            file.insert(file.end(), bytes, bytes + size);
+            return true;
+        },
+        kScale);
+    std::vector<std::vector<std::uint32_t>> shown;
+    struct Recorder : RollObserver {
+        std::function<void()> frame;
+        void FrameShown(int, int) override { frame(); }
+    } recorder;
+    recorder.frame = [&] {
+        gif.AddFrame(draw.Picture(), trace, changed, 20);
+        changed = {};
+        shown.push_back(InBlocks(Shown(draw.Picture(), trace), kSide, kScale));
+    };
+    CircleDraw(scene, draw, StartupTexts());
+    RimTracing tracing(trace, draw, [&](const PixelRect &a) { changed = changed.Union(a); },
+                       &recorder);
+    Roll(scene, draw, StartupTexts(), ticks, &tracing);
+    gif.Finish();
+
+    const Decoded decoded = Decode(file);
+    ASSERT_EQ(decoded.frames.size(), shown.size());
+    ASSERT_EQ(decoded.frames.front().size(), shown.front().size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        ASSERT_TRUE(decoded.frames[i] == shown[i]) << "frame " << i;
+    EXPECT_LT(file.size(), shown.size() * kSide * kSide * kScale * kScale / 10);
+}
+
 TEST(GifStream, AFailedWriteEndsTheRecordingWithAnError)
 {
     RasterCanvas picture;

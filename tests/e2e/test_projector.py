@@ -3,7 +3,7 @@
 figures, filling the full screen's shorter side on a 1024 x 768 and a
 1920 x 1080 screen and following a roll frame by frame, and one step beyond
 the whole blocks in the window; the PNG saved larger, in whole blocks of 2
-and drawn smooth at a side asked for.
+and drawn smooth at a side asked for; a roll recorded in blocks of 2.
 
 Usage: python3 test_projector.py PATH/TO/rollwheel
 """
@@ -160,15 +160,21 @@ class Projector(RollwheelTestCase):
         app.drawing_key("p")
         self.assertEqual(app.wait_for_picture(lambda p: p == exact, timeout=30), exact)
 
+    def choose_file_type(self, app, title, index):
+        """In the file dialog of that title, the file type at index chosen by
+        the keyboard: from the name's field one Tab to the types, then down
+        the list, and back."""
+        dialog = poll(lambda: app.session.x.find_window(title), 20, 0.1)
+        self.assertIsNotNone(dialog, f"no dialog {title!r}")
+        app.focus(dialog)
+        app.key("Tab", "Home", *["Down"] * index, "shift+Tab")
+
     def save_as(self, app, name, file_type):
         """Ctrl+S, the file type chosen in the dialog by the keyboard (from
         the name's field one Tab to the types, then down the list), then
         the name typed; the path."""
         app.drawing_key("ctrl+s")
-        dialog = poll(lambda: app.session.x.find_window("Save the picture"), 20, 0.1)
-        self.assertIsNotNone(dialog, "no save dialog")
-        app.focus(dialog)
-        app.key("Tab", "Home", *["Down"] * FILE_TYPES.index(file_type), "shift+Tab")
+        self.choose_file_type(app, "Save the picture", FILE_TYPES.index(file_type))
         return app.answer_file_dialog("Save the picture", name)
 
     def test_png_in_blocks_of_two_and_drawn_at_a_size_asked_for(self):
@@ -213,6 +219,36 @@ class Projector(RollwheelTestCase):
         app.answer_file_dialog("Save the picture", "plain.png")
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no PNG")
         self.assertSamePicture(png_picture(path), screen, "the default PNG")
+
+    def test_roll_recorded_in_blocks_of_two(self):
+        app = self.traced_setting("1280x1024x24")
+        app.drawing_key("ctrl+r")
+        # The second type: "GIF animation, 1000 x 1000, each pixel 2 x 2".
+        self.choose_file_type(app, "Record the next roll", 1)
+        path = app.answer_file_dialog("Record the next roll", "double.gif")
+        self.assertTrue(app.wait_for_no_other_window())
+        app.wait_until_idle()
+        app.click_control("Start")
+        self.assertIsNotNone(app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0,
+                                                  timeout=60, interval=0.05))
+        screen = app.wait_for_roll_end()
+        self.assertTrue(poll(lambda: os.path.exists(path), 60, 0.1), "no GIF written")
+        with Image.open(path) as gif:
+            self.assertEqual(gif.size, (1000, 1000))
+            self.assertGreaterEqual(gif.n_frames, 300)
+            frames = []
+            for index in (0, gif.n_frames // 2, gif.n_frames - 1):
+                gif.seek(index)
+                frame = gif.convert("RGB")
+                frames.append(blocks_of(Picture(1000, 1000, frame.tobytes()), 2))
+        self.assertNotIn(None, frames, "a frame not in whole blocks of 2")
+        self.assertGreater(frames[0].count(DARK_BLUE), 0, "no wheel in the first frame")
+        # The last frame is the finished picture but for its wheel, if any.
+        last = frames[-1]
+        box = last.colour_box(DARK_BLUE)
+        for x, y, _, _ in last.differences(screen, limit=10_000):
+            self.assertTrue(box and box[0] - 2 <= x <= box[2] + 2 and box[1] - 2 <= y <= box[3] + 2,
+                            f"the last frame differs from the screen at {(x, y)}")
 
 
 if __name__ == "__main__":
