@@ -92,16 +92,18 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
     if (area.Empty())
         return;
     const qreal zoom = Zoom();
-    const int left = static_cast<int>(std::floor(area.left * zoom));
-    const int top = static_cast<int>(std::floor(area.top * zoom));
-    const int right = static_cast<int>(std::ceil(area.right * zoom));
-    const int bottom = static_cast<int>(std::ceil(area.bottom * zoom));
-    // A smooth line reaches half its width and its antialiased edge beyond
-    // the pixels it replaces.
+    // A smooth figure lies on its unrounded place, up to a picture pixel
+    // beyond the pixels it replaces, and reaches half its width and its
+    // antialiased edge further.
+    const int around = Smooth() ? 1 : 0;
     const int reach = Smooth() ? static_cast<int>(std::ceil(SmoothLineWidth(smoothSide_) / 2)) + 1 : 0;
+    const int left = static_cast<int>(std::floor((area.left - around) * zoom)) - reach;
+    const int top = static_cast<int>(std::floor((area.top - around) * zoom)) - reach;
+    const int right = static_cast<int>(std::ceil((area.right + around) * zoom)) + reach;
+    const int bottom = static_cast<int>(std::ceil((area.bottom + around) * zoom)) + reach;
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
-    pendingArea_ |= QRect(left, top, right - left, bottom - top).adjusted(-reach, -reach, reach, reach);
+    pendingArea_ |= QRect(left, top, right - left, bottom - top);
 }
 
 void TPictureView::Present()

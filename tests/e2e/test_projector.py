@@ -10,7 +10,7 @@ Usage: python3 test_projector.py PATH/TO/rollwheel
 
 import os
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from design import DARK_BLUE, GREEN, RED, WHITE
 from harness import RollwheelTestCase, main
@@ -33,6 +33,30 @@ def colours_of(picture):
     """The colours the picture holds (PIL: fast enough for a full screen)."""
     image = Image.frombytes("RGB", (picture.width, picture.height), picture.data)
     return {colour for _, colour in image.getcolors(picture.width * picture.height)}
+
+
+def largest_difference(a, b):
+    """The largest difference of a colour channel between two pictures of
+    one size, 0 up to 16 of 255: a round cap where a path was cut for a
+    frame may be rasterised a little unlike the round join it stands for."""
+    difference = ImageChops.difference(
+        Image.frombytes("RGB", (a.width, a.height), a.data),
+        Image.frombytes("RGB", (b.width, b.height), b.data))
+    largest = max(high for _, high in difference.getextrema())
+    return largest if largest > 16 else 0
+
+
+def full_screen_shown(picture, width, height):
+    """The full screen's picture drawn smooth and centred, once the window
+    has taken the screen and painted it all (its corners white)."""
+    if (picture.width, picture.height) != (width, height):
+        return False
+    corners = [picture.pixel(x, y) for x in (0, width - 1) for y in (0, height - 1)]
+    box = picture.colour_box(RED)
+    return (corners == [WHITE] * 4 and box is not None
+            and abs((box[0] + box[2]) / 2 - width / 2) <= 3
+            and abs((box[1] + box[3]) / 2 - height / 2) <= 3
+            and len(colours_of(picture)) > 20)
 
 
 def png_picture(path):
@@ -102,8 +126,7 @@ class Projector(RollwheelTestCase):
         self.assertIsNotNone(app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0,
                                                   timeout=60, interval=0.05))
         app.drawing_key("p", "F11")
-        shown = app.wait_for_picture(lambda p: p.width == width and len(colours_of(p)) > 20,
-                                     timeout=30)
+        shown = app.wait_for_picture(lambda p: full_screen_shown(p, width, height), timeout=30)
         self.assertFillsTheShorterSide(shown, width, height, "during the roll")
         # Frame by frame: the wheel moves on, one wheel at a time.
         wheels = set()
@@ -125,6 +148,17 @@ class Projector(RollwheelTestCase):
         self.assertEqual(ended.count(DARK_BLUE), 0, "a wheel left after the roll")
         self.assertFillsTheShorterSide(ended, width, height, "after the roll")
         self.assertGreater(ended.count(BLACK), 3 * side, "no trace")
+        # Painted frame by frame, the picture is the one painted whole: F11
+        # twice paints it afresh.
+        app.drawing_key("F11")
+        app.wait_for_picture(lambda p: p.width == 500, timeout=30)
+        app.drawing_key("F11")
+        again = app.wait_for_picture(lambda p: full_screen_shown(p, width, height), timeout=30)
+        if os.environ.get("ROLLWHEEL_KEEP_MARKS"):
+            for name, shot in (("ended", ended), ("again", again)):
+                Image.frombytes("RGB", (shot.width, shot.height), shot.data).save(
+                    os.path.join(os.environ["ROLLWHEEL_KEEP_MARKS"], f"{name}-{width}.png"))
+        self.assertEqual(largest_difference(ended, again), 0, "frames left a mark")
         app.drawing_key("Escape")
         app.drawing_key("p")
         back = app.wait_for_picture(lambda p: p.width == 500 and colours_of(p) <= DESIGNED,
@@ -242,7 +276,7 @@ class Projector(RollwheelTestCase):
                 frame = gif.convert("RGB")
                 frames.append(blocks_of(Picture(1000, 1000, frame.tobytes()), 2))
         self.assertNotIn(None, frames, "a frame not in whole blocks of 2")
-        self.assertGreater(frames[0].count(DARK_BLUE), 0, "no wheel in the first frame")
+        self.assertGreater(frames[1].count(DARK_BLUE), 0, "no wheel halfway")
         # The last frame is the finished picture but for its wheel, if any.
         last = frames[-1]
         box = last.colour_box(DARK_BLUE)
