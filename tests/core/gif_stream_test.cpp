@@ -83,6 +83,38 @@ std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &tr
     return pixels;
 }
 
+// The start-up scene on a small picture (fewer pixels to compare), the
+// trace on, the area changed since the last frame collected.
+struct SmallTracedScene {
+    explicit SmallTracedScene(int side) : trace(side, side)
+    {
+        scene.Inside = true;
+        draw.Picture().SetSize(side, side);
+        trace.SetShown(true);
+        draw.SetChangeListener([this](const PixelRect &area) { changed = changed.Union(area); });
+    }
+    TSceneState scene;
+    TDraw2DSurface draw;
+    RimTrace trace;
+    PixelRect changed;
+    InstantTicks ticks{scene};
+};
+
+// The bytes of a GIF, kept in memory.
+GifStream::Sink AppendTo(std::vector<std::uint8_t> &file)
+{
+    return [&file](const std::uint8_t *bytes, std::size_t size) {
+        file.insert(file.end(), bytes, bytes + size);
+        return true;
+    };
+}
+
+// Calls frame for each frame a roll shows.
+struct Recorder : RollObserver {
+    std::function<void()> frame;
+    void FrameShown(int, int) override { frame(); }
+};
+
 TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 {
     const auto colors = PictureColors();
@@ -96,28 +128,14 @@ TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 // Start and a Setting during it: every frame decoded is the frame shown.
 TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
 {
-    // A small picture: the same scene, fewer pixels to compare.
     constexpr int kSide = 160;
-    TSceneState scene;
-    scene.Inside = true;
-    TDraw2DSurface draw;
-    draw.Picture().SetSize(kSide, kSide);
-    RimTrace trace(kSide, kSide);
-    trace.SetShown(true);
-    PixelRect changed;
-    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
-    InstantTicks ticks(scene);
+    SmallTracedScene small(kSide);
+    auto &[scene, draw, trace, changed, ticks] = small;
     std::vector<std::uint8_t> file;
-    GifStream gif(kSide, kSide, [&](const std::uint8_t *bytes, std::size_t size) {
-        file.insert(file.end(), bytes, bytes + size);
-        return true;
-    });
+    GifStream gif(kSide, kSide, AppendTo(file));
     std::vector<std::vector<std::uint32_t>> shown;
     std::vector<int> delays;
-    struct Recorder : RollObserver {
-        std::function<void()> frame;
-        void FrameShown(int, int) override { frame(); }
-    } recorder;
+    Recorder recorder;
     recorder.frame = [&] {
         const int delay = 20 + 20 * (static_cast<int>(shown.size()) % 10);
         gif.AddFrame(draw.Picture(), trace, changed, delay);
@@ -171,28 +189,12 @@ std::vector<std::uint32_t> InBlocks(const std::vector<std::uint32_t> &pixels, in
 TEST(GifStream, RecordsEachPixelAsAWholeBlockAtAScale)
 {
     constexpr int kSide = 120, kScale = 3;
-    TSceneState scene;
-    scene.Inside = true;
-    TDraw2DSurface draw;
-    draw.Picture().SetSize(kSide, kSide);
-    RimTrace trace(kSide, kSide);
-    trace.SetShown(true);
-    PixelRect changed;
-    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
-    InstantTicks ticks(scene);
+    SmallTracedScene small(kSide);
+    auto &[scene, draw, trace, changed, ticks] = small;
     std::vector<std::uint8_t> file;
-    GifStream gif(
-        kSide, kSide,
-        [&](const std::uint8_t *bytes, std::size_t size) {
-            file.insert(file.end(), bytes, bytes + size);
-            return true;
-        },
-        kScale);
+    GifStream gif(kSide, kSide, AppendTo(file), kScale);
     std::vector<std::vector<std::uint32_t>> shown;
-    struct Recorder : RollObserver {
-        std::function<void()> frame;
-        void FrameShown(int, int) override { frame(); }
-    } recorder;
+    Recorder recorder;
     recorder.frame = [&] {
         gif.AddFrame(draw.Picture(), trace, changed, 20);
         changed = {};

@@ -65,26 +65,6 @@ def png_picture(path):
         return Picture(image.width, image.height, image.tobytes())
 
 
-def blocks_of(picture, scale):
-    """The picture reduced to one pixel per scale x scale block; None when a
-    block is not of one colour."""
-    size = picture.width // scale
-    data = bytearray()
-    for y in range(size):
-        rows = {bytes(picture.data[(y * scale + dy) * picture.width * 3:
-                                   ((y * scale + dy) + 1) * picture.width * 3])
-                for dy in range(scale)}
-        if len(rows) != 1:
-            return None
-        row = rows.pop()
-        for x in range(size):
-            block = row[x * scale * 3:(x + 1) * scale * 3]
-            if block != block[:3] * scale:
-                return None
-            data += block[:3]
-    return Picture(size, size, data)
-
-
 def near(picture, x, y, colour, reach):
     """A pixel of the colour within reach of (x, y)."""
     return any(picture.pixel(u, v) == colour
@@ -223,7 +203,7 @@ class Projector(RollwheelTestCase):
         self.assertTrue(poll(lambda: os.path.exists(path), 20, 0.1), "no 2 x PNG")
         double = png_picture(path)
         self.assertEqual((double.width, double.height), (1000, 1000))
-        self.assertSamePicture(blocks_of(double, 2), screen, "the PNG in blocks of 2")
+        self.assertSamePicture(double.blocks(2), screen, "the PNG in blocks of 2")
 
         app.wait_until_idle()
         path = self.save_as(app, "poster.png", FILE_TYPES[-1])
@@ -274,7 +254,7 @@ class Projector(RollwheelTestCase):
             for index in (0, gif.n_frames // 2, gif.n_frames - 1):
                 gif.seek(index)
                 frame = gif.convert("RGB")
-                frames.append(blocks_of(Picture(1000, 1000, frame.tobytes()), 2))
+                frames.append(Picture(1000, 1000, frame.tobytes()).blocks(2))
         self.assertNotIn(None, frames, "a frame not in whole blocks of 2")
         self.assertGreater(frames[1].count(DARK_BLUE), 0, "no wheel halfway")
         # The last frame is the finished picture but for its wheel, if any.
