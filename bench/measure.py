@@ -15,7 +15,7 @@ the table.  These are figures to read, not tests: nothing fails on a missed
 target.  The peer and the plot need matplotlib with Tk
 (`scripts/install-deps.sh bench`).  --only takes the figures of some groups
 (bench, pacing, program, floor, peer, startup, extras: the drawing window's
-trace and recording) and puts their rows into the existing results.md and
+trace and recording, projector: the projector view in full screen) and puts their rows into the existing results.md and
 summary.
 """
 
@@ -36,7 +36,7 @@ REPO_DIR = os.path.dirname(BENCH_DIR)
 E2E_DIR = os.path.join(REPO_DIR, "tests", "e2e")
 sys.path.insert(0, E2E_DIR)  # the end-to-end harness's session and designed values
 
-from design import DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
+from design import DARK_BLUE as DESIGN_DARK_BLUE, DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
 from harness import Rollwheel, status_kib  # noqa: E402
 from session import HarnessError, Session, poll  # noqa: E402
 from xclient import stop_process  # noqa: E402
@@ -57,6 +57,9 @@ PEER_FRAMES = 300
 EXTRAS_ROUNDS = 5                # plain, traced and recorded rolls, interleaved
 LONG_ROLL_WHEEL = "0.1"          # r for 100 R / r = 3,000 frames with R = 3
 LONG_ROLL_FRAMES = 3000
+PROJECTOR_SCREENS = ("1024x768x24", "1920x1080x24")
+PROJECTOR_ROUNDS = 4             # exact and smooth views, interleaved in one long roll
+PROJECTOR_WINDOW = 4.0           # seconds measured in each view
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -415,6 +418,35 @@ def measure_extras_cpu(build, session):
     return {name: statistics.median(values) for name, values in rolls.items()}
 
 
+def measure_projector_cpu(build, screen):
+    """CPU per frame (schedstat, all threads) of the full screen's exact view
+    (whole blocks) and of the projector view (P: drawn from the figures,
+    filling the screen's height), the trace on, on a screen of the given
+    size: PROJECTOR_ROUNDS rounds of PROJECTOR_WINDOW seconds in each view,
+    interleaved in one 3,000-frame roll at 20 ms per frame; medians."""
+    log(f"projector view CPU on {screen}: {PROJECTOR_ROUNDS} rounds of both views in one roll")
+    views = collections.defaultdict(list)
+    with Session(window_manager=True, screen=screen) as session, \
+            Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
+        app.click_control("Setting")
+        app.wait_until_idle()
+        app.drawing_key("t")
+        app.type_into("EditR", LONG_ROLL_WHEEL)
+        app.click_control("Start")
+        if not app.wait_for_picture(lambda p: p.count(DESIGN_DARK_BLUE) > 0, 60, 0.05):
+            raise HarnessError("the long roll did not start")
+        app.drawing_key("F11")
+        for round_ in range(2 * PROJECTOR_ROUNDS):
+            time.sleep(0.5)  # the switch's whole repaint left out
+            meter = ProcessMeter(app.process.pid)
+            time.sleep(PROJECTOR_WINDOW)
+            views["smooth" if round_ % 2 else "exact"].append(cpu_per_paced_frame_us(meter.read()))
+            app.drawing_key("p")
+        if app.capture().count(DESIGN_DARK_BLUE) == 0:
+            raise HarnessError("the roll ended before the views were measured")
+    return {name: statistics.median(values) for name, values in views.items()}
+
+
 def long_roll_memory(build, session, traced_and_recorded):
     """Memory (memory_kib) of a program after Setting, after the drawing
     window's functions were asked for (the trace, the recording's dialog)
@@ -580,6 +612,14 @@ MEASURES = [
     Measure("GIF of a 300-frame roll; of the 3,000-frame roll",
             lambda f: (f["extras_cpu"]["gif_kib"], f["extras_memory"]["extras"]["gif_kib"]),
             None, "{0[0]:.0f} KiB; {0[1]:.0f} KiB"),
+    *[row_ for screen in PROJECTOR_SCREENS for row_ in (
+        Measure(f"CPU per frame in full screen on {screen[:-3]}, the trace on: the exact view "
+                "(whole blocks; schedstat, medians of "
+                f"{PROJECTOR_ROUNDS} interleaved spans of one roll at 20 ms per frame)",
+                lambda f, s=screen: f["projector"][s]["exact"], None, "{:.0f} µs"),
+        Measure(f"The same in the projector view (drawn from the figures, {screen[:-3]})",
+                lambda f, s=screen: f["projector"][s]["smooth"], None, "{:.0f} µs"),
+    )],
     Measure("One frame's draw, step and erase (CPU, frame_bench)",
             lambda f: f["bench"]["BM_FrameDrawStepErase"]["cpu_us"], None, "{:.1f} µs"),
     Measure("Repaint of one frame's changed area (CPU, frame_bench)",
@@ -706,7 +746,7 @@ def plot(figures):
 
 
 # The groups of figures, each taken by its measure_* functions.
-GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras")
+GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "projector")
 
 
 def take_figures(build, groups):
@@ -732,6 +772,9 @@ def take_figures(build, groups):
         with Session(window_manager=True) as session:
             figures["extras_cpu"] = measure_extras_cpu(build, session)
             figures["extras_memory"] = measure_extras_memory(build, session)
+    if "projector" in groups:
+        figures["projector"] = {screen: measure_projector_cpu(build, screen)
+                                for screen in PROJECTOR_SCREENS}
     return figures
 
 

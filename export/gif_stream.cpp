@@ -62,8 +62,8 @@ ColorMapObject *GifColorMap(const std::vector<std::uint32_t> &colors)
 
 }  // namespace
 
-GifStream::GifStream(int width, int height, Sink sink)
-    : width_(width), height_(height),
+GifStream::GifStream(int width, int height, Sink sink, int scale)
+    : width_(width * scale), height_(height * scale), scale_(scale),
       sink_([this, sink = std::move(sink)](const std::uint8_t *bytes, std::size_t size) {
           if (abandoned_)
               return false;
@@ -72,7 +72,7 @@ GifStream::GifStream(int width, int height, Sink sink)
       }),
       encoder_(std::make_unique<Encoder>()),
       palette_(PictureColors()),
-      shown_(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu)
+      shown_(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu)
 {
     if (palette_.size() > 256)
         throw GifError("The picture's colours do not fit a GIF palette");
@@ -82,7 +82,7 @@ GifStream::GifStream(int width, int height, Sink sink)
         throw GifError(GifErrorString(error));
     EGifSetGifVersion(encoder_->file, true);
     ColorMapObject *map = GifColorMap(palette_);
-    const int result = EGifPutScreenDesc(encoder_->file, width, height, 8, 0, map);
+    const int result = EGifPutScreenDesc(encoder_->file, width_, height_, 8, 0, map);
     GifFreeMapObject(map);
     Check(result, "header");
     // Loops for ever.
@@ -123,15 +123,15 @@ int GifStream::GlobalIndex(std::uint32_t color) const
 void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
                          const PixelRect &changed, int delayMs)
 {
-    const PixelRect whole{0, 0, width_, height_};
+    const PixelRect whole{0, 0, width_ / scale_, height_ / scale_};
     PixelRect area = frames_ == 0 ? whole : changed;
-    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width_),
-            std::min(area.bottom, height_)};
+    area = {std::max(area.left, 0) * scale_, std::max(area.top, 0) * scale_,
+            std::min(area.right, whole.right) * scale_, std::min(area.bottom, whole.bottom) * scale_};
     // The rectangle that really changed within the area that may have.
     PixelRect differs;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t color = ShownColor(picture, trace, x, y);
+            const std::uint32_t color = ShownColor(picture, trace, x / scale_, y / scale_);
             std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
             if (color != was) {
                 was = color;

@@ -33,8 +33,9 @@ public:
     // Takes the next bytes of the file; false when they could not be written.
     using Sink = std::function<bool(const std::uint8_t *bytes, std::size_t size)>;
 
-    // Writes the header, the global palette and the looping block.
-    GifStream(int width, int height, Sink sink);
+    // Writes the header, the global palette and the looping block, for a
+    // picture of width x height, each pixel a block of scale x scale.
+    GifStream(int width, int height, Sink sink, int scale = 1);
     // Without Finish the stream is dropped: nothing more goes to the sink.
     ~GifStream();
     GifStream(const GifStream &) = delete;
@@ -57,7 +58,8 @@ private:
     void WriteFrame(const PixelRect &area, int delayMs);
     void Check(int giflibResult, const char *what);
 
-    int width_, height_;
+    int width_, height_;  // the GIF's, scale times the picture's
+    int scale_;
     Sink sink_;
     std::unique_ptr<Encoder> encoder_;
     std::vector<std::uint32_t> palette_;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "picture_folder.h"
+#include "picture_sizes.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ void OfferPictureFormats(QFileDialog &dialog)
     QStringList filters;
     for (const PictureFormat &format : SavedPictureFormats())
         filters << format.filter;
-    dialog.setNameFilters(filters);
+    // The PNG image larger, after the formats.
+    dialog.setNameFilters(filters << LargerPictureSizeFilters());
     const auto takeSuffixOf = [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(ChosenPictureFormat(QString(), filter).suffix);
     };
@@ -41,7 +43,12 @@ void SavePicture(TDraw2D &window)
         return;
     const QString path = dialog.selectedFiles().front();
     RememberFolderOf(path);
-    ChosenPictureFormat(path, dialog.selectedNameFilter()).write(PictureShownBy(window), path);
+    const QString filter = dialog.selectedNameFilter();
+    ShownPicture picture = PictureShownBy(window);
+    picture.image = SizedPicture(picture.image, window, window.Trace, ChosenPictureSize(filter),
+                                 &window);
+    if (!picture.image.isNull())
+        ChosenPictureFormat(path, filter).write(picture, path);
 }
 
 void CopyPicture(const TDraw2D &window)

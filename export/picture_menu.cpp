@@ -49,6 +49,12 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
                                                 "fits; Esc leaves"),
                                  [this] { window_.SetFullScreen(FullScreenAction->isChecked()); });
     FullScreenAction->setCheckable(true);
+    ProjectorAction = AddAction(QStringLiteral("Projector view"), Qt::Key_P,
+                                QStringLiteral("Draws the picture smooth from its figures with "
+                                               "wide lines, one step larger than the whole "
+                                               "blocks and filling the full screen's height"),
+                                [this] { window_.SetSmoothView(ProjectorAction->isChecked()); });
+    ProjectorAction->setCheckable(true);
     Menu->addSeparator();
     SettingAction = AddAction(QStringLiteral("Setting"), Qt::Key_N,
                               QStringLiteral("Clears the picture and draws the fixed circle and "
@@ -73,6 +79,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
                 RecordAction->setChecked(state != TRollRecording::State::Off);
             });
     connect(&window, &TDraw2D::FullScreenChanged, FullScreenAction, &QAction::setChecked);
+    connect(&window, &TDraw2D::SmoothViewChanged, ProjectorAction, &QAction::setChecked);
 
     auto *leave = new QShortcut(Qt::Key_Escape, &window);
     connect(leave, &QShortcut::activated, this, [this] {

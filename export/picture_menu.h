@@ -30,6 +30,7 @@ public:
     QAction *SmallerAction = nullptr;      // Ctrl+-
     QAction *DesignedSizeAction = nullptr; // Ctrl+0
     QAction *FullScreenAction = nullptr;   // F11, checkable; Esc leaves
+    QAction *ProjectorAction = nullptr;    // P, checkable
     // The panel's commands, for presenting from the drawing window alone.
     QAction *SettingAction = nullptr;      // N
     QAction *StartAction = nullptr;        // Space

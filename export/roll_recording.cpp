@@ -6,6 +6,7 @@
 #include "freed_memory.h"
 #include "picture_file.h"
 #include "picture_folder.h"
+#include "picture_sizes.h"
 
 namespace {
 
@@ -44,9 +45,15 @@ void TRollRecording::SetAsked(bool asked)
         }
         if (state_ != State::Off)
             return;
+        // The animation larger, each pixel a whole block, as a file type.
+        const QString kind = QStringLiteral("GIF animation"), suffix = QStringLiteral("gif");
+        QString filter;
         const QString path = QFileDialog::getSaveFileName(
             &window_, QStringLiteral("Record the next roll"),
-            InLastFolder(QStringLiteral("rollwheel.gif")), QStringLiteral("GIF animation (*.gif)"));
+            InLastFolder(QStringLiteral("rollwheel.gif")),
+            (QStringList{QStringLiteral("GIF animation (*.gif)")} << WholeBlocksFilters(kind, suffix))
+                .join(QStringLiteral(";;")),
+            &filter);
         if (path.isEmpty()) {
             Stop(false);
             return;
@@ -58,6 +65,7 @@ void TRollRecording::SetAsked(bool asked)
             FailToWrite(path, file->errorString());
         }
         file_ = std::move(file);
+        scale_ = WholeBlocksFactor(filter, kind, suffix);
         Enter(State::Asked);
     });
 }
@@ -75,7 +83,8 @@ bool TRollRecording::BeginRoll()
                 [&file](const std::uint8_t *bytes, std::size_t size) {
                     return WriteAll(file, reinterpret_cast<const char *>(bytes),
                                     static_cast<qint64>(size));
-                });
+                },
+                scale_);
         } catch (const GifError &) {
             const QString path = file.fileName(), reason = file.errorString();
             Stop(false);

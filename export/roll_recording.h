@@ -65,4 +65,5 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<GifStream> gif_;
     PixelRect changedSinceFrame_;  // what may differ from the last recorded frame
+    int scale_ = 1;  // each picture pixel a block of scale x scale in the GIF
 };

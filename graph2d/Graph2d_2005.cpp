@@ -77,6 +77,8 @@ void TDraw2D::AwaitFirstPaint(int timeoutMs)
 
 QSize TDraw2D::DesignClientSize() const
 {
+    if (Image1->Smooth())
+        return QSize(Picture().Width(), Picture().Height());
     if (isFullScreen())
         return Image1->size() / Image1->ViewScale();
     return size() / Image1->ViewScale();
@@ -119,16 +121,62 @@ int TDraw2D::LargestScaleOnScreen() const
 
 void TDraw2D::StepViewScale(int step)
 {
-    if (!isFullScreen())
-        SetViewScale(SteppedScale(Image1->ViewScale(), step, LargestScaleOnScreen()));
+    if (isFullScreen())
+        return;
+    const int largest = LargestScaleOnScreen();
+    // The smooth view has one step beyond the whole blocks, where it is
+    // larger: the room the screen leaves.
+    const bool enterFilling = step > 0 && smooth_ && Image1->ViewScale() == largest
+                              && FillingSide(false) > Picture().Width() * largest;
+    if (filling_ ? step < 0 : enterFilling) {
+        filling_ = !filling_;
+        ShowView(false);
+        FitWindowToPicture();
+        return;
+    }
+    if (filling_)
+        return;
+    SetViewScale(SteppedScale(Image1->ViewScale(), step, largest));
 }
 
 void TDraw2D::SetViewScale(int scale)
 {
-    if (isFullScreen() || scale == Image1->ViewScale())
+    if (isFullScreen() || (scale == Image1->ViewScale() && !filling_))
         return;
+    filling_ = false;
     Image1->SetViewScale(scale);
+    ShowView(false);
     FitWindowToPicture();
+}
+
+int TDraw2D::FillingSide(bool fullScreen) const
+{
+    const QRect room = fullScreen ? screen()->geometry() : screen()->availableGeometry();
+    const QSize frame = fullScreen ? QSize() : frameGeometry().size() - size();
+    return std::min(room.width() - frame.width(), room.height() - frame.height());
+}
+
+void TDraw2D::ShowView(bool fullScreen)
+{
+    if (!smooth_)
+        Image1->SetSmoothView(nullptr);
+    else
+        Image1->SetSmoothView(&Vectors(), fullScreen || filling_ ? FillingSide(fullScreen) : 0);
+    Panel1->resize(Image1->size());
+}
+
+void TDraw2D::SetSmoothView(bool smooth)
+{
+    if (smooth == smooth_)
+        return;
+    smooth_ = smooth;
+    filling_ = false;
+    ShowView(isFullScreen());
+    if (isFullScreen())
+        PlacePanel();
+    else
+        FitWindowToPicture();
+    emit SmoothViewChanged(smooth);
 }
 
 void TDraw2D::FitWindowToPicture()
@@ -156,11 +204,12 @@ void TDraw2D::SetFullScreen(bool fullScreen)
         const QRect whole = screen()->geometry();
         Image1->SetViewScale(LargestFittingScale(Picture().Width(), Picture().Height(),
                                                  whole.width(), whole.height()));
-        Panel1->resize(Image1->size());
+        ShowView(true);
         showFullScreen();
     } else {
         showNormal();
         Image1->SetViewScale(normalScale_);
+        ShowView(false);
         Panel1->move(0, 0);
         Panel1->resize(Image1->size());
         // Back where and as large as it was: the window system would leave

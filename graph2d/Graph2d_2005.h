@@ -44,6 +44,11 @@ public:
     // 0 to kTracedPointDistanceMax; the rim point's at start-up.
     double TracedPointDistance() const { return tracedPointDistance_; }
     void SetTracedPointDistance(double distance);
+    // The projector view: the picture drawn smooth from its figures, and
+    // one step larger than the whole blocks, filling the screen's shorter
+    // side (in full screen) or the room the screen leaves the window.
+    void SetSmoothView(bool smooth);
+    bool SmoothView() const { return smooth_; }
 
     // Shows a changed area of the picture or of its trace, and tells of it
     // (AreaChanged).
@@ -56,6 +61,7 @@ signals:
     void TraceShownChanged(bool shown);
     void FullScreenChanged(bool fullScreen);
     void TracedPointChanged(double distance);
+    void SmoothViewChanged(bool smooth);
     void AreaChanged(const PixelRect &area);
 
 protected:
@@ -68,7 +74,15 @@ private:
     // Sizes the window to the enlarged picture and keeps it on its screen.
     void FitWindowToPicture();
 
+    // The side of the smooth view that fills the screen (full screen) or
+    // the room it leaves the window's frame.
+    int FillingSide(bool fullScreen) const;
+    // Shows the picture smooth or exact, at the side the view's state gives.
+    void ShowView(bool fullScreen);
+
     int normalScale_ = 1;  // the view's scale outside full screen
     QRect normalFrame_;    // the frame's place and size before full screen
     double tracedPointDistance_ = kRimPointDistance;
+    bool smooth_ = false;
+    bool filling_ = false;  // outside full screen: the step beyond the whole blocks
 };

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "smooth_picture.h"
+
 namespace {
 
 constexpr int kStripRows = 32;  // 64 KiB of 32-bit pixels at most per strip
@@ -34,17 +36,33 @@ int TPictureView::BlockSize() const
 
 qreal TPictureView::Zoom() const
 {
+    if (Smooth())
+        return qreal(smoothSide_) / picture_.Width();
     return viewScale_ * BlockSize() / devicePixelRatioF();
 }
 
 void TPictureView::SizeToPicture()
 {
-    resize(picture_.Width() * viewScale_, picture_.Height() * viewScale_);
+    if (Smooth())
+        resize(smoothSide_, smoothSide_ * picture_.Height() / picture_.Width());
+    else
+        resize(picture_.Width() * viewScale_, picture_.Height() * viewScale_);
 }
 
 void TPictureView::SetViewScale(int scale)
 {
     viewScale_ = scale;
+    if (Smooth())
+        smoothSide_ = picture_.Width() * scale;
+    pendingArea_ = QRect();
+    SizeToPicture();
+    update();
+}
+
+void TPictureView::SetSmoothView(const VectorScene *figures, int side)
+{
+    figures_ = figures;
+    smoothSide_ = side > 0 ? side : picture_.Width() * viewScale_;
     pendingArea_ = QRect();
     SizeToPicture();
     update();
@@ -74,10 +92,15 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
     if (area.Empty())
         return;
     const qreal zoom = Zoom();
-    const int left = static_cast<int>(std::floor(area.left * zoom));
-    const int top = static_cast<int>(std::floor(area.top * zoom));
-    const int right = static_cast<int>(std::ceil(area.right * zoom));
-    const int bottom = static_cast<int>(std::ceil(area.bottom * zoom));
+    // A smooth figure lies on its unrounded place, up to a picture pixel
+    // beyond the pixels it replaces, and reaches half its width and its
+    // antialiased edge further.
+    const int around = Smooth() ? 1 : 0;
+    const int reach = Smooth() ? static_cast<int>(std::ceil(SmoothLineWidth(smoothSide_) / 2)) + 1 : 0;
+    const int left = static_cast<int>(std::floor((area.left - around) * zoom)) - reach;
+    const int top = static_cast<int>(std::floor((area.top - around) * zoom)) - reach;
+    const int right = static_cast<int>(std::ceil((area.right + around) * zoom)) + reach;
+    const int bottom = static_cast<int>(std::ceil((area.bottom + around) * zoom)) + reach;
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
     pendingArea_ |= QRect(left, top, right - left, bottom - top);
@@ -96,6 +119,13 @@ void TPictureView::paintEvent(QPaintEvent *event)
 {
     if (event->rect().contains(pendingArea_))
         pendingArea_ = QRect();  // shown by this paint already
+    if (Smooth()) {
+        QPainter painter(this);
+        painter.setClipRect(event->rect());
+        PaintSmoothPicture(painter, *figures_, trace_, QSize(picture_.Width(), picture_.Height()),
+                           smoothSide_);
+        return;
+    }
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.

@@ -1,6 +1,7 @@
 // The image control: shows the picture 1:1 at its top-left corner, or each
 // picture pixel as a block of 2 to 4 screen pixels when the view is enlarged,
-// with the rim point's trace over it when there is one.
+// with the rim point's trace over it when there is one; or, in the smooth
+// view, the picture drawn again from its figures at any size.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include "raster_canvas.h"
 #include "rim_trace.h"
+#include "vector_scene.h"
 
 class TPictureView : public QWidget {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     // control and repaints it.
     void SetViewScale(int scale);
     int ViewScale() const { return viewScale_; }
+    // Draws the picture from figures, antialiased, on a square of side
+    // logical pixels (side 0: the view's scale's); with no figures shows
+    // the raster again.  Resizes the control and repaints it.
+    void SetSmoothView(const VectorScene *figures, int side = 0);
+    bool Smooth() const { return figures_ != nullptr; }
     // The picture as shown at 1:1: its pixels, the trace over them.
     QImage ShownImage() const;
     // Notes a changed area of the picture; Present shows it.
@@ -47,6 +54,8 @@ private:
     const RasterCanvas &picture_;
     const RimTrace &trace_;
     int viewScale_ = 1;
+    const VectorScene *figures_ = nullptr;  // the smooth view's
+    int smoothSide_ = 0;
     // Changed since the last paint, in logical pixels.
     QRect pendingArea_;
 };

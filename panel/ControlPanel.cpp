@@ -356,10 +356,12 @@ void TControl_Panel::TellNarratorOfTraceAndRecording()
         narrator_->TraceOrRecordingChanged({Draw2D->Trace.Shown(),
                                             recording != TRollRecording::State::Off,
                                             recording == TRollRecording::State::Running,
-                                            Draw2D->TracedPointDistance()});
+                                            Draw2D->TracedPointDistance(),
+                                            Draw2D->SmoothView()});
     };
     connect(Draw2D, &TDraw2D::TracedPointChanged, this, tell);
     connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
+    connect(Draw2D, &TDraw2D::SmoothViewChanged, this, tell);
     connect(Recording, &TRollRecording::StateChanged, this, tell);
 }
 

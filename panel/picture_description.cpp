@@ -64,6 +64,8 @@ std::string TraceAndRecordingDescription(const TraceAndRecording &state)
         text += " This roll is being recorded.";
     else if (state.recordingAsked)
         text += " The next roll will be recorded.";
+    if (state.smoothView)
+        text += " Projector view: the picture is drawn smooth from its figures, not pixel for pixel.";
     return text;
 }
 

@@ -36,6 +36,7 @@ struct TraceAndRecording {
     bool recordingAsked = false;  // the next roll is recorded to a file
     bool recording = false;       // a roll is being recorded now
     double tracedPointDistance = kRimPointDistance;  // in wheel radii from its centre
+    bool smoothView = false;      // the projector view: drawn from the figures
 };
 std::string TraceAndRecordingDescription(const TraceAndRecording &state);
 

@@ -83,6 +83,38 @@ std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &tr
     return pixels;
 }
 
+// The start-up scene on a small picture (fewer pixels to compare), the
+// trace on, the area changed since the last frame collected.
+struct SmallTracedScene {
+    explicit SmallTracedScene(int side) : trace(side, side)
+    {
+        scene.Inside = true;
+        draw.Picture().SetSize(side, side);
+        trace.SetShown(true);
+        draw.SetChangeListener([this](const PixelRect &area) { changed = changed.Union(area); });
+    }
+    TSceneState scene;
+    TDraw2DSurface draw;
+    RimTrace trace;
+    PixelRect changed;
+    InstantTicks ticks{scene};
+};
+
+// The bytes of a GIF, kept in memory.
+GifStream::Sink AppendTo(std::vector<std::uint8_t> &file)
+{
+    return [&file](const std::uint8_t *bytes, std::size_t size) {
+        file.insert(file.end(), bytes, bytes + size);
+        return true;
+    };
+}
+
+// Calls frame for each frame a roll shows.
+struct Recorder : RollObserver {
+    std::function<void()> frame;
+    void FrameShown(int, int) override { frame(); }
+};
+
 TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 {
     const auto colors = PictureColors();
@@ -96,28 +128,14 @@ TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 // Start and a Setting during it: every frame decoded is the frame shown.
 TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
 {
-    // A small picture: the same scene, fewer pixels to compare.
     constexpr int kSide = 160;
-    TSceneState scene;
-    scene.Inside = true;
-    TDraw2DSurface draw;
-    draw.Picture().SetSize(kSide, kSide);
-    RimTrace trace(kSide, kSide);
-    trace.SetShown(true);
-    PixelRect changed;
-    draw.SetChangeListener([&](const PixelRect &area) { changed = changed.Union(area); });
-    InstantTicks ticks(scene);
+    SmallTracedScene small(kSide);
+    auto &[scene, draw, trace, changed, ticks] = small;
     std::vector<std::uint8_t> file;
-    GifStream gif(kSide, kSide, [&](const std::uint8_t *bytes, std::size_t size) {
-        file.insert(file.end(), bytes, bytes + size);
-        return true;
-    });
+    GifStream gif(kSide, kSide, AppendTo(file));
     std::vector<std::vector<std::uint32_t>> shown;
     std::vector<int> delays;
-    struct Recorder : RollObserver {
-        std::function<void()> frame;
-        void FrameShown(int, int) override { frame(); }
-    } recorder;
+    Recorder recorder;
     recorder.frame = [&] {
         const int delay = 20 + 20 * (static_cast<int>(shown.size()) % 10);
         gif.AddFrame(draw.Picture(), trace, changed, delay);
@@ -154,6 +172,46 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
     EXPECT_EQ(decoded.delaysCs, delays);
     // Frames hold only what changed: far less than 500 whole pictures.
     EXPECT_LT(file.size(), 500 * kSide * kSide / 10);
+}
+
+// Each picture pixel a block of scale x scale.
+std::vector<std::uint32_t> InBlocks(const std::vector<std::uint32_t> &pixels, int side, int scale)
+{
+    std::vector<std::uint32_t> blocks;
+    for (int y = 0; y < side * scale; ++y)
+        for (int x = 0; x < side * scale; ++x)
+            blocks.push_back(pixels[static_cast<std::size_t>(y / scale) * side + x / scale]);
+    return blocks;
+}
+
+// A traced roll recorded larger: every frame decoded is the frame shown, each
+// pixel a whole block, and still only what changed is written.
+TEST(GifStream, RecordsEachPixelAsAWholeBlockAtAScale)
+{
+    constexpr int kSide = 120, kScale = 3;
+    SmallTracedScene small(kSide);
+    auto &[scene, draw, trace, changed, ticks] = small;
+    std::vector<std::uint8_t> file;
+    GifStream gif(kSide, kSide, AppendTo(file), kScale);
+    std::vector<std::vector<std::uint32_t>> shown;
+    Recorder recorder;
+    recorder.frame = [&] {
+        gif.AddFrame(draw.Picture(), trace, changed, 20);
+        changed = {};
+        shown.push_back(InBlocks(Shown(draw.Picture(), trace), kSide, kScale));
+    };
+    CircleDraw(scene, draw, StartupTexts());
+    RimTracing tracing(trace, draw, [&](const PixelRect &a) { changed = changed.Union(a); },
+                       &recorder);
+    Roll(scene, draw, StartupTexts(), ticks, &tracing);
+    gif.Finish();
+
+    const Decoded decoded = Decode(file);
+    ASSERT_EQ(decoded.frames.size(), shown.size());
+    ASSERT_EQ(decoded.frames.front().size(), shown.front().size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        ASSERT_TRUE(decoded.frames[i] == shown[i]) << "frame " << i;
+    EXPECT_LT(file.size(), shown.size() * kSide * kSide * kScale * kScale / 10);
 }
 
 TEST(GifStream, AFailedWriteEndsTheRecordingWithAnError)

@@ -55,6 +55,8 @@ TEST(PictureDescription, SaysWhatTheDrawingWindowAddsAndNothingByDefault)
         {"recording asked", {false, true, false}, " The next roll will be recorded."},
         {"recording, trace", {true, true, true},
          " The path of the rim point is traced in black. This roll is being recorded."},
+        {"projector view", {false, false, false, true},
+         " Projector view: the picture is drawn smooth from its figures, not pixel for pixel."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TraceAndRecordingDescription(c.state), c.text) << c.name;

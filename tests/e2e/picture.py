@@ -32,6 +32,24 @@ class Picture:
                 for y in range(height)]
         return Picture(width, height, b"".join(rows))
 
+    def blocks(self, scale):
+        """The picture reduced to one pixel per scale x scale block, as a
+        picture enlarged in whole blocks holds it; None when a block is not
+        of one colour."""
+        stride = self.width * 3
+        data = bytearray()
+        for y in range(0, self.height - self.height % scale, scale):
+            rows = {self.data[(y + dy) * stride:(y + dy + 1) * stride] for dy in range(scale)}
+            if len(rows) != 1:
+                return None
+            row = rows.pop()
+            for x in range(0, self.width - self.width % scale, scale):
+                block = row[x * 3:(x + scale) * 3]
+                if block != block[:3] * scale:
+                    return None
+                data += block[:3]
+        return Picture(self.width // scale, self.height // scale, data)
+
     def colours(self):
         """{colour: number of pixels}."""
         counts = {}

@@ -27,10 +27,12 @@ FIXED_RADIUS_PIXELS = 125
 CENTRE = (250, 250)
 # The picture's actions, the drawing window's functions: {name: their keys}.
 TRACE = "Trace the rim point"
+PROJECTOR = "Projector view"
+PROJECTOR_SAID = " Projector view: the picture is drawn smooth from its figures, not pixel for pixel."
 PICTURE_ACTIONS = {
     TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
-    "Designed size": "Ctrl+0", "Full screen": "F11", "Setting": "N", "Start": "Space",
+    "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Setting": "N", "Start": "Space",
     "Roll until the curve closes": "Shift+Space", "Traced point...": "", "ShowMenu": "",
 }
 
@@ -228,6 +230,29 @@ class ScreenReader(RollwheelTestCase):
         self.assertIsNotNone(menu, "no context menu")
         app.key("Escape")
         self.assertTrue(app.wait_for_no_other_window(), "the context menu stayed open")
+
+    def test_the_projector_view_is_a_switch_the_description_tells_of(self):
+        app = self.session()
+        application = self.application(app)
+        picture = self.node(application, pyatspi.ROLE_IMAGE, PICTURE_NAME)
+        press(self.node(application, pyatspi.ROLE_PUSH_BUTTON, "Setting"))
+        self.assertEqual(self.description_of(picture, SETTING_INSIDE), SETTING_INSIDE)
+        exact = app.wait_for_picture(lambda p: p.count(GREEN) > 0)
+
+        press(picture, PROJECTOR)
+        said = SETTING_INSIDE + PROJECTOR_SAID
+        self.assertEqual(self.description_of(picture, said), said)
+        action = fresh(picture).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertTrue(action.getDescription(names.index(PROJECTOR)).endswith("Now on."))
+        smooth = app.wait_for_picture(lambda p: p != exact)
+        self.assertNotEqual(smooth, exact, "the picture is not drawn again")
+        self.assertEqual((smooth.width, smooth.height), (exact.width, exact.height))
+
+        press(picture, PROJECTOR)
+        self.assertEqual(self.description_of(picture, SETTING_INSIDE), SETTING_INSIDE)
+        self.assertSamePicture(app.wait_for_picture(lambda p: p == exact), exact,
+                               "the exact view back")
 
     def test_a_fault_is_an_alert_with_its_text(self):
         app = self.session()

@@ -506,6 +506,7 @@ private slots:
                                          menu->CopyAction,    menu->RecordAction,
                                          menu->LargerAction,  menu->SmallerAction,
                                          menu->DesignedSizeAction, menu->FullScreenAction,
+                                         menu->ProjectorAction,
                                          menu->SettingAction, menu->StartAction,
                                          menu->ClosingRollAction, menu->TracedPointAction};
         QStringList expected;
@@ -534,6 +535,19 @@ private slots:
                  qPrintable(Description(draw->Image1)));
         actions->doAction(trace);
         QTRY_VERIFY(!draw->Trace.Shown());
+
+        // The projector view: a switch the description tells of.
+        const QString projector = menu->ProjectorAction->text();
+        QCOMPARE(actions->keyBindingsForAction(projector), QStringList{QStringLiteral("P")});
+        actions->doAction(projector);
+        QTRY_VERIFY(draw->SmoothView());
+        QVERIFY(draw->Image1->Smooth());
+        QVERIFY(menu->ProjectorAction->isChecked());
+        QVERIFY2(Description(draw->Image1).contains(QLatin1String("Projector view")),
+                 qPrintable(Description(draw->Image1)));
+        actions->doAction(projector);
+        QTRY_VERIFY(!draw->Image1->Smooth());
+        QVERIFY(!Description(draw->Image1).contains(QLatin1String("Projector view")));
 
         QVERIFY(!menu->Menu->isVisible());
         actions->doAction(showMenu);

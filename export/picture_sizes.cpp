@@ -1,0 +1,88 @@
+#include "picture_sizes.h"
+
+#include <algorithm>
+
+#include <QInputDialog>
+
+#include "scene_design.h"
+#include "smooth_picture.h"
+#include "view_scale.h"
+
+namespace {
+
+// A poster for a wall: four times the picture across.
+constexpr int kDrawnSideAtFirst = 4 * kImageWidth;
+constexpr int kLargestDrawnSide = 10000;  // 400 MB of pixels at most
+
+}  // namespace
+
+QString WholeBlocksFilter(const QString &kind, const QString &suffix, int factor)
+{
+    return QStringLiteral("%1, %2 x %3, each pixel %4 x %4 (*.%5)")
+        .arg(kind)
+        .arg(kImageWidth * factor)
+        .arg(kImageHeight * factor)
+        .arg(factor)
+        .arg(suffix);
+}
+
+QStringList WholeBlocksFilters(const QString &kind, const QString &suffix)
+{
+    QStringList filters;
+    for (int factor = 2; factor <= kLargestViewScale; ++factor)
+        filters << WholeBlocksFilter(kind, suffix, factor);
+    return filters;
+}
+
+int WholeBlocksFactor(const QString &filter, const QString &kind, const QString &suffix)
+{
+    return std::max(1, static_cast<int>(WholeBlocksFilters(kind, suffix).indexOf(filter)) + 2);
+}
+
+const std::vector<PictureSize> &LargerPictureSizes()
+{
+    static const std::vector<PictureSize> sizes = [] {
+        std::vector<PictureSize> list;
+        for (int factor = 2; factor <= kLargestViewScale; ++factor)
+            list.push_back({WholeBlocksFilter(QStringLiteral("PNG image"), QStringLiteral("png"),
+                                              factor),
+                            factor, false});
+        list.push_back({QStringLiteral("PNG image drawn smooth at a size you choose (*.png)"), 1,
+                        true});
+        return list;
+    }();
+    return sizes;
+}
+
+QStringList LargerPictureSizeFilters()
+{
+    QStringList filters;
+    for (const PictureSize &size : LargerPictureSizes())
+        filters << size.filter;
+    return filters;
+}
+
+PictureSize ChosenPictureSize(const QString &filter)
+{
+    for (const PictureSize &size : LargerPictureSizes())
+        if (size.filter == filter)
+            return size;
+    return {};
+}
+
+QImage SizedPicture(const QImage &image, const TDraw2DSurface &surface, const RimTrace &trace,
+                    const PictureSize &size, QWidget *parent)
+{
+    if (!size.drawn)
+        return size.factor == 1 ? image
+                                : image.scaled(image.size() * size.factor, Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation);
+    bool accepted = false;
+    const int side = QInputDialog::getInt(
+        parent, QStringLiteral("Size of the drawn picture"),
+        QStringLiteral("Width and height in pixels:"), kDrawnSideAtFirst, image.width(),
+        kLargestDrawnSide, 100, &accepted);
+    if (!accepted)
+        return {};
+    return SmoothPictureImage(surface.Vectors(), trace, image.size(), side);
+}

@@ -1,0 +1,26 @@
+// The picture drawn again from its figures (the surface's list of lines and
+// circles and the rim point's strokes) at any size, antialiased, with lines
+// wide enough to read across a room: the projector view and the poster-sized
+// PNG.  The exact raster stays the picture; this is a view of it.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+#include "rim_trace.h"
+#include "vector_scene.h"
+
+// The width of every line, in pixels, at a side of that many pixels: 2 px up to
+// 800, then a 400th of the side (2.7 px at 1080, 5 px at 2000).
+qreal SmoothLineWidth(int side);
+
+// Paints the figures over white, the trace over them, the picture (of
+// pictureSize pixels) mapped onto the square of side logical pixels at the
+// painter's origin.  Only the painter's clip need be painted.
+void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const RimTrace &trace,
+                        QSize pictureSize, int side);
+
+// The same as an image of side x side pixels.
+QImage SmoothPictureImage(const VectorScene &figures, const RimTrace &trace, QSize pictureSize,
+                          int side);
