@@ -11,15 +11,8 @@
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch --stack-size=4000)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ROLLWHEEL_WEB_DEPS)
-if(NOT ROLLWHEEL_WEB_DEPS)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-web-deps.sh --key
-                  OUTPUT_VARIABLE ROLLWHEEL_WEB_DEPS OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT EXISTS ${ROLLWHEEL_WEB_DEPS}/lib/libmpfr.a)
-  message(FATAL_ERROR "no libraries for the browser in ${ROLLWHEEL_WEB_DEPS}: run scripts/build-web-deps.sh")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cache-folder.cmake)
+rollwheel_cache_folder(ROLLWHEEL_WEB_DEPS build-web-deps.sh lib/libmpfr.a "libraries for the browser")
 list(APPEND CMAKE_FIND_ROOT_PATH ${ROLLWHEEL_WEB_DEPS})
 
 # emcc's JavaScript optimiser, which runs when it links, needs acorn from

@@ -6,7 +6,8 @@
 #
 # The result is kept outside the work tree, in
 #   ${ROLLWHEEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rollwheel}/web-deps-KEY
-# (include/ and lib/), where KEY names the source versions, emscripten's and
+# (include/, lib/, and licenses/ with the libraries' notices and source
+# packages), where KEY names the source versions, emscripten's and
 # its clang's versions and a hash of this script and common.sh; it is built
 # only when no folder of that key exists, and made whole or not at all.  The
 # folder's path is the last line of the output.
@@ -18,7 +19,6 @@ shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-cache=$rollwheel_cache
 jobs=${ROLLWHEEL_JOBS:-$(nproc)}
 # emcc's JavaScript optimiser, run when it links (configure does), needs
 # acorn, which Debian installs in its own module folder.
@@ -34,21 +34,7 @@ clang_version=$(emcc -v 2>&1 | sed -n 's/^.*clang version \([^ ]*\).*$/\1/p')
 script_hash=$(cat "$0" scripts/common.sh | sha256sum | cut -c1-12)
 key="gmp$gmp_version-mpfr$mpfr_version-gif$gif_version-emscripten$emscripten_version"
 key+="-clang$clang_version-$script_hash"
-prefix=$cache/web-deps-${key//[^A-Za-z0-9.+_-]/_}
-
-if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-# What the build says goes to the error output; the standard output gets
-# the prefix alone.
-exec {prefix_output}>&1 1>&2
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/web-deps-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-source_lists "$work"
+begin_cached_build web-deps "$key" "${1:-}"
 root=$work/staging
 mkdir -p "$root/include" "$root/lib"
 
@@ -90,8 +76,5 @@ giflib_job=$!
 build_gmp_mpfr
 wait $giflib_job
 rm -rf "$root/share" "$root/lib"/*.la "$root/lib/pkgconfig"
-mv "$root" "$prefix"
-log "built $prefix"
-times >"$work/times"
-sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times"
-echo "$prefix" >&$prefix_output
+gather_notices "$root" gmp="$gmp_version" mpfr4="$mpfr_version" giflib="$gif_version"
+finish_cached_build "$root"

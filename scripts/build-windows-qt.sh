@@ -25,7 +25,6 @@ cd "$(dirname "$0")/.."
 triplet=x86_64-w64-mingw32
 cc=$triplet-gcc-posix
 cxx=$triplet-g++-posix
-cache=$rollwheel_cache
 jobs=${ROLLWHEEL_JOBS:-$(nproc)}
 # Qt's share of a frame is small (the cost is in the program's own drawing),
 # so Qt is built for size, which also builds fastest.
@@ -92,25 +91,10 @@ compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" "${unused_platform_plugins[@]}" |
                  cat - cmake/mingw-w64.cmake cmake/host-tools.cmake | sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
-base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
+base_prefix=$(cache_folder windows-qtbase "$base_key")
 key=$base_key
 for extra in "${extras[@]}"; do key+="-$extra"; done
-prefix=$cache/windows-qt-${key//[^A-Za-z0-9.+_-]/_}
-
-if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-# What the build says goes to the error output, which callers log; the
-# standard output gets the prefix alone.
-exec {prefix_output}>&1 1>&2
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/windows-qt-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-source_lists "$work"
+begin_cached_build windows-qt "$key" "${1:-}"
 
 # A toolchain file for MinGW (the program's compilers: cmake/mingw-w64.cmake)
 # that finds libraries and packages in MinGW's folder and in ROOT, the prefix
@@ -192,34 +176,6 @@ build_gmp_mpfr() {
   mingw_autotools_build mpfr "$mpfr" "$root" --with-gmp="$root"
 }
 
-# The licences and copyright notices of what the DLLs are built from
-# (Debian's summary of each source package, and Qt's licence texts), and
-# the exact source packages, in ROOT/licenses.
-gather_notices() {
-  local root=$1 name version download
-  mkdir -p "$root/licenses"
-  : >"$root/licenses/SOURCES.txt"
-  for name in qt6-base ${gif_version:+giflib} gmp mpfr4; do
-    case $name in
-      qt6-base) version=$qt_version ;;
-      giflib) version=$gif_version ;;
-      gmp) version=$gmp_version ;;
-      mpfr4) version=$mpfr_version ;;
-    esac
-    download=$(download_source "$name" "$version")
-    mkdir -p "$root/licenses/$name"
-    tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
-      debian/copyright
-    case $name in
-      qt6-base) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
-               --wildcards '*/LICENSES/*' ;;
-      gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
-                     --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
-    esac
-    echo "$name $version" >>"$root/licenses/SOURCES.txt"
-  done
-}
-
 [ -d "$base_prefix" ] || build_qtbase
 
 # What the program uses beyond Qt's base, built into a copy of it.
@@ -228,11 +184,6 @@ mkdir -p "$(dirname "$root")"
 cp -a "$base_prefix" "$root"
 [ -z "${gif_version:-}" ] || build_giflib "$root"
 build_gmp_mpfr "$root"
-gather_notices "$root"
-mv "$root" "$prefix"
-log "built $prefix"
-# The CPU time of the build: user and system of what this shell ran (times
-# in a pipeline would report the pipeline's subshell instead).
-times >"$work/times"
-sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times"
-echo "$prefix" >&$prefix_output
+gather_notices "$root" qt6-base="$qt_version" ${gif_version:+giflib="$gif_version"} \
+  gmp="$gmp_version" mpfr4="$mpfr_version"
+finish_cached_build "$root"

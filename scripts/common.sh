@@ -30,6 +30,42 @@ read_apt_sources() {
   [ ${#apt_sources[@]} -gt 0 ] || { echo "no apt sources in /etc/apt" >&2; exit 1; }
 }
 
+# The cache folder NAME-KEY, KEY made fit for a file name.
+cache_folder() { echo "$rollwheel_cache/$1-${2//[^A-Za-z0-9.+_-]/_}"; }
+
+# Begins a build of the cache folder NAME-KEY, which is made whole or not at
+# all; ARGUMENT is the script's first.  Sets prefix to the folder, and
+# prints it and exits when only its name is asked for (--key) or it is
+# there already.  Else makes the build folder beside it (work, removed on
+# exit, with apt's lists of Debian's sources: source_lists) and sends what
+# the build says to the error output, which callers log, keeping the
+# standard output for the prefix alone (finish_cached_build).
+begin_cached_build() {
+  local name=$1 key=$2 argument=${3:-}
+  prefix=$(cache_folder "$name" "$key")
+  if [ "$argument" = --key ] || [ -d "$prefix" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  exec {prefix_output}>&1 1>&2
+  mkdir -p "$rollwheel_cache"
+  work=$(mktemp -d "$rollwheel_cache/$name-build.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  source_lists "$work"
+}
+
+# Ends the build begun with begin_cached_build: moves ROOT, the finished
+# folder, to the prefix, logs the build's CPU time and prints the prefix.
+finish_cached_build() {
+  mv "$1" "$prefix"
+  log "built $prefix"
+  # User and system of what this shell ran (times in a pipeline would
+  # report the pipeline's subshell instead).
+  times >"$work/times"
+  sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times"
+  echo "$prefix" >&"$prefix_output"
+}
+
 # The version of the source package the installed package NAME is built from.
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 
@@ -89,6 +125,30 @@ autotools_build() {
   (cd "$build" && "$@" >"$source_work/$name-configure.log" &&
     make -j"$jobs" >"$source_work/$name-make.log" && make install >/dev/null) \
     || { tail -n 30 "$source_work/$name-configure.log" "$source_work/$name-make.log" >&2; exit 1; }
+}
+
+# The licences and copyright notices of the source packages NAME=VERSION
+# that follow ROOT (Debian's summary of each, and the licence texts of Qt,
+# GMP and MPFR), and the exact source packages, in ROOT/licenses.
+gather_notices() {
+  local root=$1 package name version download
+  shift
+  mkdir -p "$root/licenses"
+  : >"$root/licenses/SOURCES.txt"
+  for package; do
+    name=${package%%=*} version=${package#*=}
+    download=$(download_source "$name" "$version")
+    mkdir -p "$root/licenses/$name"
+    tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
+      debian/copyright
+    case $name in
+      qt6-base) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+               --wildcards '*/LICENSES/*' ;;
+      gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
+                     --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
+    esac
+    echo "$name $version" >>"$root/licenses/SOURCES.txt"
+  done
 }
 
 # GMP's and MPFR's sources (unpacked) cut to their libraries: not their
