@@ -26,31 +26,69 @@ std::string Printed(const char *format, int precision, double value)
     return text;
 }
 
-// The fewest significant digits that read back as `value`, correctly
-// rounded, with the decimal exponent of the first.
+// Significant digits with the decimal exponent of the first.
 struct Digits {
     std::string sign, digits;
     int exponent = 0;
 };
 
-Digits ShortestDigits(double value)
+// The digits of printf's "%.*e" text.
+Digits Parsed(const std::string &text)
 {
-    std::string text;
-    for (int precision = 0; precision <= 17; ++precision) {
-        text = Printed("%.*e", precision, value);
-        if (std::strtod(text.c_str(), nullptr) == value)
-            break;
-    }
-    Digits shortest;
+    Digits parsed;
     std::size_t at = 0;
     if (text[0] == '-')
-        shortest.sign = "-", at = 1;
+        parsed.sign = "-", at = 1;
     const std::size_t e = text.find('e');
     for (; at < e; ++at) {
         if (text[at] != '.')
-            shortest.digits += text[at];
+            parsed.digits += text[at];
     }
-    shortest.exponent = std::atoi(text.c_str() + e + 1);
+    parsed.exponent = std::atoi(text.c_str() + e + 1);
+    return parsed;
+}
+
+std::string Scientific(const Digits &d)
+{
+    return d.sign + d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+}
+
+// The same number of digits one unit higher in the last place, the
+// exponent moving when the carry runs through them all.
+Digits Increased(Digits d)
+{
+    std::size_t at = d.digits.size();
+    while (at > 0 && d.digits[at - 1] == '9')
+        d.digits[--at] = '0';
+    if (at > 0) {
+        ++d.digits[at - 1];
+    } else {  // 9..9 + 1 = 10..0
+        d.digits.insert(0, "1");
+        d.digits.pop_back();
+        ++d.exponent;
+    }
+    return d;
+}
+
+// The fewest significant digits that read back as `value`, the nearest of
+// them to it.  printf's correctly rounded digits are the nearest; at the
+// bottom of a binade, where the doubles below are closer together, the next
+// ones up may read back when they do not.
+Digits ShortestDigits(double value)
+{
+    Digits shortest;
+    for (int precision = 0; precision <= 17; ++precision) {
+        shortest = Parsed(Printed("%.*e", precision, value));
+        if (std::strtod(Scientific(shortest).c_str(), nullptr) == value)
+            break;
+        const Digits up = Increased(shortest);
+        if (std::strtod(Scientific(up).c_str(), nullptr) == value) {
+            shortest = up;
+            break;
+        }
+    }
+    while (shortest.digits.size() > 1 && shortest.digits.back() == '0')
+        shortest.digits.pop_back();
     return shortest;
 }
 

@@ -47,6 +47,10 @@ TEST(DoubleToChars, ShortestTakesTheFewestDigitsAndTheShorterForm)
         {123456789012345680000.0, "123456789012345683968"},
         {0.30000000000000004, "0.30000000000000004"}, {5e-324, "5e-324"},
         {std::numeric_limits<double>::max(), "1.7976931348623157e+308"}, {1e100, "1e+100"},
+        // Powers of two, where the doubles below are closer than those above:
+        // the nearest 16 digits do not read back, the next ones up do.
+        {std::ldexp(1.0, -1017), "7.120236347223045e-307"},
+        {std::ldexp(-1.0, -808), "-5.858190679279809e-244"},
         {std::numeric_limits<double>::infinity(), "inf"},
         {-std::numeric_limits<double>::infinity(), "-inf"},
     };
