@@ -2,19 +2,14 @@
 
 #include <exception>
 #include <optional>
-#include <utility>
 
 #include "error_box_text.h"
 
 namespace {
 
-EventDispatcher dispatch;
-BeforeSleep beforeSleep;
+PageEventHandler *handler = nullptr;
 bool exitRequested = false;
 int boxesOpen = 0;
-
-// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
-struct ExitUnwind {};
 
 // The program file's name, as the desktop's title comes from it.
 const char *const kProgramFile = "rollwheel";
@@ -23,46 +18,39 @@ void HandleMessages()
 {
     std::optional<PageEvent> event = TakePageEvent();
     if (!event) {
-        beforeSleep();
+        handler->BeforeSleep();
         AwaitPageEvent();
         event = TakePageEvent();
     }
     // Nothing new can come while the module runs: the page queues events
     // only while the module sleeps.
     while (event && !exitRequested) {
-        dispatch(*event);
+        handler->Dispatch(*event);
         event = TakePageEvent();
     }
 }
 
 }  // namespace
 
-void SetEventDispatcher(EventDispatcher dispatcher, BeforeSleep sleeping)
+void SetPageEventHandler(PageEventHandler &eventHandler)
 {
-    dispatch = std::move(dispatcher);
-    beforeSleep = std::move(sleeping);
+    handler = &eventHandler;
 }
 
-bool RunHandler(const std::function<void()> &handler)
+std::optional<std::string> FaultOf(std::exception_ptr thrown)
 {
-    if (exitRequested)
-        return false;  // events already queued behind Exit do nothing
-    std::optional<std::string> fault;
     try {
-        handler();
+        std::rethrow_exception(thrown);
     } catch (const ExitUnwind &) {
         // The command stopped for Exit; an outer one unwinds in its own wait.
+        return std::nullopt;
     } catch (const MessageError &error) {
-        fault = error.Message();
+        return error.Message();
     } catch (const std::exception &error) {
-        fault = error.what();
+        return error.what();
     } catch (...) {
-        fault = "Unknown error";
+        return "Unknown error";
     }
-    // Shown outside the catch: the box handles events until its OK.
-    if (fault)
-        ShowErrorBox(*fault);
-    return !fault;
 }
 
 void ShowErrorBox(const std::string &message)

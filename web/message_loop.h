@@ -6,19 +6,22 @@
 // running one's wait, as on the desktop.
 #pragma once
 
-#include <functional>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "page_bridge.h"
 
-// Runs one event of the page.
-using EventDispatcher = std::function<void(const PageEvent &event)>;
-// Called before the module sleeps: shows what changed on the picture.
-using BeforeSleep = std::function<void()>;
-void SetEventDispatcher(EventDispatcher dispatcher, BeforeSleep beforeSleep);
-
-// Returns false when the handler stopped with a fault.
-bool RunHandler(const std::function<void()> &handler);
+// What the loop runs: each event of the page, and what it does before the
+// module sleeps.
+class PageEventHandler {
+public:
+    virtual ~PageEventHandler() = default;
+    virtual void Dispatch(const PageEvent &event) = 0;
+    // Shows what changed on the picture.
+    virtual void BeforeSleep() = 0;
+};
+void SetPageEventHandler(PageEventHandler &handler);
 
 // Shows the modal error box and handles the page's events until its OK:
 // while it is open only the alarm's rings are handled, the user's input to
@@ -41,3 +44,31 @@ void HandleMessagesInHandler();
 
 // Runs the message loop until Exit.
 void RunMessageLoop();
+
+// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
+struct ExitUnwind {};
+
+// The fault a handler stopped with, as the error box words it; nothing when
+// it ran to its end or stopped for Exit.
+std::optional<std::string> FaultOf(std::exception_ptr thrown);
+
+// Returns false when the handler stopped with a fault.  A template, so that
+// the handler is called in place: every Start nests a RunHandler, and the
+// browser engine's stack holds fewer nested calls than the desktop's.
+template <class Handler>
+bool RunHandler(Handler &&handler)
+{
+    if (ExitRequested())
+        return false;  // events already queued behind Exit do nothing
+    std::optional<std::string> fault;
+    try {
+        handler();
+    } catch (...) {
+        fault = FaultOf(std::current_exception());
+    }
+    // Shown outside the catch: the box handles events until its OK.
+    if (fault)
+        ShowErrorBox(*fault);
+    return !fault;
+}
+

@@ -10,9 +10,12 @@
 
 #include "panel_commands.h"
 
-// The deepest nest of Starts run: measured in Chromium, Firefox and WebKit
-// (web/README.md), with room to spare on each.
-inline constexpr int kStartsNestedAtMost = 200;
+// The deepest nest of Starts run.  Measured, with every Start clicked at
+// once (the engine's first, larger frames): Chromium 156 holds 479, Firefox
+// ESR 1381, WebKitGTK 2414 on Linux's 8 MiB main stack; Safari on an iPad
+// runs on a 1 MiB one, about 300 by that.  Half of the least, with room for
+// the error box and the handlers nested in the deepest wait.
+inline constexpr int kStartsNestedAtMost = 150;
 
 // One Start running, counted for as long as it runs.
 class StartDepth {

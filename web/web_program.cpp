@@ -67,7 +67,7 @@ private:
     int depth_;
 };
 
-class WebPanel {
+class WebPanel : public PageEventHandler {
 public:
     WebPanel()
         : presenter_(draw_.Picture(), trace_), recording_(draw_.Picture(), trace_),
@@ -82,7 +82,7 @@ public:
 
     TSceneState Scene;
 
-    void Dispatch(const PageEvent &event)
+    void Dispatch(const PageEvent &event) override
     {
         const std::string &control = event.control;
         if (control == "Timer1")
@@ -109,7 +109,7 @@ public:
             SetRecordingAsked(recording_.Now() == WebRollRecording::State::Off);
     }
 
-    void Present() { presenter_.Present(); }
+    void BeforeSleep() override { presenter_.Present(); }
 
     void FrameShown(int frame, int frames, int depth)
     {
@@ -258,7 +258,6 @@ void FrameShownOnPage::FrameShown(int frame, int frames)
 extern "C" EMSCRIPTEN_KEEPALIVE void RunProgram()
 {
     auto panel = std::make_unique<WebPanel>();
-    SetEventDispatcher([&panel](const PageEvent &event) { panel->Dispatch(event); },
-                       [&panel] { panel->Present(); });
+    SetPageEventHandler(*panel);
     RunMessageLoop();
 }
