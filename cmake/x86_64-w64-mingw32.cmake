@@ -4,15 +4,8 @@
 # and Qt); programs and tests run under Wine.
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ROLLWHEEL_WINDOWS_QT)
-if(NOT ROLLWHEEL_WINDOWS_QT)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-windows-qt.sh --key
-                  OUTPUT_VARIABLE ROLLWHEEL_WINDOWS_QT OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
-endif()
-if(NOT EXISTS ${ROLLWHEEL_WINDOWS_QT}/lib/cmake/Qt6)
-  message(FATAL_ERROR "no Qt for Windows in ${ROLLWHEEL_WINDOWS_QT}: run scripts/build-windows-qt.sh")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cache-folder.cmake)
+rollwheel_cache_folder(ROLLWHEEL_WINDOWS_QT build-windows-qt.sh lib/cmake/Qt6 "Qt for Windows")
 
 # Libraries and packages come from MinGW's folder and the Qt build, build
 # tools (Qt's moc, rcc, uic) from this machine.

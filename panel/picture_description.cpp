@@ -1,5 +1,7 @@
 #include "picture_description.h"
 
+#include "libcxx_compat.h"
+
 #include <charconv>
 
 namespace {

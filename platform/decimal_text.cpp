@@ -1,6 +1,7 @@
 #include "decimal_text.h"
 
 #include "checked_float.h"
+#include "libcxx_compat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "soft_extended.h"
 
+#include "libcxx_compat.h"
+
 #include <array>
 #include <bit>
 

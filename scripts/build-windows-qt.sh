@@ -25,13 +25,11 @@ cd "$(dirname "$0")/.."
 triplet=x86_64-w64-mingw32
 cc=$triplet-gcc-posix
 cxx=$triplet-g++-posix
-cache=$rollwheel_cache
 jobs=${ROLLWHEEL_JOBS:-$(nproc)}
 # Qt's share of a frame is small (the cost is in the program's own drawing),
 # so Qt is built for size, which also builds fastest.
 optimisation=-Os
 
-source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 qt_version=$(source_version qt6-base-dev)
 # giflib is built when the program's CMake files use it.  Qt SVG is not: the
 # archive this machine installs from lists qt6-svg's source package but does
@@ -93,65 +91,10 @@ compiler_version=$($cxx -dumpfullversion)
 options_hash=$(printf '%s\n' "$optimisation" "${qt_options[@]}" "${unused_platform_plugins[@]}" |
                  cat - cmake/mingw-w64.cmake cmake/host-tools.cmake | sha256sum | cut -c1-12)
 base_key="qt${qt_version}-gcc${compiler_version}-${options_hash}"
-base_prefix=$cache/windows-qtbase-${base_key//[^A-Za-z0-9.+_-]/_}
+base_prefix=$(cache_folder windows-qtbase "$base_key")
 key=$base_key
 for extra in "${extras[@]}"; do key+="-$extra"; done
-prefix=$cache/windows-qt-${key//[^A-Za-z0-9.+_-]/_}
-
-if [ "${1:-}" = --key ] || [ -d "$prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-# What the build says goes to the error output, which callers log; the
-# standard output gets the prefix alone.
-exec {prefix_output}>&1 1>&2
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/windows-qt-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-# deb-src entries for the suites this machine installs from: its apt sources
-# with the type changed, used through a list folder of their own.
-apt_work=$work/apt
-mkdir -p "$apt_work/lists/partial" "$apt_work/cache/archives/partial" "$apt_work/parts"
-read_apt_sources
-for file in "${apt_sources[@]}"; do
-  case $file in
-    *.sources) sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt_work/parts/${file##*/}" ;;
-    *) sed -n 's/^deb\s/deb-src /p' "$file" ;;
-  esac
-done >"$apt_work/sources.list"
-apt_options=(-o "Dir::Etc::sourcelist=$apt_work/sources.list" -o "Dir::Etc::sourceparts=$apt_work/parts"
-             -o "Dir::State::Lists=$apt_work/lists" -o "Dir::Cache=$apt_work/cache"
-             -o "APT::Sandbox::User=$(id -un)")
-
-# Downloads Debian's source package NAME=VERSION into the cache (kept, for
-# when only the compiler or the options change); prints its folder.
-download_source() {
-  local name=$1 version=$2 download=$cache/sources/${1}_${2//:/%}
-  if [ ! -d "$download" ]; then
-    if [ ! -e "$apt_work/lists/lock" ]; then
-      log "reading the source indexes"
-      apt-get -qq "${apt_options[@]}" update
-    fi
-    rm -rf "$download.partial"
-    mkdir -p "$download.partial"
-    (cd "$download.partial" && apt-get -qq "${apt_options[@]}" source --download-only "$name=$version" >&2)
-    mv "$download.partial" "$download"
-  fi
-  echo "$download"
-}
-
-# The source package NAME=VERSION with Debian's patches applied, unpacked in
-# the build folder; prints the folder.
-unpack_source() {
-  local name=$1 version=$2 download
-  download=$(download_source "$name" "$version")
-  mkdir -p "$work/src"
-  dpkg-source --no-check -x "$download"/*.dsc "$work/src/$name" >&2
-  echo "$work/src/$name"
-}
+begin_cached_build windows-qt "$key" "${1:-}"
 
 # A toolchain file for MinGW (the program's compilers: cmake/mingw-w64.cmake)
 # that finds libraries and packages in MinGW's folder and in ROOT, the prefix
@@ -202,7 +145,7 @@ build_giflib() {
   local root=$1 source file objects=()
   log "giflib $gif_version"
   source=$(unpack_source giflib "$gif_version")
-  for file in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+  for file in "${giflib_sources[@]}"; do
     $cc $optimisation -Wall -c "$source/$file.c" -I"$source" -o "$work/$file.o"
     objects+=("$work/$file.o")
   done
@@ -212,16 +155,12 @@ build_giflib() {
 }
 
 # An autotools project's shared library for MinGW, into ROOT.
-autotools_build() {
+mingw_autotools_build() {
   local name=$1 source=$2 root=$3
   shift 3
-  mkdir -p "$work/build-$name"
-  (cd "$work/build-$name" &&
-    "$source/configure" --host=$triplet --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
-      --prefix="$root" --enable-shared --disable-static CC="$cc" CFLAGS="-O2" "$@" \
-      >"$work/$name-configure.log" &&
-    make -j"$jobs" >"$work/$name-make.log" && make install >/dev/null) \
-    || { tail -30 "$work/$name-configure.log" "$work/$name-make.log" >&2; exit 1; }
+  autotools_build "$name" "$source/configure" --host=$triplet \
+    --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
+    --prefix="$root" --enable-shared --disable-static CC="$cc" CFLAGS="-O2" "$@"
 }
 
 # GMP and MPFR (its library alone), into ROOT.
@@ -230,44 +169,11 @@ build_gmp_mpfr() {
   log "gmp $gmp_version, mpfr4 $mpfr_version"
   local gmp mpfr
   gmp=$(unpack_source gmp "$gmp_version")
-  # The library only; Debian's source has no manual (doc/), which the
-  # configure script still names.
-  sed -i 's/^SUBDIRS = .*/SUBDIRS = mpn mpz mpq mpf printf scanf rand/' "$gmp/Makefile.in"
-  mkdir -p "$gmp/doc"
-  printf 'all install:\n' >"$gmp/doc/Makefile.in"
-  autotools_build gmp "$gmp" "$root"
+  gmp_library_only "$gmp"
+  mingw_autotools_build gmp "$gmp" "$root"
   mpfr=$(unpack_source mpfr4 "$mpfr_version")
-  # The library only: not its tests, tuning or documentation.
-  sed -i 's/^SUBDIRS = .*/SUBDIRS = src/' "$mpfr/Makefile.in"
-  autotools_build mpfr "$mpfr" "$root" --with-gmp="$root"
-}
-
-# The licences and copyright notices of what the DLLs are built from
-# (Debian's summary of each source package, and Qt's licence texts), and
-# the exact source packages, in ROOT/licenses.
-gather_notices() {
-  local root=$1 name version download
-  mkdir -p "$root/licenses"
-  : >"$root/licenses/SOURCES.txt"
-  for name in qt6-base ${gif_version:+giflib} gmp mpfr4; do
-    case $name in
-      qt6-base) version=$qt_version ;;
-      giflib) version=$gif_version ;;
-      gmp) version=$gmp_version ;;
-      mpfr4) version=$mpfr_version ;;
-    esac
-    download=$(download_source "$name" "$version")
-    mkdir -p "$root/licenses/$name"
-    tar -xf "$download"/*.debian.tar.xz -C "$root/licenses/$name" --strip-components=1 \
-      debian/copyright
-    case $name in
-      qt6-base) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
-               --wildcards '*/LICENSES/*' ;;
-      gmp | mpfr4) tar -xf "$download"/*.orig.tar.* -C "$root/licenses/$name" --strip-components=1 \
-                     --wildcards --no-wildcards-match-slash '*/COPYING*' ;;
-    esac
-    echo "$name $version" >>"$root/licenses/SOURCES.txt"
-  done
+  mpfr_library_only "$mpfr"
+  mingw_autotools_build mpfr "$mpfr" "$root" --with-gmp="$root"
 }
 
 [ -d "$base_prefix" ] || build_qtbase
@@ -278,11 +184,6 @@ mkdir -p "$(dirname "$root")"
 cp -a "$base_prefix" "$root"
 [ -z "${gif_version:-}" ] || build_giflib "$root"
 build_gmp_mpfr "$root"
-gather_notices "$root"
-mv "$root" "$prefix"
-log "built $prefix"
-# The CPU time of the build: user and system of what this shell ran (times
-# in a pipeline would report the pipeline's subshell instead).
-times >"$work/times"
-sed -n '2s/^/== CPU time of the build (user, system): /p' "$work/times"
-echo "$prefix" >&$prefix_output
+gather_notices "$root" qt6-base="$qt_version" ${gif_version:+giflib="$gif_version"} \
+  gmp="$gmp_version" mpfr4="$mpfr_version"
+finish_cached_build "$root"

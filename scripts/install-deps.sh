@@ -3,7 +3,8 @@
 # running the program, "test" for every test and the benchmarks too, "bench"
 # also for the peer that bench/measure.py compares the program with, "cross"
 # for the builds for other CPUs and their tests, "windows" for the Windows
-# build and its tests under Wine, "all" for every stage of test.sh.
+# build and its tests under Wine, "web" for the browser build and its tests
+# in the browsers, "all" for every stage of test.sh.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libgif-dev
@@ -35,13 +36,24 @@ cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstr
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsis wine64 wine
                   libgif-dev "${test_packages[@]}")
 
+# For the browser build and its tests (scripts/browser-check.sh): emscripten
+# (its recommended packages add daemons), the tools that fetch and unpack
+# Debian's sources of GMP, MPFR and giflib (the -dev packages name their
+# versions; GMP's build needs m4), GoogleTest's sources, Node, and the
+# browsers with their WebDriver servers under Xvfb.  npm comes with some
+# builds of Node, which then conflict with Debian's npm.
+web_packages=(emscripten binaryen nodejs dpkg-dev xz-utils m4 libgmp-dev libmpfr-dev libgif-dev
+              googletest chromium chromium-driver webkit2gtk-driver firefox-esr xvfb python3)
+command -v npm >/dev/null || web_packages+=(npm)
+
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   test) packages+=("${test_packages[@]}") ;;
   bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
   cross) packages+=("${cross_packages[@]}") ;;
   windows) packages+=("${windows_packages[@]}") ;;
-  all) packages+=("${cross_packages[@]}" "${windows_packages[@]}") ;;
+  web) packages+=("${web_packages[@]}") ;;
+  all) packages+=("${cross_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}") ;;
 esac
 
 # One query for all of them, no helper processes: run.sh calls this on every

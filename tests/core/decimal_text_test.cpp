@@ -2,6 +2,7 @@
 
 #include "checked_float.h"
 #include "fault_expectation.h"
+#include "libcxx_compat.h"
 
 #include <gtest/gtest.h>
 

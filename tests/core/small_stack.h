@@ -23,6 +23,21 @@ inline void RunOnStackOf(std::size_t bytes, const std::function<void()> &body)
         CloseHandle(thread);
     }
 }
+#elif defined(__EMSCRIPTEN__)
+#include <alloca.h>
+#include <emscripten/stack.h>
+
+// Single-threaded wasm has its one stack: the function runs on what is left
+// of it once all but the given size is taken (nothing, when less is left).
+inline void RunOnStackOf(std::size_t bytes, const std::function<void()> &body)
+{
+    const std::size_t room = emscripten_stack_get_free();
+    if (room < bytes)
+        return;
+    volatile char *const taken = static_cast<char *>(alloca(room - bytes));
+    taken[0] = 0;
+    body();
+}
 #else
 #include <pthread.h>
 
