@@ -20,8 +20,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${ROLLWHEEL_WEB_DEPS})
 set(ENV{NODE_PATH} /usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=$ENV{NODE_PATH})
 
-# C++ exceptions as wasm's own (emscripten leaves them off by default): faster,
-# and Starts nest deeper in the engine's stack than with -fexceptions.
-# Memory grows as the tests need it.
-set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+# C++ exceptions on (emscripten leaves them off by default), as JavaScript's:
+# the page's waits suspend the module with Asyncify (web/CMakeLists.txt),
+# which in this emscripten cannot unwind through wasm's own exceptions
+# (-fwasm-exceptions aborts binaryen's Asyncify pass).  Memory grows as the
+# tests need it.
+set(CMAKE_CXX_FLAGS_INIT -fexceptions)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "handler_nesting.h"
 #include "page_bridge.h"
 
 // What the loop runs: each event of the page, and what it does before the
@@ -52,14 +53,16 @@ struct ExitUnwind {};
 // it ran to its end or stopped for Exit.
 std::optional<std::string> FaultOf(std::exception_ptr thrown);
 
-// Returns false when the handler stopped with a fault.  A template, so that
-// the handler is called in place: every Start nests a RunHandler, and the
+// Returns false when the handler stopped with a fault.  Counted while it
+// runs, for the nesting bound (handler_nesting.h).  A template, so that the
+// handler is called in place: every Start nests a RunHandler, and the
 // browser engine's stack holds fewer nested calls than the desktop's.
 template <class Handler>
 bool RunHandler(Handler &&handler)
 {
     if (ExitRequested())
         return false;  // events already queued behind Exit do nothing
+    const HandlerNesting nesting;
     std::optional<std::string> fault;
     try {
         handler();

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "draw2d_surface.h"
+#include "handler_nesting.h"
 #include "message_loop.h"
+#include "nesting_bound.h"
 #include "page_bridge.h"
 #include "pacing.h"
 #include "panel_commands.h"
@@ -21,7 +23,6 @@
 #include "roll_recording_web.h"
 #include "scene_design.h"
 #include "scene_state.h"
-#include "start_depth.h"
 
 namespace {
 
@@ -150,11 +151,10 @@ private:
         // every frame shown until it ends, nested ones included.
         const bool recorded = recording_.BeginRoll();
         TellState();
-        const StartDepth depth;
+        const int depth = ++startsRunning_;
         int frames = 0;
         RunHandler([&] {
-            depth.Check();
-            FrameShownOnPage shown(*this, depth.Level());
+            FrameShownOnPage shown(*this, depth);
             RimTracing tracing(trace_, draw_, [this](const PixelRect &area) { NoteChangedArea(area); },
                                &shown);
             ::Roll(Scene, draw_, Texts(), ticks_, &tracing);
@@ -167,7 +167,8 @@ private:
         if (framesOfRoll_ > 0)
             Say(RolledDescription(framesOfRoll_, stillPicture_));
         framesOfRoll_ = 0;
-        TellRollEnded(frames, depth.Level());
+        --startsRunning_;
+        TellRollEnded(frames, depth);
     }
 
     void Exit()
@@ -246,6 +247,7 @@ private:
     std::string stillPicture_ = BlankPictureDescription();
     std::string said_;
     int framesOfRoll_ = 0;
+    int startsRunning_ = 0;  // told with each frame, for the page's tests
 };
 
 void FrameShownOnPage::FrameShown(int frame, int frames)
@@ -257,6 +259,7 @@ void FrameShownOnPage::FrameShown(int frame, int frames)
 
 extern "C" EMSCRIPTEN_KEEPALIVE void RunProgram()
 {
+    BoundHandlerNesting(kHandlersNestedAtMost);
     auto panel = std::make_unique<WebPanel>();
     SetPageEventHandler(*panel);
     RunMessageLoop();
