@@ -5,10 +5,11 @@
 
 # 3.1.6's loader would fetch the .wasm by URL under Node 18 and later.
 # Node's own stack (V8's default is under 1 MB) would end nested Starts before
-# the wasm stack's room does, which the core tests check; 4 MB, well inside
-# the main thread's 8 MB.  (The page bounds the nesting for the browser's
-# engine: handler_nesting.h.)
-set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch --stack-size=4000)
+# the wasm stack's room does, which the core tests check; JavaScript's
+# exceptions (below) put a call of their own between nested calls: 6 MB,
+# inside the main thread's 8 MB.  (The page bounds the nesting for the
+# browser's engine: handler_nesting.h.)
+set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch --stack-size=6000)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/cache-folder.cmake)

@@ -1,5 +1,7 @@
 #include "svg_drawing.h"
 
+#include "libcxx_compat.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>

@@ -2,12 +2,14 @@
 // toolkit-free cores, as the desktop's TControl_Panel has them, with the
 // page's controls in place of the toolkit's.  RunProgram is the module's one
 // entry; it returns when Exit ends the program.
+#include <algorithm>
 #include <chrono>
-#include <emscripten.h>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include <emscripten.h>
 
 #include "draw2d_surface.h"
 #include "handler_nesting.h"
@@ -23,6 +25,7 @@
 #include "roll_recording_web.h"
 #include "scene_design.h"
 #include "scene_state.h"
+#include "svg_drawing.h"
 
 namespace {
 
@@ -106,6 +109,8 @@ public:
             TrackBarMoved(event.value);
         else if (control == "TraceItem")
             SetTraceShown(!trace_.Shown());
+        else if (control == "SaveSvgItem")
+            SaveSvg();
         else if (control == "RecordItem")
             SetRecordingAsked(recording_.Now() == WebRollRecording::State::Off);
     }
@@ -208,6 +213,16 @@ private:
     {
         NoteChangedArea(trace_.SetShown(shown));
         TellState();
+    }
+
+    // The picture as the program's own SVG drawing, offered as a download.
+    void SaveSvg()
+    {
+        RunHandler([this] {
+            const std::string svg = SvgDrawing(draw_, trace_);
+            OfferDownload("rollwheel.svg", "image/svg+xml",
+                          reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
+        });
     }
 
     void SetRecordingAsked(bool asked)

@@ -1,5 +1,5 @@
 // The drawing window's functions, as on the desktop's picture menu: the rim
-// point's trace, the picture saved as PNG and copied to the clipboard where
+// point's trace, the picture saved as PNG or SVG and copied to the clipboard where
 // the browser lets a page do so, a roll recorded as an animated GIF, the
 // larger view and full screen.  Each has its key while the picture has the
 // focus; the menu opens from its button, the Menu key or Shift+F10.
@@ -47,6 +47,7 @@ export function functionState(state) {
 const actions = {
   TraceItem: () => post("TraceItem"),
   SavePngItem: savePicture,
+  SaveSvgItem: () => post("SaveSvgItem"),
   CopyItem: copyPicture,
   RecordItem: () => post("RecordItem"),
   LargerItem: () => picture.stepViewScale(1),
@@ -72,7 +73,7 @@ function keyFor(event) {
   if (!command)
     return null;
   switch (event.key) {
-    case "s": case "S": return "SavePngItem";
+    case "s": case "S": return event.shiftKey ? "SaveSvgItem" : "SavePngItem";
     case "c": case "C": return copyPossible() ? "CopyItem" : null;
     case "r": case "R": return "RecordItem";
     case "+": case "=": return "LargerItem";
