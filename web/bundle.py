@@ -78,6 +78,7 @@ def main():
     parser.add_argument("--service-worker", type=Path, required=True)
     parser.add_argument("--icon", type=Path, action="append", required=True,
                         help="an icon render, rollwheel-SIZE.png")
+    parser.add_argument("--scalable-icon", type=Path, required=True, help="the icon's drawing, SVG")
     parser.add_argument("--out", type=Path, required=True, help="folder for rollwheel.html and app/")
     parser.add_argument("modules", type=Path, nargs="+", help="the page's modules, each after those it imports")
     args = parser.parse_args()
@@ -95,7 +96,7 @@ def main():
     if app.exists():
         shutil.rmtree(app)
     (app / "icons").mkdir(parents=True)
-    for path in icons.values():
+    for path in [*icons.values(), args.scalable_icon]:
         shutil.copyfile(path, app / "icons" / path.name)
     largest = icons[max(icons)]
     app_head = "\n".join([
@@ -111,11 +112,16 @@ def main():
     manifest = json.loads(args.manifest.read_text())
     manifest["icons"] = [{"src": f"icons/{path.name}", "sizes": f"{size}x{size}", "type": "image/png"}
                          for size, path in sorted(icons.items()) if size >= 48]
+    # Any size from the drawing, for the launchers that want one larger than
+    # the renders.
+    manifest["icons"].append({"src": f"icons/{args.scalable_icon.name}", "sizes": "any",
+                              "type": "image/svg+xml"})
     (app / "manifest.webmanifest").write_text(json.dumps(manifest, indent=2) + "\n")
 
     # The service worker's cache is named by the files it keeps, so that a
     # new build replaces the old one.
-    kept = ["./", "index.html", "manifest.webmanifest"] + [f"icons/{path.name}" for path in icons.values()]
+    kept = ["./", "index.html", "manifest.webmanifest"] + [
+        f"icons/{path.name}" for path in [*icons.values(), args.scalable_icon]]
     digest = hashlib.sha256()
     for name in kept[1:]:
         digest.update((app / name).read_bytes())

@@ -51,7 +51,13 @@ async function start() {
   document.getElementById("Start_Button").focus();
   const running = module.ccall("RunProgram", null, [], [], { async: true });
   tell("rollwheel-ready", {});
-  await running;
+  try {
+    await running;
+  } catch (error) {
+    // Not reached while the nesting bound holds (web/nesting_bound.h); the
+    // module cannot go on after the engine threw past it.
+    openErrorBox("rollwheel", String(error && error.message || error));
+  }
   ended();
 }
 
