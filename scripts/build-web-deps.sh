@@ -31,7 +31,7 @@ mpfr_version=$(source_version libmpfr-dev)
 gif_version=$(source_version libgif-dev)
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 clang_version=$(emcc -v 2>&1 | sed -n 's/^.*clang version \([^ ]*\).*$/\1/p')
-script_hash=$(cat "$0" scripts/common.sh | sha256sum | cut -c1-12)
+script_hash=$(cat scripts/build-web-deps.sh scripts/common.sh | sha256sum | cut -c1-12)
 key="gmp$gmp_version-mpfr$mpfr_version-gif$gif_version-emscripten$emscripten_version"
 key+="-clang$clang_version-$script_hash"
 begin_cached_build web-deps "$key" "${1:-}"
