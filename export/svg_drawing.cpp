@@ -1,5 +1,7 @@
 #include "svg_drawing.h"
 
+#include "libcxx_compat.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>

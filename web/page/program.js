@@ -1,0 +1,69 @@
+// The page's start: the module is created with the page's side of the
+// bridge (web/page_bridge.cpp) and runs the program until Exit; then the
+// page says that the program has ended and how to start it again.
+import { awaitEvent, post, takeEvent } from "./event_queue.js";
+import { openErrorBox } from "./error_box.js";
+import { functionState, offerDownload } from "./functions.js";
+import { tell } from "./hooks.js";
+import { controlText, setControlText } from "./panel.js";
+import { showPixels } from "./picture.js";
+
+const description = document.getElementById("PictureDescription");
+let alarm = null;
+
+const page = {
+  takeEvent,
+  awaitEvent,
+  controlText,
+  setControlText,
+  showPixels,
+  openErrorBox,
+  functionState,
+  offerDownload,
+  tell,
+  describe(text) {
+    description.textContent = text;
+  },
+  armAlarm(delayMs) {
+    clearTimeout(alarm);
+    alarm = setTimeout(() => post("Timer1"), delayMs);
+    return true;
+  },
+  hideDrawingWindow() {
+    document.getElementById("Draw2D").hidden = true;
+  },
+};
+
+function ended() {
+  clearTimeout(alarm);
+  document.getElementById("Program").hidden = true;
+  const notice = document.getElementById("Ended");
+  notice.hidden = false;
+  notice.tabIndex = -1;
+  notice.focus();
+  document.documentElement.dataset.rollwheel = "ended";
+  tell("rollwheel-ended", {});
+}
+
+async function start() {
+  const module = await createRollwheel({ page });
+  document.documentElement.dataset.rollwheel = "ready";
+  document.getElementById("Start_Button").focus();
+  const running = module.ccall("RunProgram", null, [], [], { async: true });
+  tell("rollwheel-ready", {});
+  try {
+    await running;
+  } catch (error) {
+    // Not reached while the nesting bound holds (web/nesting_bound.h); the
+    // module cannot go on after the engine threw past it.
+    openErrorBox("rollwheel", String(error && error.message || error));
+  }
+  ended();
+}
+
+// Installed as an app: the service worker keeps it working offline.
+if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
+    && location.protocol.startsWith("http"))
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+
+start();

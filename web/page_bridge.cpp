@@ -1,0 +1,143 @@
+#include "page_bridge.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <emscripten.h>
+
+// Module.page is the page's side, handed over when the module is created
+// (page/program.js).
+EM_JS(char *, TakeEventText, (), {
+    const event = Module.page.takeEvent();
+    if (event === null)
+        return 0;
+    const size = lengthBytesUTF8(event) + 1;
+    const text = _malloc(size);
+    stringToUTF8(event, text, size);
+    return text;
+});
+
+EM_ASYNC_JS(void, AwaitEventInPage, (), { await Module.page.awaitEvent(); });
+
+EM_JS(char *, ControlTextInPage, (const char *id), {
+    const text = Module.page.controlText(UTF8ToString(id));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+EM_JS(void, SetControlTextInPage, (const char *id, const char *text),
+      { Module.page.setControlText(UTF8ToString(id), UTF8ToString(text)); });
+
+EM_JS(void, ShowPixelsInPage, (int left, int top, int width, int height, const std::uint8_t *rgba), {
+    Module.page.showPixels(left, top, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4));
+});
+
+EM_JS(int, ArmAlarmInPage, (int delayMs), { return Module.page.armAlarm(delayMs) ? 1 : 0; });
+
+EM_JS(void, OpenErrorBoxInPage, (const char *title, const char *message),
+      { Module.page.openErrorBox(UTF8ToString(title), UTF8ToString(message)); });
+
+EM_JS(void, DescribeInPage, (const char *text), { Module.page.describe(UTF8ToString(text)); });
+
+EM_JS(void, TellFrameInPage, (int frame, int frames, int depth),
+      { Module.page.tell('rollwheel-frame', {frame: frame, frames: frames, depth: depth}); });
+
+EM_JS(void, TellRollEndedInPage, (int frames, int depth),
+      { Module.page.tell('rollwheel-roll-ended', {frames: frames, depth: depth}); });
+
+EM_JS(void, HideDrawingWindowInPage, (), { Module.page.hideDrawingWindow(); });
+
+EM_JS(void, TellFunctionStateInPage, (int traceShown, int recordingAsked, int recording), {
+    Module.page.functionState({traceShown: !!traceShown, recordingAsked: !!recordingAsked,
+                               recording: !!recording});
+});
+
+EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
+    Module.page.offerDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
+});
+
+namespace {
+
+// A text the page allocated with malloc.
+std::string TakeText(char *text)
+{
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+std::optional<PageEvent> TakePageEvent()
+{
+    char *text = TakeEventText();
+    if (!text)
+        return std::nullopt;
+    // "id" or "id value"
+    const std::string event = TakeText(text);
+    const std::size_t space = event.find(' ');
+    if (space == std::string::npos)
+        return PageEvent{event, 0};
+    return PageEvent{event.substr(0, space), std::atoi(event.c_str() + space + 1)};
+}
+
+void AwaitPageEvent()
+{
+    AwaitEventInPage();
+}
+
+std::string ControlText(const char *id)
+{
+    return TakeText(ControlTextInPage(id));
+}
+
+void SetControlText(const char *id, const std::string &text)
+{
+    SetControlTextInPage(id, text.c_str());
+}
+
+void ShowPixels(const PixelRect &area, const std::uint8_t *rgba)
+{
+    ShowPixelsInPage(area.left, area.top, area.right - area.left, area.bottom - area.top, rgba);
+}
+
+bool ArmPageAlarm(int delayMs)
+{
+    return ArmAlarmInPage(delayMs) != 0;
+}
+
+void OpenErrorBox(const std::string &title, const std::string &message)
+{
+    OpenErrorBoxInPage(title.c_str(), message.c_str());
+}
+
+void Describe(const std::string &text)
+{
+    DescribeInPage(text.c_str());
+}
+
+void TellFrame(int frame, int frames, int depth)
+{
+    TellFrameInPage(frame, frames, depth);
+}
+
+void TellRollEnded(int frames, int depth)
+{
+    TellRollEndedInPage(frames, depth);
+}
+
+void HideDrawingWindow()
+{
+    HideDrawingWindowInPage();
+}
+
+void TellFunctionState(bool traceShown, bool recordingAsked, bool recording)
+{
+    TellFunctionStateInPage(traceShown, recordingAsked, recording);
+}
+
+void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)
+{
+    OfferDownloadInPage(name, type, bytes, static_cast<int>(size));
+}
