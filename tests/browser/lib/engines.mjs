@@ -8,6 +8,7 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import http from 'node:http';
 import net from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
@@ -52,11 +53,11 @@ class PuppeteerEngine {
     this.name = name;
     this.browser = browser;
     this.page = page;
-    this.requests = [];
-    page.on('request', (request) => this.requests.push(request.url()));
+    this.requests = null;
+    page.on('request', (request) => this.requests?.push(request.url()));
   }
 
-  static async launch(name) {
+  static async launch(name, { offline }) {
     const args = [];
     if (name === 'chromium') {
       // Debian's Chromium refuses to run as root with its sandbox.
@@ -71,7 +72,9 @@ class PuppeteerEngine {
       defaultViewport: { ...VIEWPORT, deviceScaleFactor: 1 },
     });
     const [page] = await browser.pages();
-    return new PuppeteerEngine(name, browser, page ?? await browser.newPage());
+    const engine = new PuppeteerEngine(name, browser, page ?? await browser.newPage());
+    if (offline) await engine.refuseNetwork();
+    return engine;
   }
 
   async open(url) {
@@ -81,6 +84,7 @@ class PuppeteerEngine {
   // Every request of the page is let through only when it stays on this
   // machine's files; any other is refused (and stays in this.requests).
   async refuseNetwork() {
+    this.requests = [];
     await this.page.setRequestInterception(true);
     this.page.on('request', (request) => {
       if (/^(file|data|blob|about):/.test(request.url())) request.continue();
@@ -153,16 +157,35 @@ async function startXvfb() {
   return { xvfb, display: `:${display}` };
 }
 
+// WebKit's network off: its only way out is a proxy on the loopback
+// interface that answers every request with a refusal and lists it (file:
+// addresses do not go through it).
+async function refusingProxy() {
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    requests.push(request.url);
+    response.writeHead(502).end();
+  });
+  server.on('connect', (request, socket) => {
+    requests.push(`https://${request.url}`);
+    socket.destroy();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, requests, address: `http://127.0.0.1:${server.address().port}` };
+}
+
 class WebDriverEngine {
-  constructor(name, driver, processes) {
+  constructor(name, driver, processes, proxy) {
     this.name = name;
     this.driver = driver;
     this.processes = processes;
-    this.requests = null; // WebDriver shows no requests: see pageRequests in panel.mjs
+    this.proxy = proxy;
+    this.requests = proxy ? proxy.requests : null;
   }
 
-  static async launch(name) {
+  static async launch(name, { offline }) {
     const { xvfb, display } = await startXvfb();
+    const proxy = offline ? await refusingProxy() : null;
     const port = await freePort();
     const driverProcess = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
       stdio: 'ignore', env: { ...process.env, DISPLAY: display },
@@ -174,23 +197,23 @@ class WebDriverEngine {
         'WebKitWebDriver');
       const driver = await new Builder().usingServer(server).withCapabilities({
         browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+        'webkitgtk:browserOptions': {
+          binary: MINIBROWSER,
+          args: ['--automation', ...(proxy ? [`--proxy=${proxy.address}`] : [])],
+        },
       }).build();
       await driver.manage().window().setRect({ x: 0, y: 0, ...VIEWPORT });
-      return new WebDriverEngine(name, driver, processes);
+      const engine = new WebDriverEngine(name, driver, processes, proxy);
+      return engine;
     } catch (error) {
       processes.forEach((child) => child.kill());
+      proxy?.server.close();
       throw error;
     }
   }
 
   async open(url) {
     await this.driver.get(url);
-  }
-
-  async refuseNetwork() {
-    // Nothing to intercept with: the test reads the page's own record of
-    // what it fetched (the resource timing entries).
   }
 
   evaluate(fn, ...args) {
@@ -236,10 +259,13 @@ class WebDriverEngine {
       await this.driver.quit();
     } finally {
       this.processes.forEach((child) => child.kill());
+      this.proxy?.server.close();
     }
   }
 }
 
-export function launch(name) {
-  return name === 'webkit' ? WebDriverEngine.launch(name) : PuppeteerEngine.launch(name);
+// A browser of that engine; with offline, no request of its pages leaves
+// the machine, and engine.requests lists each one that tried.
+export function launch(name, { offline = false } = {}) {
+  return (name === 'webkit' ? WebDriverEngine : PuppeteerEngine).launch(name, { offline });
 }

@@ -96,9 +96,8 @@ export class Panel {
   }
 
   static async open(engineName, { offline = false, url = pathToFileURL(PAGE).href } = {}) {
-    const engine = await launch(engineName);
+    const engine = await launch(engineName, { offline });
     try {
-      if (offline) await engine.refuseNetwork();
       await engine.open(url);
       const panel = new Panel(engine);
       await poll(() => engine.evaluate(pageReady, IDS.Picture), 60, 'the page to show its picture');
