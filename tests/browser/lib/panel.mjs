@@ -12,12 +12,13 @@ const HERE = path.dirname(new URL(import.meta.url).pathname);
 export const PAGE = path.resolve(process.env.ROLLWHEEL_PAGE
   ?? path.join(HERE, '..', 'fixtures', 'stand-in.html'));
 
-// The page's DOM ids: the controls are named as on the desktop.
+// The page's DOM ids (web/, as its contract gives them): the controls
+// are named as on the desktop.
 export const IDS = {
   Setting: 'Button2', Start: 'Start_Button', Exit: 'Button1',
   EditX1: 'EditX1', EditX2: 'EditX2', EditY1: 'EditY1', EditY2: 'EditY2',
   EditR0: 'EditR0', EditR: 'EditR', TrackBar1: 'TrackBar1', Direction: 'StaticText3',
-  Picture: 'Image1', ErrorBox: 'ErrorBox',
+  Picture: 'Image1', ErrorBox: 'ErrorBox', Description: 'PictureDescription', Ended: 'Ended',
 };
 
 export async function poll(check, seconds, what) {
@@ -30,9 +31,10 @@ export async function poll(check, seconds, what) {
   }
 }
 
-// The page's side of the picture: a record of what each drawing call on
-// the canvas's context left (the digest of the whole picture, a new entry
-// only when it changed), and the picture's bytes as RGB in base64.
+// The page's side of the picture: a record of what each paint left on the
+// canvas (the page's rollwheel-painted event, sent after every
+// putImageData): the digest of the whole picture, a new entry only when it
+// changed.
 function pageInstallRecorder(canvasId, digestSource) {
   const canvas = document.getElementById(canvasId);
   const context = canvas.getContext('2d');
@@ -44,14 +46,7 @@ function pageInstallRecorder(canvasId, digestSource) {
     const value = pictureDigest(data, 4);
     if (record.digests[record.digests.length - 1] !== value) record.digests.push(value);
   };
-  for (const method of ['putImageData', 'drawImage']) {
-    const drawn = context[method];
-    context[method] = function (...args) {
-      const result = drawn.apply(this, args);
-      note();
-      return result;
-    };
-  }
+  document.addEventListener('rollwheel-painted', note);
   note();
 }
 
@@ -69,22 +64,17 @@ function pagePicture(canvasId) {
   return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
 }
 
-// The page is ready when its picture shows: white, not the empty canvas.
-function pageReady(canvasId) {
-  const canvas = document.getElementById(canvasId);
-  if (!canvas || !canvas.getContext) return false;
-  const pixel = canvas.getContext('2d').getImageData(0, 0, 1, 1).data;
-  return pixel[3] === 255;
+// The page is ready once its module runs (rollwheel-ready).
+function pageReady() {
+  return document.documentElement.dataset.rollwheel === 'ready';
 }
 
 function pageBox(boxId) {
   const box = document.getElementById(boxId);
   if (!box || !box.open) return null;
-  const title = box.querySelector('[data-role=title], h1, h2, header');
-  const message = box.querySelector('[data-role=message], p');
   return {
-    title: title ? title.textContent.trim() : box.getAttribute('aria-label'),
-    message: message ? message.textContent.trim() : '',
+    title: document.getElementById(`${boxId}Title`).textContent,
+    message: document.getElementById(`${boxId}Text`).textContent,
     buttons: Array.from(box.querySelectorAll('button')).map((button) => button.textContent.trim()),
     focused: box.contains(document.activeElement),
   };
@@ -100,7 +90,7 @@ export class Panel {
     try {
       await engine.open(url);
       const panel = new Panel(engine);
-      await poll(() => engine.evaluate(pageReady, IDS.Picture), 60, 'the page to show its picture');
+      await poll(() => engine.evaluate(pageReady), 60, 'the page to be ready');
       return panel;
     } catch (error) {
       await engine.close();
