@@ -1,5 +1,5 @@
 // The page by the keyboard alone, as on the desktop (tests/e2e/
-// test_keyboard.py): the tab order from Start round to Start, leaving x1,
+// test_keyboard.py): the panel's tab order from Start, leaving x1,
 // x2 or y1 writes y2, Return in a field presses nothing, Return and Space
 // press buttons, Alt+C switches the side, the trackbar's keys.
 
@@ -26,21 +26,27 @@ async function white(panel) {
   return (await panel.picture()).data.every((byte) => byte === 255);
 }
 
-eachEngine(test, engineNames(), 'Tab and Shift+Tab go round the controls in the desktop\'s order', async (panel) => {
+// After the panel's last control the focus goes on to the picture's
+// controls, which the page puts after the panel.
+eachEngine(test, engineNames(), 'Tab and Shift+Tab go through the panel in the desktop\'s order', async (panel) => {
   await focusStart(panel);
   const forward = [];
-  for (let i = 0; i < TAB_ORDER.length; i++) {
+  for (let i = 1; i < TAB_ORDER.length; i++) {
     await panel.key('Tab');
     forward.push(await panel.focused());
   }
-  assert.deepEqual(forward, [...TAB_ORDER.slice(1), TAB_ORDER[0]], 'Tab');
+  assert.deepEqual(forward, TAB_ORDER.slice(1), 'Tab');
   const backward = [];
-  for (let i = 0; i < TAB_ORDER.length; i++) {
+  for (let i = 1; i < TAB_ORDER.length; i++) {
     await panel.key('Tab', ['Shift']);
     backward.push(await panel.focused());
   }
-  assert.deepEqual(backward, [...TAB_ORDER].reverse(), 'Shift+Tab');
+  assert.deepEqual(backward, TAB_ORDER.slice(0, -1).reverse(), 'Shift+Tab');
 });
+
+async function back(panel, times) {
+  for (let i = 0; i < times; i++) await panel.key('Tab', ['Shift']);
+}
 
 eachEngine(test, engineNames(), 'fields, Setting, the side switch, the trackbar and Start by keys', async (panel) => {
   await focusStart(panel);
@@ -53,7 +59,7 @@ eachEngine(test, engineNames(), 'fields, Setting, the side switch, the trackbar 
   assert.equal(await panel.value('EditY2'), '7.50', 'leaving y1 wrote y2');
   await panel.key('Enter');
   assert.ok(await white(panel), 'Return in a field drew nothing');
-  await panel.keys('Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab'); // round to x1
+  await back(panel, 3); // to x1
   for (const text of ['-6', '6', '-6']) {
     await panel.typeHere(text);
     await panel.key('Tab');
@@ -85,7 +91,7 @@ eachEngine(test, engineNames(), 'fields, Setting, the side switch, the trackbar 
   }
 
   await panel.recordDrawing();
-  await panel.key('Tab');
+  await back(panel, TAB_ORDER.length - 1);
   assert.equal(await panel.focused(), IDS.Start);
   await panel.key('Space');
   const seen = await panel.settled(120, 2.0);
