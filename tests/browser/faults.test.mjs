@@ -30,7 +30,7 @@ async function checkRow(panel, row) {
     assert.equal(await panel.box(), null, `a box showed up already after ${step}`);
   }
   await act(panel, row.trigger);
-  const box = await poll(() => panel.box(), 10, `the box after ${JSON.stringify(row.trigger)}`);
+  const box = await poll(() => panel.box(), 5, `the box after ${JSON.stringify(row.trigger)}`);
   assert.deepEqual(box, { title: 'rollwheel', message: row.message, buttons: ['OK'], focused: true },
     'the box: its title, its exact text, one OK, the focus in it');
   await panel.key('Enter');
