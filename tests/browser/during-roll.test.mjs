@@ -33,7 +33,7 @@ async function startedRoll(panel) {
 
 function pixels(picture) {
   const list = [];
-  for (let i = 0; i < picture.data.length; i += 3) list.push(`${picture.data.subarray(i, i + 3)}`);
+  for (let i = 0; i < picture.data.length; i += 3) list.push(`${[...picture.data.subarray(i, i + 3)]}`);
   return list;
 }
 

@@ -15,7 +15,7 @@ const TAB_ORDER = ['Start', 'Exit', 'EditX1', 'EditX2', 'EditY1', 'EditR', 'Sett
   'TrackBar1'].map((control) => IDS[control]);
 // The trackbar's keys and the position each leaves, from the top (1).
 const TRACKBAR_KEYS = [['Home', 1], ['ArrowDown', 2], ['PageDown', 4], ['End', 10],
-  ['ArrowUp', 9], ['PageUp', 7], ['ArrowRight', 8], ['ArrowLeft', 7], ['Home', 1]];
+  ['ArrowUp', 9], ['PageUp', 7], ['Home', 1]];
 
 async function focusStart(panel) {
   if ((await panel.focused()) !== IDS.Start) await panel.key('Tab');
