@@ -11,11 +11,15 @@ and takes every figure of the table MEASURES below; each measure_* function
 says how it takes its figures.  It writes bench/results.md (the whole table),
 bench/frame-periods.png (drawn with matplotlib by bench/plot_periods.py) and
 the summary in README.md between its "performance figures" marks, and prints
-the table.  These are figures to read, not tests: nothing fails on a missed
+the table.  The browser group measures the page (build/web/web/rollwheel.html
+of the web preset, or ROLLWHEEL_PAGE) in headless Chromium beside a canvas
+peer (bench/browser_costs.mjs, bench/canvas_peer.html), with the browser
+tests' npm packages (tests/browser: npm ci).  These are figures to read, not tests: nothing fails on a missed
 target.  The peer and the plot need matplotlib with Tk
 (`scripts/install-deps.sh bench`).  --only takes the figures of some groups
 (bench, pacing, program, floor, peer, startup, extras: the drawing window's
-trace and recording, projector: the projector view in full screen) and puts their rows into the existing results.md and
+trace and recording, projector: the projector view in full screen, browser:
+the page in headless Chromium) and puts their rows into the existing results.md and
 summary.
 """
 
@@ -36,7 +40,8 @@ REPO_DIR = os.path.dirname(BENCH_DIR)
 E2E_DIR = os.path.join(REPO_DIR, "tests", "e2e")
 sys.path.insert(0, E2E_DIR)  # the end-to-end harness's session and designed values
 
-from design import DARK_BLUE as DESIGN_DARK_BLUE, DRAWING_SIZE, DRAWING_TITLE  # noqa: E402
+from design import (  # noqa: E402
+    DARK_BLUE, DRAWING_SIZE, DRAWING_TITLE, GREEN, RED, STARTUP_TEXTS, STEPS_PER_UNIT_RADIUS)
 from harness import Rollwheel, status_kib  # noqa: E402
 from session import HarnessError, Session, poll  # noqa: E402
 from xclient import stop_process  # noqa: E402
@@ -60,6 +65,7 @@ LONG_ROLL_FRAMES = 3000
 PROJECTOR_SCREENS = ("1024x768x24", "1920x1080x24")
 PROJECTOR_ROUNDS = 4             # exact and smooth views, interleaved in one long roll
 PROJECTOR_WINDOW = 4.0           # seconds measured in each view
+BROWSER_OPENS = 5                # fresh contexts opening the page
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -433,7 +439,7 @@ def measure_projector_cpu(build, screen):
         app.drawing_key("t")
         app.type_into("EditR", LONG_ROLL_WHEEL)
         app.click_control("Start")
-        if not app.wait_for_picture(lambda p: p.count(DESIGN_DARK_BLUE) > 0, 60, 0.05):
+        if not app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, 60, 0.05):
             raise HarnessError("the long roll did not start")
         app.drawing_key("F11")
         for round_ in range(2 * PROJECTOR_ROUNDS):
@@ -442,7 +448,7 @@ def measure_projector_cpu(build, screen):
             time.sleep(PROJECTOR_WINDOW)
             views["smooth" if round_ % 2 else "exact"].append(cpu_per_paced_frame_us(meter.read()))
             app.drawing_key("p")
-        if app.capture().count(DESIGN_DARK_BLUE) == 0:
+        if app.capture().count(DARK_BLUE) == 0:
             raise HarnessError("the roll ended before the views were measured")
     return {name: statistics.median(values) for name, values in views.items()}
 
@@ -484,6 +490,37 @@ def measure_extras_memory(build, session):
 
 
 # ------------------------------------------------------------------ the table
+def measure_browser():
+    """The page in headless Chromium and the canvas peer in the same
+    browser (bench/browser_costs.mjs says how): the opening times, and for
+    one 300-frame roll at 20 ms of each, the frames' periods, the CPU of all
+    the browser's processes per frame and the renderer's peak memory."""
+    page = os.environ.get("ROLLWHEEL_PAGE",
+                          os.path.join(REPO_DIR, "build", "web", "web", "rollwheel.html"))
+    if not os.path.exists(page):
+        raise HarnessError(f"no page at {page}: build it with the web preset (or ROLLWHEEL_PAGE)")
+    log("browser: the page and the canvas peer in headless Chromium (~40 s)")
+    design = {"size": DRAWING_SIZE[0], "half_width": float(STARTUP_TEXTS["EditX2"]),
+              "fixed_radius": float(STARTUP_TEXTS["EditR0"]),
+              "wheel_radius": float(STARTUP_TEXTS["EditR"]),
+              "steps_per_unit_radius": STEPS_PER_UNIT_RADIUS, "frames": PEER_FRAMES,
+              "interval_ms": FRAME_SECONDS * 1000, "red": RED, "green": GREEN,
+              "dark_blue": DARK_BLUE}
+    settings = {"page": page, "peer": os.path.join(BENCH_DIR, "canvas_peer.html"),
+                "design": design, "opens": BROWSER_OPENS}
+    taken = json.loads(subprocess.run(
+        ["node", os.path.join(BENCH_DIR, "browser_costs.mjs"), json.dumps(settings)],
+        check=True, stdout=subprocess.PIPE, text=True).stdout)
+    figures = {"open_ms": statistics.median(taken["open_ms"]), "version": taken["version"]}
+    for who in ("page", "peer"):
+        roll = taken[who]
+        figures[who] = {"frames": period_figures(roll["times_ms"], FRAME_SECONDS * 1000),
+                        "cpu_per_frame_us": 1e6 * roll["cpu_s"] / len(roll["times_ms"]),
+                        "renderer_vm_hwm_kib": roll["renderer_vm_hwm_kib"],
+                        "js_heap_bytes": roll["js_heap_bytes"]}
+    return figures
+
+
 Target = collections.namedtuple("Target", "text holds")
 
 
@@ -626,6 +663,33 @@ MEASURES = [
             lambda f: f["bench"]["BM_RepaintShownView/0"]["cpu_us"], None, "{:.1f} µs"),
     Measure("Repaint of the whole picture (CPU, frame_bench)",
             lambda f: f["bench"]["BM_RepaintShownView/1"]["cpu_us"], None, "{:.1f} µs"),
+    Measure("Page in headless Chromium (peer: canvas 2D drawing the whole scene each frame, "
+            "bench/canvas_peer.html): frame period at 20 ms per frame, median",
+            lambda f: f["browser"]["page"]["frames"]["median_ms"],
+            lambda f: f["browser"]["peer"]["frames"]["median_ms"], "{:.2f} ms",
+            within(1, 20, " ms"), True),
+    Measure("Page in headless Chromium: frame period at 20 ms per frame, 99th percentile",
+            lambda f: f["browser"]["page"]["frames"]["p99_ms"],
+            lambda f: f["browser"]["peer"]["frames"]["p99_ms"], "{:.2f} ms", within(4, 20, " ms")),
+    Measure("Page in headless Chromium: CPU per frame at 20 ms per frame (all the browser's "
+            "processes and threads, schedstat)",
+            lambda f: f["browser"]["page"]["cpu_per_frame_us"],
+            lambda f: f["browser"]["peer"]["cpu_per_frame_us"], "{:.0f} µs"),
+    Measure("Page in headless Chromium: CPU per frame against the canvas peer's",
+            lambda f: ratio(f["browser"]["page"]["cpu_per_frame_us"],
+                            f["browser"]["peer"]["cpu_per_frame_us"]), None, "{:.2f} x",
+            at_most(0.2, " x"), True),
+    Measure(f"Page in headless Chromium: opening rollwheel.html from file:// to the page ready "
+            f"with its picture (median of {BROWSER_OPENS} fresh contexts)",
+            lambda f: f["browser"]["open_ms"], None, "{:.0f} ms", None, True),
+    Measure("Page in headless Chromium: the renderer's peak resident memory after the roll "
+            "(VmHWM)",
+            lambda f: memory_mib(f["browser"]["page"]["renderer_vm_hwm_kib"]),
+            lambda f: memory_mib(f["browser"]["peer"]["renderer_vm_hwm_kib"]), "{:.1f} MiB",
+            None, True),
+    Measure("Page in headless Chromium: JavaScript heap in use after the roll",
+            lambda f: f["browser"]["page"]["js_heap_bytes"] / 2**20,
+            lambda f: f["browser"]["peer"]["js_heap_bytes"] / 2**20, "{:.1f} MiB"),
 ]
 
 
@@ -746,7 +810,8 @@ def plot(figures):
 
 
 # The groups of figures, each taken by its measure_* functions.
-GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "projector")
+GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "projector",
+          "browser")
 
 
 def take_figures(build, groups):
@@ -775,6 +840,8 @@ def take_figures(build, groups):
     if "projector" in groups:
         figures["projector"] = {screen: measure_projector_cpu(build, screen)
                                 for screen in PROJECTOR_SCREENS}
+    if "browser" in groups:
+        figures["browser"] = measure_browser()
     return figures
 
 

@@ -55,7 +55,7 @@ TEST(PictureDescription, SaysWhatTheDrawingWindowAddsAndNothingByDefault)
         {"recording asked", {false, true, false}, " The next roll will be recorded."},
         {"recording, trace", {true, true, true},
          " The path of the rim point is traced in black. This roll is being recorded."},
-        {"projector view", {false, false, false, true},
+        {"projector view", {false, false, false, kRimPointDistance, true},
          " Projector view: the picture is drawn smooth from its figures, not pixel for pixel."},
     };
     for (const auto &c : cases)

@@ -278,8 +278,8 @@ TEST_F(TracedScene, ATracedPointOffTheRimTracesTheTrochoidWithItsDot)
         TracedRoll(StartupTexts(), c.distance);
         ticks.during = nullptr;
         const auto &points = trace.Strokes()[0].points;
-        ASSERT_EQ(points.size(), 300u);
-        for (int k = 0; k < 300; ++k) {
+        ASSERT_EQ(points.size(), 301u);  // each frame's, and where the last step ends
+        for (int k = 0; k <= 300; ++k) {
             const TVec3 rim = RimPointByFormula(c.inside, 3, 1, k);
             // The centre by the closed form: on the circle of radius R -+ r.
             const double theta = k * kStepLength / 3;

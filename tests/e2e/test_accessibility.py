@@ -22,6 +22,17 @@ PICTURE_NAME = "Picture of the rolling wheel"
 SETTING_INSIDE = ("Fixed circle of radius 3 in red, centred at 0, 0; wheel of radius 1 in green, "
                   "inside it, at its start. Shown: x from -6 to 6, y from -6 to 6.")
 SETTING_OUTSIDE = SETTING_INSIDE.replace("inside it", "outside it")
+# The controls and the picture as a screen reader names them: (role as
+# AT-SPI names it, name).  The browser tests read them too.
+READ_NAMES = [
+    ("push button", "Setting"), ("push button", "Start"), ("push button", "Exit"),
+    ("text", "x1, left edge"), ("text", "x2, right edge"), ("text", "y1, bottom edge"),
+    ("text", "y2, top edge, derived for square pixels"),
+    ("text", "R, fixed circle radius"), ("text", "r, wheel radius"),
+    ("slider", "Speed, from max at the top to min at the bottom"),
+    ("label", "Circle in"), ("label", "Course"),
+    ("image", PICTURE_NAME),
+]
 # The fixed circle's radius and centre in pixels with the start-up values.
 FIXED_RADIUS_PIXELS = 125
 CENTRE = (250, 250)
@@ -139,16 +150,8 @@ class ScreenReader(RollwheelTestCase):
         self.assertEqual(windows, {PANEL_TITLE: pyatspi.ROLE_FRAME,
                                    DRAWING_TITLE: pyatspi.ROLE_FRAME})
 
-        expected = [
-            (pyatspi.ROLE_PUSH_BUTTON, "Setting"), (pyatspi.ROLE_PUSH_BUTTON, "Start"),
-            (pyatspi.ROLE_PUSH_BUTTON, "Exit"), (pyatspi.ROLE_TEXT, "x1, left edge"),
-            (pyatspi.ROLE_TEXT, "x2, right edge"), (pyatspi.ROLE_TEXT, "y1, bottom edge"),
-            (pyatspi.ROLE_TEXT, "y2, top edge, derived for square pixels"),
-            (pyatspi.ROLE_TEXT, "R, fixed circle radius"), (pyatspi.ROLE_TEXT, "r, wheel radius"),
-            (pyatspi.ROLE_SLIDER, "Speed, from max at the top to min at the bottom"),
-            (pyatspi.ROLE_LABEL, "Circle in"), (pyatspi.ROLE_LABEL, "Course"),
-            (pyatspi.ROLE_IMAGE, PICTURE_NAME),
-        ]
+        expected = [(getattr(pyatspi, "ROLE_" + role.upper().replace(" ", "_")), name)
+                    for role, name in READ_NAMES]
         for role, name in expected:
             with self.subTest(role=str(role), name=name):
                 node = self.node(application, role, name)

@@ -1,0 +1,144 @@
+// The page's costs in headless Chromium, beside the canvas peer
+// (bench/canvas_peer.html) in the same browser, for bench/measure.py:
+//   node bench/browser_costs.mjs SETTINGS_JSON   (prints the figures as JSON)
+// SETTINGS_JSON: {page, peer, design, frames, opens}.  Each figure is taken
+// in a browser of its own (fresh profile): the opening times (`opens` fresh
+// contexts, navigation start to the page's rollwheel-ready: its module
+// runs and its picture is shown), then one roll of
+// the page and one of the peer at 20 ms per frame: the times of the frames,
+// the CPU of all the browser's processes and threads over the roll
+// (/proc/PID/task/*/schedstat), and the page's renderer's peak memory.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
+
+const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
+// The browser tests' driver, pinned by their lock file.
+const puppeteer = createRequire(path.join(REPO, 'tests', 'browser', 'package.json'))('puppeteer-core');
+const settings = JSON.parse(process.argv[2]);
+
+function launch() {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--force-device-scale-factor=1'],
+    defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
+  });
+}
+
+// The browser's process and its descendants.
+function tree(root) {
+  const parents = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* ended meanwhile */ }
+  }
+  const found = [root];
+  for (let i = 0; i < found.length; i++) {
+    for (const [pid, parent] of parents) if (parent === found[i]) found.push(pid);
+  }
+  return found;
+}
+
+// CPU seconds that the processes' threads have run (schedstat, ns).
+function cpuSeconds(pids) {
+  let ns = 0;
+  for (const pid of pids) {
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+        ns += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      }
+    } catch { /* ended meanwhile */ }
+  }
+  return ns / 1e9;
+}
+
+function statusKib(pid, field) {
+  const line = fs.readFileSync(`/proc/${pid}/status`, 'utf8').split('\n').find((l) => l.startsWith(field));
+  return Number(line.split(/\s+/)[1]);
+}
+
+function renderers(pids) {
+  return pids.filter((pid) => {
+    try {
+      return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+    } catch {
+      return false;
+    }
+  });
+}
+
+function waitInPage(page, predicate, seconds) {
+  return page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 100 });
+}
+
+async function openingTimes(browser) {
+  const times = [];
+  for (let i = 0; i < settings.opens; i++) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('rollwheel-ready', () => { window.firstPicture = performance.now(); });
+    });
+    await page.goto(pathToFileURL(settings.page).href);
+    await waitInPage(page, () => window.firstPicture !== undefined, 60);
+    times.push(await page.evaluate(() => window.firstPicture));
+    await context.close();
+  }
+  return times;
+}
+
+// One roll with start and done as the page's or the peer's; its frames'
+// times, the browser's CPU over it, the renderer's peak memory after it.
+async function roll(browser, url, start, done, times) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await waitInPage(page, () => document.documentElement.dataset.rollwheel === 'ready', 60);
+  // The pacing timer's first interval is 1000 ms, then 20 ms.
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const pids = tree(browser.process().pid);
+  const before = cpuSeconds(pids);
+  await page.evaluate(start);
+  await waitInPage(page, done, 120);
+  const cpu = cpuSeconds(pids) - before;
+  const frameTimes = await page.evaluate(times);
+  const heap = (await page.metrics()).JSHeapUsedSize;
+  const hwm = Math.max(...renderers(tree(browser.process().pid)).map((pid) => statusKib(pid, 'VmHWM:')));
+  await page.close();
+  return { times_ms: frameTimes, cpu_s: cpu, renderer_vm_hwm_kib: hwm, js_heap_bytes: heap };
+}
+
+function startPage() {
+  window.frameTimes = [];
+  window.rollEnded = false;
+  document.addEventListener('rollwheel-frame', (event) => {
+    if (event.detail.depth === 1) window.frameTimes.push(performance.now());
+  });
+  document.addEventListener('rollwheel-roll-ended', () => { window.rollEnded = true; });
+  document.getElementById('Button2').click();
+  document.getElementById('Start_Button').click();
+}
+
+async function inBrowser(body) {
+  const browser = await launch();
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+const figures = {};
+figures.open_ms = await inBrowser(openingTimes);
+figures.page = await inBrowser((browser) => roll(browser, pathToFileURL(settings.page).href, startPage,
+  () => window.rollEnded, () => window.frameTimes));
+const peerUrl = `${pathToFileURL(settings.peer).href}#${encodeURIComponent(JSON.stringify(settings.design))}`;
+figures.peer = await inBrowser((browser) => roll(browser, peerUrl, () => window.peerStart(),
+  () => window.peer.done, () => window.peer.times));
+figures.version = await inBrowser((browser) => browser.version());
+process.stdout.write(JSON.stringify(figures));
