@@ -30,7 +30,7 @@ stages=(
   "clean-root now    scripts/clean-root-check.sh"
   "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
   "windows    early  scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
-  "browser    now    scripts/browser-check.sh"
+  "browser    early  scripts/browser-check.sh"
 )
 
 declare -A start command

@@ -3,7 +3,10 @@
 # from the cache when it holds them), the toolkit-free cores built for
 # WebAssembly with the web preset and every core test run under Node, then
 # the page in the browsers.
-#   scripts/browser-check.sh
+#   scripts/browser-check.sh [DESKTOP_PROGRAM]
+# The page's pictures are checked against DESKTOP_PROGRAM's (by default
+# build/default/panel/rollwheel, which ./test.sh builds meanwhile and
+# unlocks build/logs/program.lock when it is).
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -20,7 +23,7 @@ cmake --build --preset web
 log "core tests under Node"
 ctest --preset web --no-tests=error
 
-# The page in the browsers (tests/browser) runs here, after the cores it is
-# built on.  Where a check compares the page with this machine's program,
-# the stage in test.sh waits for it as the windows stage does (early, then
-# `flock build/logs/program.lock true`) and passes build/default/panel/rollwheel.
+log "the page in Chromium, WebKit and Firefox"
+desktop=${1:-build/default/panel/rollwheel}
+if [ -e build/logs/program.lock ]; then flock build/logs/program.lock true; fi
+tests/browser/run-tests.sh build/web/web/rollwheel.html "$desktop"

@@ -78,12 +78,13 @@ class Lesson(RollwheelTestCase):
         return app
 
     def assertTracedCurve(self, traced, frames, inside, R, r, distance=1.0):
-        """Every trace pixel within a pixel of the curve of that many frames,
+        """Every trace pixel within a pixel of the curve of that many steps,
         and the traced point of every seventh frame covered."""
         black = [(x, y) for y in range(traced.height) for x in range(traced.width)
                  if traced.pixel(x, y) == BLACK]
         self.assertGreater(len(black), 300, "no trace shown")
-        curve = [traced_point(inside, R, r, k / 4, distance) for k in range(4 * (frames - 1) + 1)]
+        # Through every frame's point to where the last step ends.
+        curve = [traced_point(inside, R, r, k / 4, distance) for k in range(4 * frames + 1)]
         far = [(x, y) for x, y in black if distance_to_polyline(x, y, curve) > 1.0]
         self.assertEqual(far, [], "trace pixels more than a pixel off the curve")
         for k in range(0, frames, 7):
@@ -108,10 +109,16 @@ class Lesson(RollwheelTestCase):
         self.assertTrue(poll(lambda: app.run(["test", "-s", path], check=False).returncode == 0,
                              60, 0.2), "no GIF written")
         with Image.open(path) as gif:
-            self.assertEqual(gif.n_frames, 1000, "frames recorded")
-            gif.seek(gif.n_frames - 1)
+            # Every frame, then the finished picture held for a slide.
+            self.assertEqual(gif.n_frames, 1001, "frames recorded")
+            gif.seek(gif.n_frames - 2)
             last = Picture(500, 500, gif.convert("RGB").tobytes())
+            gif.seek(gif.n_frames - 1)
+            held = gif.info["duration"]
+            finished = Picture(500, 500, gif.convert("RGB").tobytes())
         self.assertGreater(last.count(DARK_BLUE), 0, "the last frame shows the wheel")
+        self.assertEqual(held, 3000, "the finished picture is not held for 3 s")
+        self.assertTracedCurve(finished, 1000, True, 5, 2)
         self.assertEqual(app.alarming_stderr(), [])
 
     def full_screen_and_back(self, app, keys):
