@@ -86,9 +86,9 @@ PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
     const PixelRect before = dot_;
     MarkDot(0);
     dot_ = {};
-    const int r = kTracedPointDotRadius;
+    constexpr int r = kTracedPointDotRadius;
     // Only a dot that may reach into the picture; its centre then fits an int.
-    const auto near = [r](double at, int size) { return at > -r - 1 && at < size + r + 1; };
+    const auto near = [](double at, int size) { return at > -r - 1 && at < size + r + 1; };
     if (shown_ && position && near(position->x, width_) && near(position->y, height_)) {
         dotX_ = static_cast<int>(std::nearbyint(position->x));
         dotY_ = static_cast<int>(std::nearbyint(position->y));

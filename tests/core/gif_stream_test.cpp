@@ -130,7 +130,12 @@ TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
 {
     constexpr int kSide = 160;
     SmallTracedScene small(kSide);
-    auto &[scene, draw, trace, changed, ticks] = small;
+    // (References, not bindings: clang 14's lambdas cannot capture those.)
+    TSceneState &scene = small.scene;
+    TDraw2DSurface &draw = small.draw;
+    RimTrace &trace = small.trace;
+    PixelRect &changed = small.changed;
+    InstantTicks &ticks = small.ticks;
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, AppendTo(file));
     std::vector<std::vector<std::uint32_t>> shown;
@@ -190,7 +195,12 @@ TEST(GifStream, RecordsEachPixelAsAWholeBlockAtAScale)
 {
     constexpr int kSide = 120, kScale = 3;
     SmallTracedScene small(kSide);
-    auto &[scene, draw, trace, changed, ticks] = small;
+    // (References, not bindings: clang 14's lambdas cannot capture those.)
+    TSceneState &scene = small.scene;
+    TDraw2DSurface &draw = small.draw;
+    RimTrace &trace = small.trace;
+    PixelRect &changed = small.changed;
+    InstantTicks &ticks = small.ticks;
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, AppendTo(file), kScale);
     std::vector<std::vector<std::uint32_t>> shown;
