@@ -6,7 +6,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { engineNames } from './lib/engines.mjs';
+import { cannot, engineNames, missing } from './lib/engines.mjs';
 import { Panel, poll } from './lib/panel.mjs';
 import { desktopReference, differences } from './lib/pictures.mjs';
 import { tables } from './lib/tables.mjs';
@@ -56,7 +56,8 @@ async function checkRow(panel, row) {
 }
 
 for (const name of engineNames()) {
-  test(`every fault shows its box and the page goes on (${name})`, { timeout: 400000 }, async (t) => {
+  const skip = missing(name) || cannot(name, 'focus');
+  test(`every fault shows its box and the page goes on (${name})`, { timeout: 400000, skip }, async (t) => {
     let panel = null;
     try {
       for (const row of tables.faults) {

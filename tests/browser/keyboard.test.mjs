@@ -98,4 +98,4 @@ eachEngine(test, engineNames(), 'fields, Setting, the side switch, the trackbar 
   assert.ok(seen.length > 100, `Start by Space showed ${seen.length} pictures`);
   const after = await panel.picture();
   assert.ok(after.data.equals(reference.setting.data), `after the roll: ${differences(after, reference.setting)}`);
-});
+}, { needs: 'focus' });

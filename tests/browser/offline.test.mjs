@@ -20,6 +20,7 @@ eachEngine(test, engineNames(), 'rollwheel.html from file:// with the network of
   await panel.click('Setting');
   const setting = await panel.picture();
   assert.ok(setting.data.equals(reference.setting.data), `Setting offline: ${differences(setting, reference.setting)}`);
+  await panel.recordDrawing();
   await panel.click('Start');
   await panel.settled(120, 2.0);
   assert.deepEqual(panel.engine.requests.filter(foreign), [], 'requests beyond the file itself');

@@ -33,6 +33,20 @@ export function engineNames() {
   return asked ? asked.split(',') : Object.keys(ENGINES);
 }
 
+// What an engine cannot be driven to do here, with the reason; a test that
+// needs it is skipped on that engine.
+const CANNOT = {
+  firefox: {
+    focus: 'Firefox driven here never has the window focus, so its page gets no focus '
+      + 'events (document.hasFocus() stays false, with focusmanager.testmode too): '
+      + 'leaving a field and a box taking Return cannot be seen',
+  },
+};
+
+export function cannot(name, what) {
+  return (what && CANNOT[name]?.[what]) || false;
+}
+
 export function missing(name) {
   const absent = ENGINES[name].needs.filter((file) => !fs.existsSync(file));
   return absent.length ? `not installed: ${absent.join(', ')}` : false;

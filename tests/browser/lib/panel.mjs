@@ -5,7 +5,7 @@
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { launch } from './engines.mjs';
+import { cannot, launch, missing } from './engines.mjs';
 import { digest } from './pictures.mjs';
 
 const HERE = path.dirname(new URL(import.meta.url).pathname);
@@ -190,10 +190,12 @@ export class Panel {
 }
 
 // A test per engine: runs body(panel) on a fresh page of each engine that
-// is installed, and skips one that is not.
+// is installed, and skips one that is not or that cannot be driven to do
+// what options.needs names (engines.mjs).
 export function eachEngine(test, names, title, body, options = {}) {
   for (const name of names) {
-    test(`${title} (${name})`, { timeout: options.timeout ?? 240000 }, async (t) => {
+    const skip = missing(name) || cannot(name, options.needs);
+    test(`${title} (${name})`, { timeout: options.timeout ?? 240000, skip }, async (t) => {
       const panel = await Panel.open(name, options);
       try {
         await body(panel, t, name);
