@@ -1,10 +1,11 @@
 // The page's screenshots for the docs: after Setting, in Chromium and in
 // WebKit, written to docs/browser-ENGINE.png.
-//   ROLLWHEEL_PAGE=build/web/web/rollwheel.html node tests/browser/screenshots.mjs
+//   ROLLWHEEL_PAGE=build/web/web/rollwheel.html node scripts/browser_screenshots.mjs
+// (after tests/browser/run-tests.sh has installed the test tooling)
 import path from 'node:path';
-import { Panel } from './lib/panel.mjs';
+import { Panel } from '../tests/browser/lib/panel.mjs';
 
-const DOCS = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'docs');
+const DOCS = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', 'docs');
 
 for (const name of ['chromium', 'webkit']) {
   const panel = await Panel.open(name);
