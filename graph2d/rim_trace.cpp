@@ -78,6 +78,7 @@ PixelRect RimTrace::Clear()
     strokes_.clear();
     std::fill(mask_.begin(), mask_.end(), 0);
     const PixelRect dot = std::exchange(dot_, PixelRect{});
+    dotAt_.reset();
     return std::exchange(covered_, PixelRect{}).Union(dot);
 }
 
@@ -86,6 +87,7 @@ PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
     const PixelRect before = dot_;
     MarkDot(0);
     dot_ = {};
+    dotAt_.reset();
     constexpr int r = kTracedPointDotRadius;
     // Only a dot that may reach into the picture; its centre then fits an int.
     const auto near = [](double at, int size) { return at > -r - 1 && at < size + r + 1; };
@@ -96,6 +98,8 @@ PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
                 std::min(dotY_ + r + 1, height_)};
         if (dot_.Empty())
             dot_ = {};
+        else
+            dotAt_ = position;
         MarkDot(kDotBit);
     }
     return before.Union(dot_);

@@ -44,6 +44,8 @@ public:
     // or none: shown while the trace is on, over the strokes.  Returns the
     // area where the dot was and is.
     PixelRect SetDot(std::optional<PixelPoint> position);
+    // Where the dot stands before rounding, when there is one.
+    std::optional<PixelPoint> Dot() const { return dotAt_; }
 
     bool Covers(int x, int y) const { return mask_[static_cast<std::size_t>(y) * width_ + x] != 0; }
     // No pixel covered.
@@ -69,6 +71,7 @@ private:
     PixelRect covered_;
     PixelRect dot_;   // the dot's box within the picture, empty without one
     int dotX_ = 0, dotY_ = 0;  // the dot's centre pixel
+    std::optional<PixelPoint> dotAt_;
 };
 
 // The colour a pixel of the picture shows: the trace's where the trace covers

@@ -94,6 +94,14 @@ void PaintTrace(QPainter &painter, const RimTrace &trace, qreal width, const QRe
         }
     }
     painter.drawPath(path);
+    // The traced point's dot, as large as the raster's: the pixels within a
+    // radius and a half of its centre pixel.
+    if (const std::optional<PixelPoint> dot = trace.Dot()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColorOf(Rgb(kTraceColor)));
+        const qreal radius = kTracedPointDotRadius + 0.5;
+        painter.drawEllipse(OnPixel(*dot), radius, radius);
+    }
 }
 
 }  // namespace

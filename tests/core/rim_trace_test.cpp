@@ -170,6 +170,7 @@ TEST(RimTrace, TheDotCoversADiscOverTheStrokesAndLeavesThemWhole)
     const auto strokes = Covered(trace);
     const PixelRect area = trace.SetDot(PixelPoint{20.3, 19.6});
     EXPECT_EQ(area, (PixelRect{18, 18, 23, 23}));
+    EXPECT_EQ(trace.Dot(), (PixelPoint{20.3, 19.6}));
     std::vector<std::pair<int, int>> dot;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
@@ -188,17 +189,20 @@ TEST(RimTrace, TheDotCoversADiscOverTheStrokesAndLeavesThemWhole)
     EXPECT_TRUE(trace.Covers(2, 0));
     EXPECT_FALSE(trace.Covers(2, 2));
     EXPECT_EQ(trace.SetDot(std::nullopt), (PixelRect{0, 0, 3, 3}));
+    EXPECT_FALSE(trace.Dot());
     EXPECT_EQ(Covered(trace), strokes);
     // Far off the picture, not finite, or with the trace off: no dot.
     for (const PixelPoint far : {PixelPoint{-4, 5}, PixelPoint{5, 43.6},
                                  PixelPoint{std::numeric_limits<double>::quiet_NaN(), 5},
                                  PixelPoint{1e300, -1e300}})
         EXPECT_TRUE(trace.SetDot(far).Empty());
+    EXPECT_FALSE(trace.Dot());
     EXPECT_EQ(Covered(trace), strokes);
     RimTrace dotOnly = ShownTrace();
     dotOnly.SetDot(PixelPoint{5, 5});
     EXPECT_FALSE(dotOnly.Empty());
     EXPECT_EQ(dotOnly.Clear(), (PixelRect{3, 3, 8, 8}));
+    EXPECT_FALSE(dotOnly.Dot());
     EXPECT_TRUE(dotOnly.Empty());
     EXPECT_TRUE(Covered(dotOnly).empty());
     dotOnly.SetDot(PixelPoint{5, 5});
