@@ -38,8 +38,12 @@ function pixels(picture) {
 }
 
 eachEngine(test, engineNames(), 'a Start during a roll rolls over the running roll\'s frame', async (panel) => {
+  // 200 ms a frame: the nested Start lands within the desktop's first frames
+  // however busy the machine; then the rest at full speed.
+  await panel.speed(10);
   const before = await startedRoll(panel);
   await panel.click('Start');
+  await panel.speed(1);
   const seen = (await panel.settled(180, 2.0)).slice(before);
   // The running roll's frames until the nested Start: the desktop's first.
   // (The desktop's first frame may be the page's second.)
