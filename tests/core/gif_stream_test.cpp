@@ -85,11 +85,13 @@ std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &tr
 
 // The start-up scene on a small picture (fewer pixels to compare), the
 // trace on, the area changed since the last frame collected.
-struct SmallTracedScene {
-    explicit SmallTracedScene(int side) : trace(side, side)
+class TracedRecording : public ::testing::Test {
+protected:
+    static constexpr int kSide = 160;
+    TracedRecording() : trace(kSide, kSide)
     {
         scene.Inside = true;
-        draw.Picture().SetSize(side, side);
+        draw.Picture().SetSize(kSide, kSide);
         trace.SetShown(true);
         draw.SetChangeListener([this](const PixelRect &area) { changed = changed.Union(area); });
     }
@@ -126,16 +128,8 @@ TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
 
 // A traced roll, recorded frame by frame with changing delays, with a nested
 // Start and a Setting during it: every frame decoded is the frame shown.
-TEST(GifStream, RecordsEveryFrameOfATracedRollAsShown)
+TEST_F(TracedRecording, RecordsEveryFrameOfATracedRollAsShown)
 {
-    constexpr int kSide = 160;
-    SmallTracedScene small(kSide);
-    // (References, not bindings: clang 14's lambdas cannot capture those.)
-    TSceneState &scene = small.scene;
-    TDraw2DSurface &draw = small.draw;
-    RimTrace &trace = small.trace;
-    PixelRect &changed = small.changed;
-    InstantTicks &ticks = small.ticks;
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, AppendTo(file));
     std::vector<std::vector<std::uint32_t>> shown;
@@ -191,16 +185,9 @@ std::vector<std::uint32_t> InBlocks(const std::vector<std::uint32_t> &pixels, in
 
 // A traced roll recorded larger: every frame decoded is the frame shown, each
 // pixel a whole block, and still only what changed is written.
-TEST(GifStream, RecordsEachPixelAsAWholeBlockAtAScale)
+TEST_F(TracedRecording, RecordsEachPixelAsAWholeBlockAtAScale)
 {
-    constexpr int kSide = 120, kScale = 3;
-    SmallTracedScene small(kSide);
-    // (References, not bindings: clang 14's lambdas cannot capture those.)
-    TSceneState &scene = small.scene;
-    TDraw2DSurface &draw = small.draw;
-    RimTrace &trace = small.trace;
-    PixelRect &changed = small.changed;
-    InstantTicks &ticks = small.ticks;
+    constexpr int kScale = 3;
     std::vector<std::uint8_t> file;
     GifStream gif(kSide, kSide, AppendTo(file), kScale);
     std::vector<std::vector<std::uint32_t>> shown;
