@@ -20,6 +20,9 @@ from test_teaching import (BLACK, LARGE_SCREEN, PIXELS_PER_UNIT, STEP, blocks_of
                            distance_to_polyline)
 
 SCREEN = (1920, 1200)  # LARGE_SCREEN's
+# Seconds a change may take to show: the sanitized program on two busy cores
+# took over 20 to repaint after full screen.
+SHOWN_WITHIN = 60
 # The rolling wheel over white and, where a roll of several turns brings it
 # back over it, over the green wheel that Setting drew.
 WHEEL_COLOURS = (DARK_BLUE, (255, 55, 95))
@@ -129,15 +132,15 @@ class Lesson(RollwheelTestCase):
         picture = app.capture()
         app.drawing_key("F11")
         self.assertIsNotNone(app.wait_for_picture(lambda p: (p.width, p.height) == SCREEN,
-                                                  timeout=20), "no full screen")
+                                                  timeout=SHOWN_WITHIN), "no full screen")
         app.drawing_key(keys)
-        self.assertTrue(poll(lambda: app.frame_box(app.drawing) == before, 20, 0.1),
+        self.assertTrue(poll(lambda: app.frame_box(app.drawing) == before, SHOWN_WITHIN, 0.1),
                         f"the window came back at {app.frame_box(app.drawing)}, was at {before}")
-        self.assertSamePicture(app.wait_for_picture(lambda p: p == picture, timeout=20),
+        self.assertSamePicture(app.wait_for_picture(lambda p: p == picture, timeout=SHOWN_WITHIN),
                                picture, f"after full screen left by {keys}")
         self.assertEqual(app.frame_box(app.panel), panel)
         self.assertEqual(app.x.map_state(app.panel), "IsViewable")
-        self.assertTrue(poll(lambda: self.panel_above_drawing(app), 20, 0.1),
+        self.assertTrue(poll(lambda: self.panel_above_drawing(app), SHOWN_WITHIN, 0.1),
                         "the panel stays under the drawing window")
 
     def panel_above_drawing(self, app):
@@ -151,7 +154,7 @@ class Lesson(RollwheelTestCase):
         self.full_screen_and_back(app, "F11")
         # Enlarged and moved first: that place and size come back.
         app.drawing_key("ctrl+plus")
-        self.assertTrue(app.wait_for_picture(lambda p: p.width == 1000, timeout=20))
+        self.assertTrue(app.wait_for_picture(lambda p: p.width == 1000, timeout=SHOWN_WITHIN))
         app.run(["xdotool", "windowmove", str(app.drawing), "600", "90"])
         poll(lambda: app.frame_box(app.drawing)[:2] != tuple(DRAWING_POSITION), 10, 0.1)
         self.full_screen_and_back(app, "Escape")
@@ -169,7 +172,7 @@ class Lesson(RollwheelTestCase):
         app.drawing_key("F11")
         centred = ((SCREEN[0] - 1000) // 2, (SCREEN[1] - 1000) // 2)
         shown = app.wait_for_picture(lambda p: p.width == SCREEN[0]
-                                     and blocks_of(p, 2, *centred) == setting, timeout=20)
+                                     and blocks_of(p, 2, *centred) == setting, timeout=SHOWN_WITHIN)
         self.assertSamePicture(blocks_of(shown, 2, *centred), setting, "full screen")
         app.key("space")  # Start
         self.assertIsNotNone(app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0,
@@ -180,7 +183,8 @@ class Lesson(RollwheelTestCase):
         self.assertEqual(rolled.width, SCREEN[0], "full screen left")
         self.assertTracedCurve(blocks_of(rolled, 2, *centred), 300, True, 3, 1)
         app.key("n")  # Setting: the trace forgotten, the picture drawn anew
-        again = app.wait_for_picture(lambda p: blocks_of(p, 2, *centred) == setting, timeout=20)
+        again = app.wait_for_picture(lambda p: blocks_of(p, 2, *centred) == setting,
+                                     timeout=SHOWN_WITHIN)
         self.assertSamePicture(blocks_of(again, 2, *centred), setting, "Setting by its key")
         self.assertEqual(again.count(BLACK), 0)
         self.assertGreater(again.count(RED), 0)
@@ -193,13 +197,13 @@ class Lesson(RollwheelTestCase):
         app.drawing_key("shift+F10")
         self.assertTrue(poll(lambda: app.other_windows(), 10, 0.1), "no context menu")
         app.key("Up", "Return")
-        dialog = poll(lambda: app.x.find_window("Traced point"), 20, 0.1)
+        dialog = poll(lambda: app.x.find_window("Traced point"), SHOWN_WITHIN, 0.1)
         self.assertIsNotNone(dialog, "no dialog")
         app.focus(dialog)
         app.key("ctrl+a")
         app.run(["xdotool", "type", "--delay", "40", "0.5"])
         app.key("Return")
-        self.assertTrue(poll(lambda: app.x.find_window("Traced point") is None, 20, 0.1))
+        self.assertTrue(poll(lambda: app.x.find_window("Traced point") is None, SHOWN_WITHIN, 0.1))
         app.drawing_key("space")
         with_dot = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0 and solid_block(p, BLACK),
                                         timeout=60, interval=0.05)
