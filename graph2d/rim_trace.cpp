@@ -92,10 +92,9 @@ PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
     // Only a dot that may reach into the picture; its centre then fits an int.
     const auto near = [](double at, int size) { return at > -r - 1 && at < size + r + 1; };
     if (shown_ && position && near(position->x, width_) && near(position->y, height_)) {
-        dotX_ = static_cast<int>(std::nearbyint(position->x));
-        dotY_ = static_cast<int>(std::nearbyint(position->y));
-        dot_ = {std::max(dotX_ - r, 0), std::max(dotY_ - r, 0), std::min(dotX_ + r + 1, width_),
-                std::min(dotY_ + r + 1, height_)};
+        const auto [cx, cy] = CentrePixel(*position);
+        dot_ = {std::max(cx - r, 0), std::max(cy - r, 0), std::min(cx + r + 1, width_),
+                std::min(cy + r + 1, height_)};
         if (dot_.Empty())
             dot_ = {};
         else
@@ -105,13 +104,22 @@ PixelRect RimTrace::SetDot(std::optional<PixelPoint> position)
     return before.Union(dot_);
 }
 
+std::pair<int, int> RimTrace::CentrePixel(PixelPoint position)
+{
+    return {static_cast<int>(std::nearbyint(position.x)),
+            static_cast<int>(std::nearbyint(position.y))};
+}
+
 void RimTrace::MarkDot(std::uint8_t bit)
 {
+    if (dot_.Empty())
+        return;  // no dot, so no centre either
     // The pixels whose centres lie within a radius and a half of the centre pixel's.
     const int r = kTracedPointDotRadius;
+    const auto [cx, cy] = CentrePixel(*dotAt_);
     for (int y = dot_.top; y < dot_.bottom; ++y)
         for (int x = dot_.left; x < dot_.right; ++x) {
-            const int dx = x - dotX_, dy = y - dotY_;
+            const int dx = x - cx, dy = y - cy;
             if (dx * dx + dy * dy > r * r + r)
                 continue;
             std::uint8_t &pixel = mask_[static_cast<std::size_t>(y) * width_ + x];

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "pixel_point.h"
@@ -60,6 +61,8 @@ private:
     // included, within the picture; returns their box.
     PixelRect CoverSegment(PixelPoint a, PixelPoint b);
     void CoverPixel(int x, int y, PixelRect &box);
+    // The pixel a position lands on.
+    static std::pair<int, int> CentrePixel(PixelPoint position);
     // Sets or clears the dot's bit of the mask on the dot's pixels.
     void MarkDot(std::uint8_t bit);
 
@@ -70,8 +73,7 @@ private:
     std::vector<std::uint8_t> mask_;
     PixelRect covered_;
     PixelRect dot_;   // the dot's box within the picture, empty without one
-    int dotX_ = 0, dotY_ = 0;  // the dot's centre pixel
-    std::optional<PixelPoint> dotAt_;
+    std::optional<PixelPoint> dotAt_;  // set while dot_ is not empty
 };
 
 // The colour a pixel of the picture shows: the trace's where the trace covers
