@@ -2,6 +2,7 @@
 // WebKit, written to docs/browser-ENGINE.png.
 //   ROLLWHEEL_PAGE=build/web/web/rollwheel.html node scripts/browser_screenshots.mjs
 // (after tests/browser/run-tests.sh has installed the test tooling)
+import fs from 'node:fs';
 import path from 'node:path';
 import { Panel } from '../tests/browser/lib/panel.mjs';
 
@@ -14,7 +15,7 @@ for (const name of ['chromium', 'webkit']) {
     await panel.click('Setting');
     await panel.settled(30, 0.5);
     const file = path.join(DOCS, `browser-${name}.png`);
-    await panel.engine.screenshot(file);
+    fs.writeFileSync(file, await panel.engine.screenshot());
     console.log(`written: ${path.relative(process.cwd(), file)}`);
   } finally {
     await panel.close();

@@ -41,10 +41,19 @@ function layOut() {
   canvas.style.height = canvas.height * blockSize() * scale / ratio + "px";
 }
 
+// The CSS width the picture can take in the page: the page's width less
+// its padding and the drawing window's frame.
+function widthForPicture() {
+  const program = getComputedStyle(document.getElementById("Program"));
+  const frame = window2d.getBoundingClientRect().width - canvas.getBoundingClientRect().width;
+  return document.documentElement.clientWidth - parseFloat(program.paddingLeft)
+         - parseFloat(program.paddingRight) - frame;
+}
+
 // The view's scale, one step larger (1) or smaller (-1), up to what fits
 // in the page's width.
 export function stepViewScale(step) {
-  const largest = largestFitting(document.documentElement.clientWidth - 16, Infinity);
+  const largest = largestFitting(widthForPicture(), Infinity);
   setViewScale(Math.min(largest, Math.max(1, viewScale + step)));
 }
 

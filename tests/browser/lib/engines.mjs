@@ -1,5 +1,6 @@
 // The three browser engines behind one small interface: open a page, run a
-// function in it, press keys, click, take a screenshot.  Chromium and
+// function in it, press keys, click, take a screenshot (PNG), resize, set
+// the density where the driver can.  Chromium and
 // Firefox through puppeteer-core (DevTools protocol and WebDriver BiDi),
 // WebKit through selenium-webdriver and Debian's WebKitWebDriver under Xvfb.
 // Every browser gets a fresh profile.
@@ -40,6 +41,9 @@ const CANNOT = {
     focus: 'Firefox driven here never has the window focus, so its page gets no focus '
       + 'events (document.hasFocus() stays false, with focusmanager.testmode too): '
       + 'leaving a field and a box taking Return cannot be seen',
+  },
+  webkit: {
+    density: 'WebKitWebDriver cannot set the density of the screen',
   },
 };
 
@@ -124,8 +128,18 @@ class PuppeteerEngine {
     await this.page.click(`#${id}`);
   }
 
-  async screenshot(file) {
-    await this.page.screenshot({ path: file });
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot({ type: 'png' }));
+  }
+
+  // The viewport's size in CSS pixels.
+  async resize(width, height) {
+    await this.page.setViewport({ ...this.page.viewport(), width, height });
+  }
+
+  // Device pixels per CSS pixel, as on a high-density screen.
+  async setDensity(ratio) {
+    await this.page.setViewport({ ...this.page.viewport(), deviceScaleFactor: ratio });
   }
 
   async cdp() {
@@ -260,8 +274,13 @@ class WebDriverEngine {
     await this.driver.actions().move({ origin: element }).press().release().perform();
   }
 
-  async screenshot(file) {
-    fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+  async screenshot() {
+    return Buffer.from(await this.driver.takeScreenshot(), 'base64');
+  }
+
+  // The browser window's size (its viewport is smaller by the toolbar).
+  async resize(width, height) {
+    await this.driver.manage().window().setRect({ x: 0, y: 0, width, height });
   }
 
   async cdp() {

@@ -5,6 +5,7 @@
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import pngjs from 'pngjs';
 import { cannot, launch, missing } from './engines.mjs';
 import { digest } from './pictures.mjs';
 
@@ -65,6 +66,13 @@ function pagePicture(canvasId) {
 }
 
 // The page is ready once its module runs (rollwheel-ready).
+function pageBoxOf(id) {
+  const box = document.getElementById(id).getBoundingClientRect();
+  const { clientWidth, clientHeight } = document.documentElement;
+  return { left: box.left, top: box.top, width: box.width, height: box.height,
+    viewWidth: clientWidth, viewHeight: clientHeight, ratio: window.devicePixelRatio };
+}
+
 function pageReady() {
   return document.documentElement.dataset.rollwheel === 'ready';
 }
@@ -152,6 +160,23 @@ export class Panel {
   async picture() {
     const { width, height, rgb } = await this.evaluate(pagePicture, IDS.Picture);
     return { width, height, data: Buffer.from(rgb, 'base64') };
+  }
+
+  // What the screen shows of the picture: the canvas's box in device
+  // pixels and the viewport's screenshot (RGBA) that holds it, its
+  // scrollbars left out.
+  async shownPicture() {
+    const box = await this.evaluate(pageBoxOf, IDS.Picture);
+    const screen = pngjs.PNG.sync.read(await this.engine.screenshot());
+    const device = (css) => Math.round(css * box.ratio);
+    return {
+      left: device(box.left), top: device(box.top), width: device(box.width), height: device(box.height),
+      screen: {
+        width: screen.width, height: screen.height, data: screen.data,
+        shownWidth: Math.min(screen.width, device(box.viewWidth)),
+        shownHeight: Math.min(screen.height, device(box.viewHeight)),
+      },
+    };
   }
 
   recordDrawing() {

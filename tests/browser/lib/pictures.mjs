@@ -44,6 +44,36 @@ export function differences(a, b) {
   return `${count} pixels differ, the first at ${first}`;
 }
 
+// How what the screen shows (Panel.shownPicture) differs from the picture
+// (RGB) with each picture pixel a whole block × block of device pixels, or
+// null when it does not.  Only what lies inside the screenshot is compared.
+export function shownDifferences(picture, shown, block) {
+  if (shown.width !== picture.width * block || shown.height !== picture.height * block)
+    return `the picture takes ${shown.width} × ${shown.height} device pixels, `
+      + `not ${picture.width * block} × ${picture.height * block}`;
+  const { screen } = shown;
+  const right = Math.min(shown.width, screen.shownWidth - shown.left);
+  const bottom = Math.min(shown.height, screen.shownHeight - shown.top);
+  if (shown.left < 0 || shown.top < 0 || right < block || bottom < block)
+    return `the picture's box (${shown.left}, ${shown.top}) is not on the `
+      + `${screen.width} × ${screen.height} screen`;
+  let count = 0;
+  let first = null;
+  for (let y = 0; y < bottom; y++) {
+    for (let x = 0; x < right; x++) {
+      const s = 4 * ((shown.top + y) * screen.width + shown.left + x);
+      const p = 3 * (Math.floor(y / block) * picture.width + Math.floor(x / block));
+      if (screen.data[s] !== picture.data[p] || screen.data[s + 1] !== picture.data[p + 1]
+          || screen.data[s + 2] !== picture.data[p + 2]) {
+        count++;
+        first ??= `device pixel (${x}, ${y}) shows ${[...screen.data.subarray(s, s + 3)]}, `
+          + `the picture's pixel ${[...picture.data.subarray(p, p + 3)]}`;
+      }
+    }
+  }
+  return count ? `${count} device pixels differ; the first: ${first}` : null;
+}
+
 // The picture a not-xor figure drawn over a picture with another already
 // on it leaves: each not-xor stroke of one colour xors its pixels with one
 // constant, so with base B and the two pictures F and G (B with each figure

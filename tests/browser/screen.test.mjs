@@ -1,0 +1,55 @@
+// What the screen shows: the picture pixel for pixel, each picture pixel a
+// whole block of device pixels, at the designed size, in the larger view
+// (only where it fits in the page's width) and on a high-density screen,
+// in each engine.
+
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { engineNames } from './lib/engines.mjs';
+import { eachEngine, poll } from './lib/panel.mjs';
+import { shownDifferences } from './lib/pictures.mjs';
+
+async function settingPicture(panel) {
+  await panel.recordDrawing();
+  await panel.click('Setting');
+  await panel.settled(30, 0.5);
+  return panel.picture();
+}
+
+async function assertShown(panel, picture, block, what) {
+  const shown = await poll(async () => {
+    const seen = await panel.shownPicture();
+    return seen.width === picture.width * block && seen;
+  }, 10, `${what}: the picture at ${block} device pixels a pixel`);
+  assert.equal(shownDifferences(picture, shown, block), null, `${what}: the screen is not the picture`);
+  const { scrollWidth, clientWidth } = await panel.evaluate(() => {
+    const { scrollWidth, clientWidth } = document.documentElement;
+    return { scrollWidth, clientWidth };
+  });
+  assert.ok(scrollWidth <= clientWidth, `${what}: the page is ${scrollWidth} px wide in a `
+    + `${clientWidth} px window`);
+}
+
+async function larger(panel) {
+  await panel.click('PictureMenuButton');
+  await panel.click('LargerItem');
+}
+
+eachEngine(test, engineNames(), 'the screen shows the picture, larger where it fits, in whole blocks', async (panel) => {
+  await panel.engine.resize(1024, 768);
+  const picture = await settingPicture(panel);
+  await assertShown(panel, picture, 1, 'the designed size');
+  // Twice the designed size and the window's frame are wider than 1024.
+  await larger(panel);
+  await panel.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+  await assertShown(panel, picture, 1, 'larger in a 1024 px window');
+  await panel.engine.resize(1280, 1024);
+  await larger(panel);
+  await assertShown(panel, picture, 2, 'the larger view');
+});
+
+eachEngine(test, engineNames(), 'on a screen of density 2 each picture pixel is a 2 × 2 block', async (panel) => {
+  await panel.engine.setDensity(2);
+  const picture = await settingPicture(panel);
+  await assertShown(panel, picture, 2, 'density 2');
+}, { needs: 'density' });
