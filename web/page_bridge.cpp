@@ -31,7 +31,8 @@ EM_JS(void, SetControlTextInPage, (const char *id, const char *text),
       { Module.page.setControlText(UTF8ToString(id), UTF8ToString(text)); });
 
 EM_JS(void, ShowPixelsInPage, (int left, int top, int width, int height, const std::uint8_t *rgba), {
-    Module.page.showPixels(left, top, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4));
+    Module.page.showPixels(left, top, width, height,
+                           new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
 });
 
 EM_JS(int, ArmAlarmInPage, (int delayMs), { return Module.page.armAlarm(delayMs) ? 1 : 0; });
