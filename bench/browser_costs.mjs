@@ -1,13 +1,14 @@
 // The page's costs in headless Chromium, beside the canvas peer
 // (bench/canvas_peer.html) in the same browser, for bench/measure.py:
 //   node bench/browser_costs.mjs SETTINGS_JSON   (prints the figures as JSON)
-// SETTINGS_JSON: {page, peer, design, frames, opens}.  Each figure is taken
-// in a browser of its own (fresh profile): the opening times (`opens` fresh
-// contexts, navigation start to the page's rollwheel-ready: its module
-// runs and its picture is shown), then one roll of
-// the page and one of the peer at 20 ms per frame: the times of the frames,
-// the CPU of all the browser's processes and threads over the roll
-// (/proc/PID/task/*/schedstat), and the page's renderer's peak memory.
+// SETTINGS_JSON: {page, peer, floor, design, rolls, opens}.  Each figure is
+// taken in a browser of its own (fresh profile): the opening times (`opens`
+// fresh contexts, navigation start to the page's rollwheel-ready: its
+// module runs and its picture is shown), then `rolls` rolls one after
+// another of the page, of the peer and of the floor
+// (bench/canvas_floor.html) at 20 ms per frame: the times of each roll's
+// frames, the CPU of all the browser's processes and threads over it
+// (/proc/PID/task/*/schedstat), and the renderer's peak memory.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -93,33 +94,39 @@ async function openingTimes(browser) {
   return times;
 }
 
-// One roll with start and done as the page's or the peer's; its frames'
-// times, the browser's CPU over it, the renderer's peak memory after it.
-async function roll(browser, url, start, done, times) {
+// `rolls` rolls one after another in one page, start and done as the
+// page's or the peer's: for each, its frames' times and the browser's CPU
+// over it; the renderer's peak memory and the heap after the last.
+async function rolls(browser, url, start, done, times) {
   const page = await browser.newPage();
   await page.goto(url);
   await waitInPage(page, () => document.documentElement.dataset.rollwheel === 'ready', 60);
-  // The pacing timer's first interval is 1000 ms, then 20 ms.
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  const pids = tree(browser.process().pid);
-  const before = cpuSeconds(pids);
-  await page.evaluate(start);
-  await waitInPage(page, done, 120);
-  const cpu = cpuSeconds(pids) - before;
-  const frameTimes = await page.evaluate(times);
+  const taken = [];
+  for (let i = 0; i < settings.rolls; i++) {
+    // The pacing timer's first interval is 1000 ms, then 20 ms.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const pids = tree(browser.process().pid);
+    const before = cpuSeconds(pids);
+    await page.evaluate(start);
+    await waitInPage(page, done, 120);
+    const cpu = cpuSeconds(pids) - before;
+    taken.push({ times_ms: await page.evaluate(times), cpu_s: cpu });
+  }
   const heap = (await page.metrics()).JSHeapUsedSize;
   const hwm = Math.max(...renderers(tree(browser.process().pid)).map((pid) => statusKib(pid, 'VmHWM:')));
   await page.close();
-  return { times_ms: frameTimes, cpu_s: cpu, renderer_vm_hwm_kib: hwm, js_heap_bytes: heap };
+  return { rolls: taken, renderer_vm_hwm_kib: hwm, js_heap_bytes: heap };
 }
 
 function startPage() {
+  if (!window.frameTimes) {
+    document.addEventListener('rollwheel-frame', (event) => {
+      if (event.detail.depth === 1) window.frameTimes.push(performance.now());
+    });
+    document.addEventListener('rollwheel-roll-ended', () => { window.rollEnded = true; });
+  }
   window.frameTimes = [];
   window.rollEnded = false;
-  document.addEventListener('rollwheel-frame', (event) => {
-    if (event.detail.depth === 1) window.frameTimes.push(performance.now());
-  });
-  document.addEventListener('rollwheel-roll-ended', () => { window.rollEnded = true; });
   document.getElementById('Button2').click();
   document.getElementById('Start_Button').click();
 }
@@ -135,10 +142,12 @@ async function inBrowser(body) {
 
 const figures = {};
 figures.open_ms = await inBrowser(openingTimes);
-figures.page = await inBrowser((browser) => roll(browser, pathToFileURL(settings.page).href, startPage,
+figures.page = await inBrowser((browser) => rolls(browser, pathToFileURL(settings.page).href, startPage,
   () => window.rollEnded, () => window.frameTimes));
-const peerUrl = `${pathToFileURL(settings.peer).href}#${encodeURIComponent(JSON.stringify(settings.design))}`;
-figures.peer = await inBrowser((browser) => roll(browser, peerUrl, () => window.peerStart(),
-  () => window.peer.done, () => window.peer.times));
+const fragment = `#${encodeURIComponent(JSON.stringify(settings.design))}`;
+for (const who of ['peer', 'floor']) {
+  figures[who] = await inBrowser((browser) => rolls(browser, pathToFileURL(settings[who]).href + fragment,
+    () => window.peerStart(), () => window.peer.done, () => window.peer.times));
+}
 figures.version = await inBrowser((browser) => browser.version());
 process.stdout.write(JSON.stringify(figures));

@@ -66,6 +66,8 @@ PROJECTOR_SCREENS = ("1024x768x24", "1920x1080x24")
 PROJECTOR_ROUNDS = 4             # exact and smooth views, interleaved in one long roll
 PROJECTOR_WINDOW = 4.0           # seconds measured in each view
 BROWSER_OPENS = 5                # fresh contexts opening the page
+BROWSER_ROLLS = 4                # rolls one after another in one page: the first, and 3 later
+FLOOR_BLOCK = 90                 # px: about a frame's changed area at the start-up values
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -491,10 +493,13 @@ def measure_extras_memory(build, session):
 
 # ------------------------------------------------------------------ the table
 def measure_browser():
-    """The page in headless Chromium and the canvas peer in the same
-    browser (bench/browser_costs.mjs says how): the opening times, and for
-    one 300-frame roll at 20 ms of each, the frames' periods, the CPU of all
-    the browser's processes per frame and the renderer's peak memory."""
+    """The page in headless Chromium, the canvas peer and the browser's
+    floor (a bare canvas changing one block a frame) in the same browser
+    (bench/browser_costs.mjs says how): the opening times, and for
+    BROWSER_ROLLS 300-frame rolls at 20 ms of each in one page, the first
+    roll's frame periods, the CPU of all the browser's processes per frame
+    in the first roll and in the later ones (median; the engine's optimising
+    compile is done by then), and the renderer's peak memory."""
     page = os.environ.get("ROLLWHEEL_PAGE",
                           os.path.join(REPO_DIR, "build", "web", "web", "rollwheel.html"))
     if not os.path.exists(page):
@@ -505,19 +510,22 @@ def measure_browser():
               "wheel_radius": float(STARTUP_TEXTS["EditR"]),
               "steps_per_unit_radius": STEPS_PER_UNIT_RADIUS, "frames": PEER_FRAMES,
               "interval_ms": FRAME_SECONDS * 1000, "red": RED, "green": GREEN,
-              "dark_blue": DARK_BLUE}
+              "dark_blue": DARK_BLUE, "changed_side": FLOOR_BLOCK}
     settings = {"page": page, "peer": os.path.join(BENCH_DIR, "canvas_peer.html"),
-                "design": design, "opens": BROWSER_OPENS}
+                "floor": os.path.join(BENCH_DIR, "canvas_floor.html"),
+                "design": design, "rolls": BROWSER_ROLLS, "opens": BROWSER_OPENS}
     taken = json.loads(subprocess.run(
         ["node", os.path.join(BENCH_DIR, "browser_costs.mjs"), json.dumps(settings)],
         check=True, stdout=subprocess.PIPE, text=True).stdout)
     figures = {"open_ms": statistics.median(taken["open_ms"]), "version": taken["version"]}
-    for who in ("page", "peer"):
-        roll = taken[who]
-        figures[who] = {"frames": period_figures(roll["times_ms"], FRAME_SECONDS * 1000),
-                        "cpu_per_frame_us": 1e6 * roll["cpu_s"] / len(roll["times_ms"]),
-                        "renderer_vm_hwm_kib": roll["renderer_vm_hwm_kib"],
-                        "js_heap_bytes": roll["js_heap_bytes"]}
+    for who in ("page", "peer", "floor"):
+        first, *later = taken[who]["rolls"]
+        per_frame = [1e6 * roll["cpu_s"] / len(roll["times_ms"]) for roll in taken[who]["rolls"]]
+        figures[who] = {"frames": period_figures(first["times_ms"], FRAME_SECONDS * 1000),
+                        "cpu_per_frame_us": per_frame[0],
+                        "later_cpu_per_frame_us": statistics.median(per_frame[1:]),
+                        "renderer_vm_hwm_kib": taken[who]["renderer_vm_hwm_kib"],
+                        "js_heap_bytes": taken[who]["js_heap_bytes"]}
     return figures
 
 
@@ -671,14 +679,35 @@ MEASURES = [
     Measure("Page in headless Chromium: frame period at 20 ms per frame, 99th percentile",
             lambda f: f["browser"]["page"]["frames"]["p99_ms"],
             lambda f: f["browser"]["peer"]["frames"]["p99_ms"], "{:.2f} ms", within(4, 20, " ms")),
-    Measure("Page in headless Chromium: CPU per frame at 20 ms per frame (all the browser's "
-            "processes and threads, schedstat)",
+    Measure("Page in headless Chromium: CPU per frame at 20 ms per frame, the first roll after "
+            "opening (all the browser's processes and threads, schedstat)",
             lambda f: f["browser"]["page"]["cpu_per_frame_us"],
             lambda f: f["browser"]["peer"]["cpu_per_frame_us"], "{:.0f} µs"),
-    Measure("Page in headless Chromium: CPU per frame against the canvas peer's",
+    Measure("Page in headless Chromium: CPU per frame against the canvas peer's, the first roll",
             lambda f: ratio(f["browser"]["page"]["cpu_per_frame_us"],
                             f["browser"]["peer"]["cpu_per_frame_us"]), None, "{:.2f} x",
             at_most(0.2, " x"), True),
+    Measure(f"Page in headless Chromium: CPU per frame, the median of the {BROWSER_ROLLS - 1} "
+            "later rolls in the same page (the engine's optimising compile done)",
+            lambda f: f["browser"]["page"]["later_cpu_per_frame_us"],
+            lambda f: f["browser"]["peer"]["later_cpu_per_frame_us"], "{:.0f} µs"),
+    Measure("Page in headless Chromium: CPU per frame against the canvas peer's, the later rolls",
+            lambda f: ratio(f["browser"]["page"]["later_cpu_per_frame_us"],
+                            f["browser"]["peer"]["later_cpu_per_frame_us"]), None, "{:.2f} x",
+            at_most(0.2, " x"), True),
+    Measure(f"Headless Chromium's floor: a bare desynchronized canvas putting one {FLOOR_BLOCK} x "
+            f"{FLOOR_BLOCK} block every 20 ms and nothing else (bench/canvas_floor.html), CPU per "
+            "frame, the later rolls",
+            lambda f: f["browser"]["floor"]["later_cpu_per_frame_us"], None, "{:.0f} µs"),
+    Measure("That floor against the canvas peer's CPU per frame (no page changing its canvas "
+            "each frame costs less)",
+            lambda f: ratio(f["browser"]["floor"]["later_cpu_per_frame_us"],
+                            f["browser"]["peer"]["later_cpu_per_frame_us"]), None, "{:.2f} x",
+            None, True),
+    Measure("Page in headless Chromium: CPU per frame above that floor, the later rolls (the "
+            "page's own work)",
+            lambda f: f["browser"]["page"]["later_cpu_per_frame_us"]
+            - f["browser"]["floor"]["later_cpu_per_frame_us"], None, "{:.0f} µs"),
     Measure(f"Page in headless Chromium: opening rollwheel.html from file:// to the page ready "
             f"with its picture (median of {BROWSER_OPENS} fresh contexts)",
             lambda f: f["browser"]["open_ms"], None, "{:.0f} ms", None, True),
@@ -769,7 +798,14 @@ def noted_page(command, started, load):
     with open(RESULTS_MD) as f:
         lines = f.read().split("\n")
     note = f"Rows taken again by `{command}`"
-    kept = [line for line in lines if not line.startswith(note)]
+    kept = []
+    for line in lines:
+        # The older note goes with the blank line after it.
+        if line.startswith(note) or (line == "" and kept and kept[-1] is None):
+            kept.append(None)
+        else:
+            kept.append(line)
+    kept = [line for line in kept if line is not None]
     at = kept.index(next(line for line in kept if line.startswith("| Measure |")))
     kept[at:at] = [f"{note} on {started:%Y-%m-%d %H:%M}, load average {load:.2f} at the "
                    "start.", ""]
