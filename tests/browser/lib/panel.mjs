@@ -65,7 +65,8 @@ function pagePicture(canvasId) {
   return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
 }
 
-// The page is ready once its module runs (rollwheel-ready).
+// An element's box and the viewport's size without its scrollbars (CSS
+// pixels), and the density.
 function pageBoxOf(id) {
   const box = document.getElementById(id).getBoundingClientRect();
   const { clientWidth, clientHeight } = document.documentElement;
@@ -73,6 +74,7 @@ function pageBoxOf(id) {
     viewWidth: clientWidth, viewHeight: clientHeight, ratio: window.devicePixelRatio };
 }
 
+// The page is ready once its module runs (rollwheel-ready).
 function pageReady() {
   return document.documentElement.dataset.rollwheel === 'ready';
 }
