@@ -50,9 +50,10 @@ EM_JS(void, TellRollEndedInPage, (int frames, int depth),
 
 EM_JS(void, HideDrawingWindowInPage, (), { Module.page.hideDrawingWindow(); });
 
-EM_JS(void, TellFunctionStateInPage, (int traceShown, int recordingAsked, int recording), {
+EM_JS(void, TellFunctionStateInPage,
+      (int traceShown, int recordingAsked, int recording, double tracedPointDistance), {
     Module.page.functionState({traceShown: !!traceShown, recordingAsked: !!recordingAsked,
-                               recording: !!recording});
+                               recording: !!recording, tracedPointDistance});
 });
 
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
@@ -133,9 +134,10 @@ void HideDrawingWindow()
     HideDrawingWindowInPage();
 }
 
-void TellFunctionState(bool traceShown, bool recordingAsked, bool recording)
+void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
+                       double tracedPointDistance)
 {
-    TellFunctionStateInPage(traceShown, recordingAsked, recording);
+    TellFunctionStateInPage(traceShown, recordingAsked, recording, tracedPointDistance);
 }
 
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)

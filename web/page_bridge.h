@@ -47,8 +47,9 @@ void TellRollEnded(int frames, int depth);
 void HideDrawingWindow();
 
 // The state of the drawing window's functions changed (the trace, the
-// recording), so the page's menu shows it.
-void TellFunctionState(bool traceShown, bool recordingAsked, bool recording);
+// recording, the traced point), so the page's menu and its box show it.
+void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
+                       double tracedPointDistance);
 
 // Hands a finished file to the page, which offers it as a download.
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes,

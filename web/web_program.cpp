@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@
 #include "svg_drawing.h"
 
 namespace {
+
+// The page hands the traced point's distance over in hundredths of a radius.
+constexpr double kTracedPointHundredths = 100;
 
 // The page's one-shot timer as the pacing alarm.
 class PageAlarm : public Alarm {
@@ -99,6 +103,8 @@ public:
             CircleDraw();
         else if (control == "Start_Button")
             Roll();
+        else if (control == "ClosingRollItem")
+            RollUntilClosed();
         else if (control == "Button1")
             Exit();
         else if (control == "EditX1" || control == "EditX2" || control == "EditY1")
@@ -113,6 +119,8 @@ public:
             SaveSvg();
         else if (control == "RecordItem")
             SetRecordingAsked(recording_.Now() == WebRollRecording::State::Off);
+        else if (control == "TracedPointItem")
+            SetTracedPointDistance(event.value / kTracedPointHundredths);
     }
 
     void BeforeSleep() override { presenter_.Present(); }
@@ -152,17 +160,37 @@ private:
 
     void Roll()
     {
+        RollObserved([this](RollObserver &observer) {
+            ::Roll(Scene, draw_, Texts(), ticks_, &observer);
+            return std::string();
+        });
+    }
+
+    void RollUntilClosed()
+    {
+        RollObserved([this](RollObserver &observer) {
+            const ClosingRoll closing = ::RollUntilClosed(Scene, draw_, Texts(), ticks_, &observer);
+            return closing.closes ? std::string() : UnclosedNote(closing.frames);
+        });
+    }
+
+    // A roll with its frames shown, traced and recorded; roll returns the
+    // note the description ends with.
+    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
+    {
         // The first Start after a recording was asked for is recorded, with
         // every frame shown until it ends, nested ones included.
         const bool recorded = recording_.BeginRoll();
         TellState();
         const int depth = ++startsRunning_;
         int frames = 0;
+        std::string note;
         RunHandler([&] {
             FrameShownOnPage shown(*this, depth);
             RimTracing tracing(trace_, draw_, [this](const PixelRect &area) { NoteChangedArea(area); },
                                &shown);
-            ::Roll(Scene, draw_, Texts(), ticks_, &tracing);
+            tracing.TracePointAt(Scene.WheelCenter, traceAndRecording_.tracedPointDistance);
+            note = roll(tracing);
             frames = framesOfRoll_;
         });
         if (recorded) {
@@ -170,7 +198,7 @@ private:
             TellState();
         }
         if (framesOfRoll_ > 0)
-            Say(RolledDescription(framesOfRoll_, stillPicture_));
+            Say(RolledDescription(framesOfRoll_, stillPicture_, note));
         framesOfRoll_ = 0;
         --startsRunning_;
         TellRollEnded(frames, depth);
@@ -209,6 +237,12 @@ private:
         RunHandler([this] { RingTick(Scene, pacing_, trackBarPosition_, PacingClock::now()); });
     }
 
+    void SetTracedPointDistance(double distance)
+    {
+        traceAndRecording_.tracedPointDistance = std::clamp(distance, 0.0, kTracedPointDistanceMax);
+        TellState();
+    }
+
     void SetTraceShown(bool shown)
     {
         NoteChangedArea(trace_.SetShown(shown));
@@ -236,10 +270,11 @@ private:
     void TellState()
     {
         const auto state = recording_.Now();
-        traceAndRecording_ = {trace_.Shown(), state != WebRollRecording::State::Off,
-                              state == WebRollRecording::State::Running};
+        traceAndRecording_.traceShown = trace_.Shown();
+        traceAndRecording_.recordingAsked = state != WebRollRecording::State::Off;
+        traceAndRecording_.recording = state == WebRollRecording::State::Running;
         TellFunctionState(traceAndRecording_.traceShown, traceAndRecording_.recordingAsked,
-                          traceAndRecording_.recording);
+                          traceAndRecording_.recording, traceAndRecording_.tracedPointDistance);
         Say(said_);
     }
 

@@ -1,10 +1,13 @@
 // The drawing window's functions, as on the desktop's picture menu: the rim
 // point's trace, the picture saved as PNG or SVG and copied to the clipboard where
 // the browser lets a page do so, a roll recorded as an animated GIF, the
-// larger view and full screen.  Each has its key while the picture has the
-// focus; the menu opens from its button, the Menu key or Shift+F10.
+// larger view and full screen, and for a lesson given from the picture
+// alone Setting, Start, the roll until the curve closes and the traced
+// point.  Each has its key while the picture has the focus; the menu opens
+// from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
 import * as picture from "./picture.js";
+import { openTracedPointBox } from "./traced_point_box.js";
 
 const window2d = document.getElementById("Draw2D");
 const canvas = document.getElementById("Image1");
@@ -39,9 +42,12 @@ function copyPicture() {
     .catch(() => {});
 }
 
+let tracedPointDistance = 1;
+
 export function functionState(state) {
   item("TraceItem").setAttribute("aria-checked", String(state.traceShown));
   item("RecordItem").setAttribute("aria-checked", String(state.recordingAsked));
+  tracedPointDistance = state.tracedPointDistance;
 }
 
 const actions = {
@@ -54,6 +60,11 @@ const actions = {
   SmallerItem: () => picture.stepViewScale(-1),
   DesignedSizeItem: () => picture.setViewScale(1),
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
+  // As the panel's buttons.
+  SettingItem: () => post("Button2"),
+  StartItem: () => post("Start_Button"),
+  ClosingRollItem: () => post("ClosingRollItem"),
+  TracedPointItem: () => openTracedPointBox(tracedPointDistance, canvas),
 };
 
 function run(id) {
@@ -68,6 +79,10 @@ function keyFor(event) {
     return null;
   if (!command && !event.shiftKey && (event.key === "t" || event.key === "T"))
     return "TraceItem";
+  if (!command && !event.shiftKey && (event.key === "n" || event.key === "N"))
+    return "SettingItem";
+  if (!command && event.key === " ")
+    return event.shiftKey ? "ClosingRollItem" : "StartItem";
   if (!command && event.key === "F11")
     return "FullScreenItem";
   if (!command)

@@ -1,0 +1,39 @@
+// The traced point's box: how far from the wheel's centre the traced point
+// is, in wheel radii from 0 to 2 with two decimals, as the desktop asks.
+// OK hands the distance to the module; Cancel or Esc keeps it.  The focus
+// then goes back to the picture.
+import { post } from "./event_queue.js";
+
+const box = document.getElementById("TracedPointBox");
+const field = document.getElementById("TracedPointDistance");
+const kLargest = Number(field.max);
+let returnTo = null;
+
+export function openTracedPointBox(distance, picture) {
+  returnTo = picture;
+  field.value = distance.toFixed(2);
+  field.setCustomValidity("");
+  box.returnValue = "";
+  box.showModal();
+  field.select();
+}
+
+field.addEventListener("input", () => field.setCustomValidity(""));
+
+box.querySelector("form").addEventListener("submit", (event) => {
+  const distance = field.valueAsNumber;
+  if (!(distance >= 0 && distance <= kLargest)) {
+    event.preventDefault();
+    field.setCustomValidity(`The distance is a number from 0 to ${kLargest}.`);
+    field.reportValidity();
+  }
+});
+
+document.getElementById("TracedPointCancel").addEventListener("click", () => box.close());
+
+box.addEventListener("close", () => {
+  if (box.returnValue === "ok")
+    post(`TracedPointItem ${Math.round(field.valueAsNumber * 100)}`);
+  returnTo?.focus();
+  returnTo = null;
+});
