@@ -699,8 +699,8 @@ MEASURES = [
             f"{FLOOR_BLOCK} block every 20 ms and nothing else (bench/canvas_floor.html), CPU per "
             "frame, the later rolls",
             lambda f: f["browser"]["floor"]["later_cpu_per_frame_us"], None, "{:.0f} µs"),
-    Measure("That floor against the canvas peer's CPU per frame (no page changing its canvas "
-            "each frame costs less)",
+    Measure("That floor against the canvas peer's CPU per frame (about the least a page "
+            "changing its canvas each frame costs)",
             lambda f: ratio(f["browser"]["floor"]["later_cpu_per_frame_us"],
                             f["browser"]["peer"]["later_cpu_per_frame_us"]), None, "{:.2f} x",
             None, True),
