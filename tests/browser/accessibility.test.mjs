@@ -1,7 +1,8 @@
 // The page as assistive technology reads it: the names and roles the
 // desktop's screen reader test reads (tests/e2e/test_accessibility.py), in
 // Chromium's accessibility tree; the picture's description in a live region
-// after Setting, and axe-core finding no violation, in every engine.
+// after Setting, and axe-core finding no violation (the picture's menu and
+// the traced point's box open too), in every engine.
 
 import test from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,13 +26,19 @@ function liveTexts() {
     .map((region) => region.textContent.trim());
 }
 
-eachEngine(test, engineNames(), 'axe-core finds no violation, before and after Setting', async (panel) => {
+eachEngine(test, engineNames(), 'axe-core finds no violation, before and after Setting, with the menu and the box open', async (panel) => {
   await panel.evaluate((source) => { (0, eval)(source); }, AXE);
   const violations = () => panel.evaluate(() => axe.run(document, { resultTypes: ['violations'] })
     .then((results) => results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)));
   assert.deepEqual(await violations(), [], 'at start');
   await panel.click('Setting');
   assert.deepEqual(await violations(), [], 'after Setting');
+  await panel.click('PictureMenuButton');
+  assert.deepEqual(await violations(), [], 'with the picture\'s menu open');
+  await panel.click('TracedPointItem');
+  await poll(() => panel.evaluate(() => document.getElementById('TracedPointBox').open), 10,
+    'the traced point\'s box');
+  assert.deepEqual(await violations(), [], 'with the traced point\'s box open');
 });
 
 eachEngine(test, engineNames(), 'the picture\'s description in a live region after Setting', async (panel) => {
