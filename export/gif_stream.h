@@ -18,6 +18,10 @@
 #include "rim_trace.h"
 #include "scene_design.h"
 
+// How long a recorded roll shows its finished picture, for a slide, before
+// the animation starts again.
+inline constexpr int kFinishedPictureMs = 3000;
+
 // A write that failed, or a frame that GIF cannot hold.
 class GifError : public std::runtime_error {
 public:

@@ -15,9 +15,6 @@
 #include "gif_stream.h"
 #include "handler_runner.h"
 
-// How long a recording shows the finished picture before it starts again.
-inline constexpr int kFinishedPictureMs = 3000;
-
 class TRollRecording : public QObject {
     Q_OBJECT
 public:

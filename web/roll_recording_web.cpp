@@ -54,6 +54,7 @@ void WebRollRecording::EndRoll()
     std::unique_ptr<GifStream> gif = std::move(gif_);
     state_ = State::Off;
     try {
+        gif->AddFrame(picture_, trace_, changedSinceFrame_, kFinishedPictureMs);
         gif->Finish();
     } catch (const GifError &) {
         Stop();

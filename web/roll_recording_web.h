@@ -27,7 +27,9 @@ public:
     bool BeginRoll();
     void NoteChangedArea(const PixelRect &area);
     void AddFrame(int frameMs);
-    // The recorded roll ended: the file is offered whole.  Throws GifError.
+    // The recorded roll ended: the picture as shown now, held for
+    // kFinishedPictureMs, ends the file, which is offered whole.  Throws
+    // GifError.
     void EndRoll();
 
 private:
