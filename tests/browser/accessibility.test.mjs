@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { engineNames } from './lib/engines.mjs';
-import { eachEngine, poll } from './lib/panel.mjs';
+import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
 import { tables } from './lib/tables.mjs';
 
 const AXE = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -36,7 +36,7 @@ eachEngine(test, engineNames(), 'axe-core finds no violation, before and after S
   await panel.click('PictureMenuButton');
   assert.deepEqual(await violations(), [], 'with the picture\'s menu open');
   await panel.click('TracedPointItem');
-  await poll(() => panel.evaluate(() => document.getElementById('TracedPointBox').open), 10,
+  await poll(() => panel.evaluate(() => document.getElementById('TracedPointBox').open), SHOWN_WITHIN,
     'the traced point\'s box');
   assert.deepEqual(await violations(), [], 'with the traced point\'s box open');
 });

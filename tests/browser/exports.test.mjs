@@ -36,7 +36,8 @@ function pageCatchDownloads() {
 }
 
 async function offered(panel, name) {
-  const base64 = await poll(() => panel.evaluate((file) => window.__offered[file], name), 30,
+  // The GIF comes when the roll has ended.
+  const base64 = await poll(() => panel.evaluate((file) => window.__offered[file], name), 240,
     `the page to offer ${name}`);
   await panel.evaluate((file) => { delete window.__offered[file]; }, name);
   return Buffer.from(base64, 'base64');

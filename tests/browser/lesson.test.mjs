@@ -6,7 +6,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { engineNames } from './lib/engines.mjs';
-import { eachEngine, poll } from './lib/panel.mjs';
+import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
 import { desktopReference, differences, digest } from './lib/pictures.mjs';
 
 const STEP = -2 * Math.PI / 100;   // a frame's turn of the wheel's centre, times R
@@ -88,14 +88,14 @@ eachEngine(test, engineNames(), 'from the picture\'s menu: the traced point, the
   await fromMenu(panel, 'TraceItem');
 
   await fromMenu(panel, 'TracedPointItem');
-  await poll(() => boxOpen(panel), 10, 'the traced point\'s box');
+  await poll(() => boxOpen(panel), SHOWN_WITHIN, 'the traced point\'s box');
   assert.equal(await panel.value('TracedPointDistance'), '1.00', 'the rim point to start with');
   await answerTracedPoint(panel, '2.5');
   await panel.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
   assert.equal(await boxOpen(panel), true, 'a distance beyond 2 was taken');
   await answerTracedPoint(panel, '0.5');
-  await poll(async () => !(await boxOpen(panel)), 10, 'the box to close');
-  await poll(async () => (await panel.text('Description')).includes('0.5 wheel radii'), 10,
+  await poll(async () => !(await boxOpen(panel)), SHOWN_WITHIN, 'the box to close');
+  await poll(async () => (await panel.text('Description')).includes('0.5 wheel radii'), SHOWN_WITHIN,
     'the description to name the traced point');
 
   await fromMenu(panel, 'ClosingRollItem');
@@ -122,11 +122,11 @@ eachEngine(test, engineNames(), 'the picture\'s keys: N, Space, Shift+Space, and
   assert.equal((await rollEnded(panel, 2)).frames, 300, 'the curve of 3 and 1 closes with Start');
 
   await fromMenu(panel, 'TracedPointItem');
-  await poll(() => boxOpen(panel), 10, 'the traced point\'s box');
+  await poll(() => boxOpen(panel), SHOWN_WITHIN, 'the traced point\'s box');
   await panel.typeHere('0.25');
   await panel.key('Escape');
-  await poll(async () => !(await boxOpen(panel)), 10, 'Esc to close the box');
-  await poll(async () => (await panel.focused()) === 'Image1', 10, 'the focus back on the picture');
+  await poll(async () => !(await boxOpen(panel)), SHOWN_WITHIN, 'Esc to close the box');
+  await poll(async () => (await panel.focused()) === 'Image1', SHOWN_WITHIN, 'the focus back on the picture');
   await fromMenu(panel, 'TracedPointItem');
   assert.equal(await panel.value('TracedPointDistance'), '1.00', 'Esc kept the distance');
 }, { needs: 'focus' });

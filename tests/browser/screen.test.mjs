@@ -6,7 +6,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { engineNames } from './lib/engines.mjs';
-import { eachEngine, poll } from './lib/panel.mjs';
+import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
 import { shownDifferences } from './lib/pictures.mjs';
 
 async function settingPicture(panel) {
@@ -20,7 +20,7 @@ async function assertShown(panel, picture, block, what) {
   const shown = await poll(async () => {
     const seen = await panel.shownPicture();
     return seen.width === picture.width * block && seen;
-  }, 10, `${what}: the picture at ${block} device pixels a pixel`);
+  }, SHOWN_WITHIN, `${what}: the picture at ${block} device pixels a pixel`);
   assert.equal(shownDifferences(picture, shown, block), null, `${what}: the screen is not the picture`);
   const { scrollWidth, clientWidth } = await panel.evaluate(() => {
     const { scrollWidth, clientWidth } = document.documentElement;

@@ -22,6 +22,10 @@ export const IDS = {
   Picture: 'Image1', ErrorBox: 'ErrorBox', Description: 'PictureDescription', Ended: 'Ended',
 };
 
+// Seconds a change the page makes at once may take to show on a busy
+// machine; polls return as soon as it shows.
+export const SHOWN_WITHIN = 60;
+
 export async function poll(check, seconds, what) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
