@@ -5,6 +5,8 @@
 
 #include <emscripten.h>
 
+#include "scene_design.h"
+
 // Module.page is the page's side, handed over when the module is created
 // (page/program.js).
 EM_JS(char *, TakeEventText, (), {
@@ -51,9 +53,11 @@ EM_JS(void, TellRollEndedInPage, (int frames, int depth),
 EM_JS(void, HideDrawingWindowInPage, (), { Module.page.hideDrawingWindow(); });
 
 EM_JS(void, TellFunctionStateInPage,
-      (int traceShown, int recordingAsked, int recording, double tracedPointDistance), {
+      (int traceShown, int recordingAsked, int recording, double tracedPointDistance,
+       double tracedPointDistanceMax), {
     Module.page.functionState({traceShown: !!traceShown, recordingAsked: !!recordingAsked,
-                               recording: !!recording, tracedPointDistance});
+                               recording: !!recording, tracedPointDistance,
+                               tracedPointDistanceMax});
 });
 
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
@@ -137,7 +141,8 @@ void HideDrawingWindow()
 void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
                        double tracedPointDistance)
 {
-    TellFunctionStateInPage(traceShown, recordingAsked, recording, tracedPointDistance);
+    TellFunctionStateInPage(traceShown, recordingAsked, recording, tracedPointDistance,
+                            kTracedPointDistanceMax);
 }
 
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)

@@ -85,7 +85,8 @@ public:
         draw_.SetChangeListener([this](const PixelRect &area) { NoteChangedArea(area); });
         draw_.Picture().SetSize(kImageWidth, kImageHeight);
         presenter_.PresentAll();
-        Say(BlankPictureDescription());
+        said_ = BlankPictureDescription();
+        TellState();
     }
 
     TSceneState Scene;

@@ -42,12 +42,12 @@ function copyPicture() {
     .catch(() => {});
 }
 
-let tracedPointDistance = 1;
+let functions = null;  // as the module last told them
 
 export function functionState(state) {
   item("TraceItem").setAttribute("aria-checked", String(state.traceShown));
   item("RecordItem").setAttribute("aria-checked", String(state.recordingAsked));
-  tracedPointDistance = state.tracedPointDistance;
+  functions = state;
 }
 
 const actions = {
@@ -64,7 +64,8 @@ const actions = {
   SettingItem: () => post("Button2"),
   StartItem: () => post("Start_Button"),
   ClosingRollItem: () => post("ClosingRollItem"),
-  TracedPointItem: () => openTracedPointBox(tracedPointDistance, canvas),
+  TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
+                                            functions.tracedPointDistanceMax, canvas),
 };
 
 function run(id) {

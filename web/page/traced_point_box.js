@@ -1,16 +1,17 @@
 // The traced point's box: how far from the wheel's centre the traced point
-// is, in wheel radii from 0 to 2 with two decimals, as the desktop asks.
+// is, in wheel radii from 0 to the module's largest with two decimals, as
+// the desktop asks.
 // OK hands the distance to the module; Cancel or Esc keeps it.  The focus
 // then goes back to the picture.
 import { post } from "./event_queue.js";
 
 const box = document.getElementById("TracedPointBox");
 const field = document.getElementById("TracedPointDistance");
-const kLargest = Number(field.max);
 let returnTo = null;
 
-export function openTracedPointBox(distance, picture) {
+export function openTracedPointBox(distance, largest, picture) {
   returnTo = picture;
+  field.max = largest;
   field.value = distance.toFixed(2);
   field.setCustomValidity("");
   box.returnValue = "";
@@ -22,9 +23,10 @@ field.addEventListener("input", () => field.setCustomValidity(""));
 
 box.querySelector("form").addEventListener("submit", (event) => {
   const distance = field.valueAsNumber;
-  if (!(distance >= 0 && distance <= kLargest)) {
+  const largest = Number(field.max);
+  if (!(distance >= 0 && distance <= largest)) {
     event.preventDefault();
-    field.setCustomValidity(`The distance is a number from 0 to ${kLargest}.`);
+    field.setCustomValidity(`The distance is a number from 0 to ${largest}.`);
     field.reportValidity();
   }
 });
