@@ -16,12 +16,16 @@ async function settingPicture(panel) {
   return panel.picture();
 }
 
+// The screen shows the picture in blocks of block device pixels, within
+// SHOWN_WITHIN: on a busy machine a browser paints a new layout late.
 async function assertShown(panel, picture, block, what) {
-  const shown = await poll(async () => {
-    const seen = await panel.shownPicture();
-    return seen.width === picture.width * block && seen;
-  }, SHOWN_WITHIN, `${what}: the picture at ${block} device pixels a pixel`);
-  assert.equal(shownDifferences(picture, shown, block), null, `${what}: the screen is not the picture`);
+  let difference = null;
+  await poll(async () => {
+    const shown = await panel.shownPicture();
+    difference = shownDifferences(picture, shown, block);
+    return difference === null;
+  }, SHOWN_WITHIN, `${what}: the picture shown`).catch(() => {});
+  assert.equal(difference, null, `${what}: the screen is not the picture`);
   const { scrollWidth, clientWidth } = await panel.evaluate(() => {
     const { scrollWidth, clientWidth } = document.documentElement;
     return { scrollWidth, clientWidth };
