@@ -64,7 +64,7 @@ function pageListenForRolls() {
 
 function rollEnded(panel, count) {
   return poll(() => panel.evaluate((n) => window.__rollsEnded.length >= n && window.__rollsEnded[n - 1], count),
-    120, `roll ${count} to end`);
+    240, `roll ${count} to end`);
 }
 
 async function fromMenu(panel, item) {
@@ -118,8 +118,11 @@ eachEngine(test, engineNames(), 'the picture\'s keys: N, Space, Shift+Space, and
     `N did not draw the Setting picture: ${differences(setting, reference.setting)}`);
   await panel.key('Space');
   assert.equal((await rollEnded(panel, 1)).frames, 300, 'Start\'s frames with R = 3, r = 1');
+  // The closing roll takes r as written now: Start would roll 150 frames.
+  await panel.typeInto('EditR', '2');
+  await panel.click('Picture');
   await panel.key('Space', ['Shift']);
-  assert.equal((await rollEnded(panel, 2)).frames, 300, 'the curve of 3 and 1 closes with Start');
+  assert.equal((await rollEnded(panel, 2)).frames, 600, 'the closing roll\'s frames with r = 2');
 
   await fromMenu(panel, 'TracedPointItem');
   await poll(() => boxOpen(panel), SHOWN_WITHIN, 'the traced point\'s box');
