@@ -552,6 +552,13 @@ def ratio(a, b):
     return a / b
 
 
+def browser_cpu(figures, who, roll="later"):
+    """The browser group's CPU per frame of who (page, peer or floor), in
+    its first roll or the median of its later ones."""
+    key = "cpu_per_frame_us" if roll == "first" else "later_cpu_per_frame_us"
+    return figures["browser"][who][key]
+
+
 def memory_mib(kib):
     return kib / 1024
 
@@ -681,33 +688,29 @@ MEASURES = [
             lambda f: f["browser"]["peer"]["frames"]["p99_ms"], "{:.2f} ms", within(4, 20, " ms")),
     Measure("Page in headless Chromium: CPU per frame at 20 ms per frame, the first roll after "
             "opening (all the browser's processes and threads, schedstat)",
-            lambda f: f["browser"]["page"]["cpu_per_frame_us"],
-            lambda f: f["browser"]["peer"]["cpu_per_frame_us"], "{:.0f} µs"),
+            lambda f: browser_cpu(f, "page", "first"),
+            lambda f: browser_cpu(f, "peer", "first"), "{:.0f} µs"),
     Measure("Page in headless Chromium: CPU per frame against the canvas peer's, the first roll",
-            lambda f: ratio(f["browser"]["page"]["cpu_per_frame_us"],
-                            f["browser"]["peer"]["cpu_per_frame_us"]), None, "{:.2f} x",
+            lambda f: ratio(browser_cpu(f, "page", "first"), browser_cpu(f, "peer", "first")),
+            None, "{:.2f} x",
             at_most(0.2, " x"), True),
     Measure(f"Page in headless Chromium: CPU per frame, the median of the {BROWSER_ROLLS - 1} "
             "later rolls in the same page (the engine's optimising compile done)",
-            lambda f: f["browser"]["page"]["later_cpu_per_frame_us"],
-            lambda f: f["browser"]["peer"]["later_cpu_per_frame_us"], "{:.0f} µs"),
+            lambda f: browser_cpu(f, "page"), lambda f: browser_cpu(f, "peer"), "{:.0f} µs"),
     Measure("Page in headless Chromium: CPU per frame against the canvas peer's, the later rolls",
-            lambda f: ratio(f["browser"]["page"]["later_cpu_per_frame_us"],
-                            f["browser"]["peer"]["later_cpu_per_frame_us"]), None, "{:.2f} x",
+            lambda f: ratio(browser_cpu(f, "page"), browser_cpu(f, "peer")), None, "{:.2f} x",
             at_most(0.2, " x"), True),
     Measure(f"Headless Chromium's floor: a bare desynchronized canvas putting one {FLOOR_BLOCK} x "
             f"{FLOOR_BLOCK} block every 20 ms and nothing else (bench/canvas_floor.html), CPU per "
             "frame, the later rolls",
-            lambda f: f["browser"]["floor"]["later_cpu_per_frame_us"], None, "{:.0f} µs"),
+            lambda f: browser_cpu(f, "floor"), None, "{:.0f} µs"),
     Measure("That floor against the canvas peer's CPU per frame (about the least a page "
             "changing its canvas each frame costs)",
-            lambda f: ratio(f["browser"]["floor"]["later_cpu_per_frame_us"],
-                            f["browser"]["peer"]["later_cpu_per_frame_us"]), None, "{:.2f} x",
+            lambda f: ratio(browser_cpu(f, "floor"), browser_cpu(f, "peer")), None, "{:.2f} x",
             None, True),
     Measure("Page in headless Chromium: CPU per frame above that floor, the later rolls (the "
             "page's own work)",
-            lambda f: f["browser"]["page"]["later_cpu_per_frame_us"]
-            - f["browser"]["floor"]["later_cpu_per_frame_us"], None, "{:.0f} µs"),
+            lambda f: browser_cpu(f, "page") - browser_cpu(f, "floor"), None, "{:.0f} µs"),
     Measure(f"Page in headless Chromium: opening rollwheel.html from file:// to the page ready "
             f"with its picture (median of {BROWSER_OPENS} fresh contexts)",
             lambda f: f["browser"]["open_ms"], None, "{:.0f} ms", None, True),

@@ -317,8 +317,7 @@ void TControl_Panel::Roll()
 void TControl_Panel::RollUntilClosed()
 {
     RollObserved([this](RollObserver &observer) {
-        const ClosingRoll closing = ::RollUntilClosed(Scene, *Draw2D, Texts(), *tickSource_, &observer);
-        return closing.closes ? std::string() : UnclosedNote(closing.frames);
+        return ClosingNote(::RollUntilClosed(Scene, *Draw2D, Texts(), *tickSource_, &observer));
     });
 }
 

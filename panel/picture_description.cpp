@@ -48,9 +48,11 @@ std::string RolledDescription(int frames, const std::string &stillPicture,
            + (note.empty() ? std::string() : note + " ") + stillPicture;
 }
 
-std::string UnclosedNote(int frames)
+std::string ClosingNote(const ClosingRoll &closing)
 {
-    return "The curve closes only after more than " + std::to_string(frames)
+    if (closing.closes)
+        return {};
+    return "The curve closes only after more than " + std::to_string(closing.frames)
            + " frames: the roll stopped there.";
 }
 

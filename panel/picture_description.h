@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "closing_roll.h"
 #include "draw2d_surface.h"
 #include "scene_design.h"
 #include "scene_state.h"
@@ -25,9 +26,9 @@ std::string RollingDescription(int frame, int frames, bool inside);
 std::string RolledDescription(int frames, const std::string &stillPicture,
                               const std::string &note = {});
 
-// The note of a roll until the curve closes that stopped at its bound of
-// frames before the curve closed.
-std::string UnclosedNote(int frames);
+// The note a roll until the curve closes ends its description with: none
+// when the curve closed, else that it stopped at its bound of frames.
+std::string ClosingNote(const ClosingRoll &closing);
 
 // What the drawing window adds to the picture, said after the picture's own
 // description: nothing while the trace is off and nothing is recorded.

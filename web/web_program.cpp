@@ -170,8 +170,7 @@ private:
     void RollUntilClosed()
     {
         RollObserved([this](RollObserver &observer) {
-            const ClosingRoll closing = ::RollUntilClosed(Scene, draw_, Texts(), ticks_, &observer);
-            return closing.closes ? std::string() : UnclosedNote(closing.frames);
+            return ClosingNote(::RollUntilClosed(Scene, draw_, Texts(), ticks_, &observer));
         });
     }
 

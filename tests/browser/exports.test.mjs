@@ -43,11 +43,6 @@ async function offered(panel, name) {
   return Buffer.from(base64, 'base64');
 }
 
-async function fromMenu(panel, item) {
-  await panel.click('PictureMenuButton');
-  await panel.click(item);
-}
-
 // A GIF's size, and each image's delay (centiseconds) from its graphic
 // control extension.
 function gifFrames(bytes) {
@@ -87,7 +82,7 @@ eachEngine(test, engineNames(), 'PNG, SVG and the recorded roll\'s GIF as the pa
   await panel.click('Setting');
   await panel.settled(30, 0.5);
 
-  await fromMenu(panel, 'SavePngItem');
+  await panel.fromMenu('SavePngItem');
   const png = pngjs.PNG.sync.read(await offered(panel, 'rollwheel.png'));
   const rgb = Buffer.alloc(png.width * png.height * 3);
   for (let i = 0, j = 0; i < png.data.length; i += 4, j += 3) png.data.copy(rgb, j, i, i + 3);
@@ -96,7 +91,7 @@ eachEngine(test, engineNames(), 'PNG, SVG and the recorded roll\'s GIF as the pa
   assert.deepEqual([saved.width, saved.height], [setting.width, setting.height]);
   assert.ok(saved.data.equals(setting.data), `the PNG is not the Setting picture: ${differences(saved, setting)}`);
 
-  await fromMenu(panel, 'SaveSvgItem');
+  await panel.fromMenu('SaveSvgItem');
   const figures = (await offered(panel, 'rollwheel.svg')).toString('utf8');
   assert.match(figures, /^<\?xml [^>]*\?>\n<svg [^>]*width="500" height="500"/);
   assert.match(figures, /<desc>World window: x from -6 \(left edge\) to 6 \(right edge\)/);
@@ -104,8 +99,8 @@ eachEngine(test, engineNames(), 'PNG, SVG and the recorded roll\'s GIF as the pa
   assert.equal(count(figures, /<line /g), 2, 'the wheel\'s diameters');
   assert.equal(count(figures, /<path /g), 0, 'a trace before any roll');
 
-  await fromMenu(panel, 'TraceItem');
-  await fromMenu(panel, 'RecordItem');
+  await panel.fromMenu('TraceItem');
+  await panel.fromMenu('RecordItem');
   await panel.click('Start');
   const gif = gifFrames(await offered(panel, 'rollwheel.gif'));
   assert.deepEqual([gif.width, gif.height], [500, 500]);
@@ -113,7 +108,7 @@ eachEngine(test, engineNames(), 'PNG, SVG and the recorded roll\'s GIF as the pa
   assert.deepEqual([...new Set(gif.delays.slice(0, -1))], [FRAME_CS], 'the frames\' delays');
   assert.equal(gif.delays.at(-1), FINISHED_PICTURE_CS, 'the finished picture\'s delay');
 
-  await fromMenu(panel, 'SaveSvgItem');
+  await panel.fromMenu('SaveSvgItem');
   const traced = (await offered(panel, 'rollwheel.svg')).toString('utf8');
   assert.match(traced, /<path d="M[^"]+" fill="none" stroke="#000000"/, 'the trace in the SVG');
 }, { timeout: 300000 });

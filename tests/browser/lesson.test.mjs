@@ -8,9 +8,14 @@ import assert from 'node:assert/strict';
 import { engineNames } from './lib/engines.mjs';
 import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
 import { desktopReference, differences, digest } from './lib/pictures.mjs';
+import { tables } from './lib/tables.mjs';
 
-const STEP = -2 * Math.PI / 100;   // a frame's turn of the wheel's centre, times R
-const PIXELS_PER_UNIT = 500 / 12;  // the start-up world window, -6 to 6
+// A frame's turn of the wheel's centre, times R; the picture's pixels per
+// world unit with the start-up world window.
+const STEP = -2 * Math.PI / tables.steps_per_unit_radius;
+const [WIDTH] = tables.drawing_size;
+const { EditX1, EditX2 } = tables.startup_texts;
+const PIXELS_PER_UNIT = WIDTH / (Number(EditX2) - Number(EditX1));
 const BLACK = '0,0,0';
 
 // The traced point after a number of steps, by the closed form of the
@@ -21,7 +26,7 @@ function tracedPoint(R, r, steps, distance) {
   const phi = theta * (R - r) / r;
   const x = (R - r) * Math.cos(theta) - distance * r * Math.cos(phi);
   const y = (R - r) * Math.sin(theta) + distance * r * Math.sin(phi);
-  return [250 + PIXELS_PER_UNIT * x, 250 - PIXELS_PER_UNIT * y];
+  return [WIDTH / 2 + PIXELS_PER_UNIT * x, WIDTH / 2 - PIXELS_PER_UNIT * y];
 }
 
 function distanceToPolyline([x, y], points) {
@@ -67,11 +72,6 @@ function rollEnded(panel, count) {
     240, `roll ${count} to end`);
 }
 
-async function fromMenu(panel, item) {
-  await panel.click('PictureMenuButton');
-  await panel.click(item);
-}
-
 const boxOpen = (panel) => panel.evaluate(() => document.getElementById('TracedPointBox').open);
 
 async function answerTracedPoint(panel, text) {
@@ -84,10 +84,10 @@ eachEngine(test, engineNames(), 'from the picture\'s menu: the traced point, the
   await panel.recordDrawing();
   await panel.typeInto('EditR0', '3');
   await panel.typeInto('EditR', '2');
-  await fromMenu(panel, 'SettingItem');
-  await fromMenu(panel, 'TraceItem');
+  await panel.fromMenu('SettingItem');
+  await panel.fromMenu('TraceItem');
 
-  await fromMenu(panel, 'TracedPointItem');
+  await panel.fromMenu('TracedPointItem');
   await poll(() => boxOpen(panel), SHOWN_WITHIN, 'the traced point\'s box');
   assert.equal(await panel.value('TracedPointDistance'), '1.00', 'the rim point to start with');
   await answerTracedPoint(panel, '2.5');
@@ -98,7 +98,7 @@ eachEngine(test, engineNames(), 'from the picture\'s menu: the traced point, the
   await poll(async () => (await panel.text('Description')).includes('0.5 wheel radii'), SHOWN_WITHIN,
     'the description to name the traced point');
 
-  await fromMenu(panel, 'ClosingRollItem');
+  await panel.fromMenu('ClosingRollItem');
   // Start would take 150 frames; the curve closes after 100 lcm(3, 2).
   assert.equal((await rollEnded(panel, 1)).frames, 600, 'the frames of the closing roll');
   await panel.settled(30, 0.5);
@@ -124,12 +124,12 @@ eachEngine(test, engineNames(), 'the picture\'s keys: N, Space, Shift+Space, and
   await panel.key('Space', ['Shift']);
   assert.equal((await rollEnded(panel, 2)).frames, 600, 'the closing roll\'s frames with r = 2');
 
-  await fromMenu(panel, 'TracedPointItem');
+  await panel.fromMenu('TracedPointItem');
   await poll(() => boxOpen(panel), SHOWN_WITHIN, 'the traced point\'s box');
   await panel.typeHere('0.25');
   await panel.key('Escape');
   await poll(async () => !(await boxOpen(panel)), SHOWN_WITHIN, 'Esc to close the box');
   await poll(async () => (await panel.focused()) === 'Image1', SHOWN_WITHIN, 'the focus back on the picture');
-  await fromMenu(panel, 'TracedPointItem');
+  await panel.fromMenu('TracedPointItem');
   assert.equal(await panel.value('TracedPointDistance'), '1.00', 'Esc kept the distance');
 }, { needs: 'focus' });

@@ -34,21 +34,16 @@ async function assertShown(panel, picture, block, what) {
     + `${clientWidth} px window`);
 }
 
-async function larger(panel) {
-  await panel.click('PictureMenuButton');
-  await panel.click('LargerItem');
-}
-
 eachEngine(test, engineNames(), 'the screen shows the picture, larger where it fits, in whole blocks', async (panel) => {
   await panel.engine.resize(1024, 768);
   const picture = await settingPicture(panel);
   await assertShown(panel, picture, 1, 'the designed size');
   // Twice the designed size and the window's frame are wider than 1024.
-  await larger(panel);
+  await panel.fromMenu('LargerItem');
   await panel.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
   await assertShown(panel, picture, 1, 'larger in a 1024 px window');
   await panel.engine.resize(1280, 1024);
-  await larger(panel);
+  await panel.fromMenu('LargerItem');
   await assertShown(panel, picture, 2, 'the larger view');
 });
 

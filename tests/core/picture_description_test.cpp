@@ -37,7 +37,7 @@ TEST(PictureDescription, RollingAndAfterwards)
     EXPECT_EQ(RollingDescription(1, 300, true), "Wheel rolling inside the fixed circle: frame 1 of 300.");
     EXPECT_EQ(RollingDescription(42, 30, false), "Wheel rolling outside the fixed circle: frame 42 of 30.");
     EXPECT_EQ(RolledDescription(300, "Still."), "Rolled 300 frames and back where it was. Still.");
-    EXPECT_EQ(RolledDescription(100000, "Still.", UnclosedNote(100000)),
+    EXPECT_EQ(RolledDescription(100000, "Still.", ClosingNote({100000, false})),
               "Rolled 100000 frames and back where it was. The curve closes only after more "
               "than 100000 frames: the roll stopped there. Still.");
     EXPECT_NE(BlankPictureDescription().find("Setting"), std::string::npos);

@@ -124,6 +124,12 @@ export class Panel {
     return this.engine.click(IDS[control] ?? control);
   }
 
+  // An item of the picture's menu, opened from its button.
+  async fromMenu(item) {
+    await this.click('PictureMenuButton');
+    await this.click(item);
+  }
+
   key(key, modifiers = []) {
     return this.engine.press(key, modifiers);
   }
