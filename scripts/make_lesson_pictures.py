@@ -59,12 +59,12 @@ def traced_point_at(app, distance):
     app.drawing_key("shift+F10")
     poll(lambda: app.other_windows(), 10, 0.1)
     app.key("Up", "Return")
-    dialog = poll(lambda: app.x.find_window("Traced point"), 20, 0.1)
+    dialog = poll(lambda: app.session.x.find_window("Traced point"), 20, 0.1)
     app.focus(dialog)
     app.key("ctrl+a")
-    app.run(["xdotool", "type", "--delay", "40", distance])
+    app.session.run(["xdotool", "type", "--delay", "40", distance])
     app.key("Return")
-    poll(lambda: app.x.find_window("Traced point") is None, 20, 0.1)
+    poll(lambda: app.session.x.find_window("Traced point") is None, 20, 0.1)
 
 
 def rolled(app, key):
