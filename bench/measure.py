@@ -436,9 +436,7 @@ def measure_projector_cpu(build, screen):
     views = collections.defaultdict(list)
     with Session(window_manager=True, screen=screen) as session, \
             Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
-        app.click_control("Setting")
-        app.wait_until_idle()
-        app.drawing_key("t")
+        app.traced_setting()
         app.type_into("EditR", LONG_ROLL_WHEEL)
         app.click_control("Start")
         if not app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0, 60, 0.05):

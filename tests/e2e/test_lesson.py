@@ -12,7 +12,7 @@ import math
 
 from PIL import Image
 
-from design import DARK_BLUE, DRAWING_POSITION, GREEN, RED, STARTUP_TEXTS
+from design import DARK_BLUE, DRAWING_POSITION, GREEN, RED
 from harness import RollwheelTestCase, main
 from picture import Picture
 from session import poll
@@ -69,15 +69,11 @@ class Lesson(RollwheelTestCase):
             if not shows_wheel(final):
                 return final
 
-    def lesson(self, R="3", r="1"):
-        """The radii typed, Setting clicked and the trace switched on."""
+    def lesson(self, R=None, r=None):
+        """The radii typed (None: the start-up ones), Setting clicked and the
+        trace switched on."""
         app = self.session(window_manager=True, screen=LARGE_SCREEN)
-        for name, text in (("EditR0", R), ("EditR", r)):
-            if text != STARTUP_TEXTS[name]:
-                app.type_into(name, text)
-        app.click_control("Setting")
-        app.wait_until_idle()
-        app.drawing_key("t")
+        app.traced_setting(R, r)
         return app
 
     def assertTracedCurve(self, traced, frames, inside, R, r, distance=1.0):
@@ -169,10 +165,7 @@ class Lesson(RollwheelTestCase):
         # Setting as it draws after a Start, in not-xor mode.
         app.click_control("Start")
         app.wait_for_roll_end()
-        app.click_control("Setting")
-        app.wait_until_idle()
-        setting = app.capture()
-        app.drawing_key("t")
+        setting = app.traced_setting()
         app.drawing_key("F11")
         centred = ((SCREEN[0] - 1000) // 2, (SCREEN[1] - 1000) // 2)
         shown = app.wait_for_picture(lambda p: p.width == SCREEN[0]

@@ -224,11 +224,7 @@ class Teaching(RollwheelTestCase):
     def traced_session(self):
         """Setting drawn, the trace switched on by its key in the drawing window."""
         app = self.session(window_manager=True, screen=LARGE_SCREEN)
-        app.click_control("Setting")
-        app.wait_until_idle()
-        plain = app.capture()
-        app.drawing_key("t")
-        return app, plain
+        return app, app.traced_setting()
 
     def roll_to_end(self, app):
         """Start, then the picture once the roll has ended."""
