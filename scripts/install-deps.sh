@@ -7,8 +7,9 @@
 #               sanitizer stages) and the benchmarks
 #   bench       test, and the peer that bench/measure.py compares the
 #               program with
-#   clean-root  scripts/clean-root-check.sh: the fresh roots, the Debian
-#               package and the harness that drives the program in them
+#   clean-root  scripts/clean-root-check.sh: the committed tree, the fresh
+#               roots, the Debian package and the harness that drives the
+#               program in them
 #   cross       the builds for other CPUs and their tests
 #   windows     the Windows build and its tests under Wine
 #   web         the browser build and its tests in the browsers
@@ -41,10 +42,11 @@ case "$(dpkg --print-architecture)" in
   *) run_packages+=(libmpfr-dev) ;;
 esac
 
-# scripts/clean-root-check.sh: the roots (mmdebstrap), the Debian package
-# (CPack with dpkg-shlibdeps, lintian) and the harness that drives the
-# program on an Xvfb of this machine (xdotool, Python).
-clean_root_packages=(mmdebstrap dpkg-dev lintian xvfb xdotool python3)
+# scripts/clean-root-check.sh: the committed tree (git archive), the roots
+# (mmdebstrap), the Debian package (CPack with dpkg-shlibdeps, lintian) and
+# the harness that drives the program on an Xvfb of this machine (xdotool,
+# Python).
+clean_root_packages=(git mmdebstrap dpkg-dev lintian xvfb xdotool python3)
 
 # For building and running the program on arm64 and armhf (scripts/cross-check.sh).
 cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap
