@@ -34,11 +34,11 @@ stages=(
 # The optimised program's build (preset default) configures the tests.
 program_packages=test
 
-declare -A start packages command
+declare -A start package_group command
 names=()
 for line in "${stages[@]}"; do
-  read -r name when groups rest <<<"$line"
-  names+=("$name") start[$name]=$when packages[$name]=$groups command[$name]=$rest
+  read -r name when group rest <<<"$line"
+  names+=("$name") start[$name]=$when package_group[$name]=$group command[$name]=$rest
 done
 for name in "$@"; do
   [ -n "${start[$name]+set}" ] || { echo "no stage named $name; stages: ${names[*]}" >&2; exit 2; }
@@ -54,7 +54,7 @@ stages_at() { for name in "${wanted[@]}"; do [ "${start[$name]}" != "$1" ] || ec
 # What the wanted stages need, installed once before they run side by side
 # (apt runs one at a time); the stages' own scripts then find it installed.
 groups=()
-for name in "${wanted[@]}"; do groups+=("${packages[$name]}"); done
+for name in "${wanted[@]}"; do groups+=("${package_group[$name]}"); done
 if [ -n "$(stages_at built)$(stages_at early)" ]; then groups+=("$program_packages"); fi
 scripts/install-deps.sh "${groups[@]}" || exit 1
 
