@@ -401,6 +401,7 @@ def measure_extras_memory(build, session):
             "extras": long_roll_memory(build, session, True)}
 
 
+# ------------------------------------------------------------------ 6
 def measure_browser():
     """The page in headless Chromium, the canvas peer and the browser's
     floor (a bare canvas changing one block a frame) in the same browser
