@@ -1,43 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, in stages
-# that run side by side: much of their time goes to waiting (for animation
-# frames, for apt, for qemu, for Wine) rather than to the CPU.  Within a
-# stage, ctest runs several tests at once (the test presets' jobs).  Each stage writes
-# build/logs/NAME.log and, as it ends, a line: its name, PASS or FAIL, its
-# seconds and CPU seconds.  Every stage runs even when another failed; the
-# output ends with the logs of the stages that failed and the stages' lines,
-# and the exit code is non-zero when any failed.
+# Installs what the stages need and is missing, builds everything and runs
+# every test, in stages that run side by side: much of their time goes to
+# waiting (for animation frames, for apt, for qemu, for Wine) rather than to
+# the CPU.  Within a stage, ctest runs several tests at once (the test
+# presets' jobs).  Each stage writes build/logs/NAME.log and, as it ends, a
+# line: its name, PASS or FAIL, its seconds and CPU seconds.  Every stage
+# runs even when another failed; the output ends with the logs of the stages
+# that failed and the stages' lines, and the exit code is non-zero when any
+# failed.
 #
 #   ./test.sh                 every stage
-#   ./test.sh fuzz optimised  only the stages named
+#   ./test.sh fuzz optimised  only the stages named (and only their packages)
 set -uo pipefail
 cd "$(dirname "$0")"
-# Everything the stages need, installed before they run side by side.
-scripts/install-deps.sh all || exit 1
-
-# One line a stage: its name, when it starts and its command.  A stage starts
-# at once (now), once this machine's optimised program is built (built), or
-# at once though it runs the program later (early): it then waits with
+# One line a stage: its name, when it starts, the package group it needs
+# (scripts/install-deps.sh) and its command.  A stage starts at once (now),
+# once this machine's optimised program is built (built), or at once though
+# it runs the program later (early): it then waits with
 # `flock build/logs/program.lock true`, as the lock is held while the program
 # is built.  Qt for Windows, the windows stage's first step, is the longest
 # chain of work from nothing, so it runs at the others' priority: at a lower
 # one it got the cores only once the other stages had ended.
 stages=(
-  "optimised  built  cmake --build --preset default && ctest --preset default -LE soak"
-  "soak       built  ctest --preset default -L soak"
-  "sanitizers now    cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan"
-  "fuzz       now    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
-  "clean-root now    scripts/clean-root-check.sh"
-  "cross      built  scripts/cross-check.sh build/default/panel/rollwheel"
-  "windows    early  scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
-  "browser    early  scripts/browser-check.sh"
+  "optimised  built  test        cmake --build --preset default && ctest --preset default -LE soak"
+  "soak       built  test        ctest --preset default -L soak"
+  "sanitizers now    test        cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan"
+  "fuzz       now    fuzz        cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target decimal_reader_fuzz && ctest --preset fuzz"
+  "clean-root now    clean-root  scripts/clean-root-check.sh"
+  "cross      built  cross       scripts/cross-check.sh build/default/panel/rollwheel"
+  "windows    early  windows     scripts/build-windows-qt.sh >/dev/null && flock build/logs/program.lock true && scripts/windows-check.sh build/default/panel/rollwheel"
+  "browser    early  web         scripts/browser-check.sh"
 )
+# The optimised program's build (preset default) configures the tests.
+program_packages=test
 
-declare -A start command
+declare -A start package_group command
 names=()
 for line in "${stages[@]}"; do
-  read -r name when rest <<<"$line"
-  names+=("$name") start[$name]=$when command[$name]=$rest
+  read -r name when group rest <<<"$line"
+  names+=("$name") start[$name]=$when package_group[$name]=$group command[$name]=$rest
 done
 for name in "$@"; do
   [ -n "${start[$name]+set}" ] || { echo "no stage named $name; stages: ${names[*]}" >&2; exit 2; }
@@ -49,6 +50,13 @@ for name in "${names[@]}"; do
 done
 # The wanted stages that start at WHEN: now, early or built.
 stages_at() { for name in "${wanted[@]}"; do [ "${start[$name]}" != "$1" ] || echo "$name"; done; }
+
+# What the wanted stages need, installed once before they run side by side
+# (apt runs one at a time); the stages' own scripts then find it installed.
+groups=()
+for name in "${wanted[@]}"; do groups+=("${package_group[$name]}"); done
+if [ -n "$(stages_at built)$(stages_at early)" ]; then groups+=("$program_packages"); fi
+scripts/install-deps.sh "${groups[@]}" || exit 1
 
 mkdir -p build/logs
 # Runs one stage into its log and prints its line (also kept as NAME.result).

@@ -39,7 +39,7 @@ class ChrootSession(Rollwheel):
         runtime = "/run/user/0"
         os.makedirs(self.root + runtime, mode=0o700, exist_ok=True)
         env = {
-            "DISPLAY": self.display,
+            "DISPLAY": self.session.display,
             "PATH": "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin",
             "HOME": "/root",
             "LANG": "C.UTF-8",

@@ -8,8 +8,9 @@
 #      rollwheel.
 # Each time the program must show its windows on an Xvfb started here, draw
 # the start-up picture on Setting and end with status 0 on Exit.  Needs root
-# (mmdebstrap, chroot, mounts), the test packages of scripts/install-deps.sh,
-# and the network that apt uses.  Usage: scripts/clean-root-check.sh
+# (mmdebstrap, chroot, mounts) and the network that apt uses; installs the
+# clean-root packages of scripts/install-deps.sh that are missing.
+# Usage: scripts/clean-root-check.sh
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -17,6 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$repo/scripts/common.sh"
+"$repo/scripts/install-deps.sh" clean-root
 session="$repo/scripts/chroot_session.py"
 # Installing the build tools and building, on a busy machine.
 run_timeout=2400

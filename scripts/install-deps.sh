@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: "run" for building and
-# running the program, "test" for every test and the benchmarks too, "bench"
-# also for the peer that bench/measure.py compares the program with, "cross"
-# for the builds for other CPUs and their tests, "windows" for the Windows
-# build and its tests under Wine, "web" for the browser build and its tests
-# in the browsers, "all" for every stage of test.sh.
+# Installs the Debian packages of the groups named (one apt run for all of
+# them) that are missing:
+#   run         building and running the program (the default)
+#   fuzz        the fuzz stage of test.sh: clang and its libFuzzer runtime
+#   test        the tests of this machine's builds (the optimised, soak and
+#               sanitizer stages) and the benchmarks
+#   bench       test, and the peer that bench/measure.py compares the
+#               program with
+#   clean-root  scripts/clean-root-check.sh: the committed tree, the fresh
+#               roots, the Debian package and the harness that drives the
+#               program in them
+#   cross       the builds for other CPUs and their tests
+#   windows     the Windows build and its tests under Wine
+#   web         the browser build and its tests in the browsers
+#   all         every stage of test.sh
+#
+#   scripts/install-deps.sh [GROUP...]
+#   scripts/install-deps.sh --list [GROUP...]   the groups' packages, installed or not
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
               fonts-dejavu-core fonts-urw-base35)
-test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox python3
+# What configuring any build with the tests asks for: GoogleTest, the
+# desktop metadata validators and Python (Qt's test library comes with
+# qt6-base-dev).
+test_build_packages=(libgtest-dev appstream desktop-file-utils python3)
+# The fuzz stage builds its target with clang's libFuzzer and sanitizers.
+fuzz_packages=(clang libclang-rt-14-dev "${test_build_packages[@]}")
+test_packages=(googletest libbenchmark-dev valgrind
+               xvfb xdotool xclip imagemagick x11-utils wmctrl openbox
                at-spi2-core python3-pyatspi dbus python3-pil
-               appstream desktop-file-utils lintian dpkg-dev mmdebstrap libmpfr-dev
-               stress-ng weston xwayland qt6-wayland librsvg2-bin)
+               lintian dpkg-dev mmdebstrap libmpfr-dev
+               stress-ng weston xwayland qt6-wayland librsvg2-bin "${test_build_packages[@]}")
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 
@@ -23,6 +41,12 @@ case "$(dpkg --print-architecture)" in
   amd64 | i386) ;;
   *) run_packages+=(libmpfr-dev) ;;
 esac
+
+# scripts/clean-root-check.sh: the committed tree (git archive), the roots
+# (mmdebstrap), the Debian package (CPack with dpkg-shlibdeps, lintian) and
+# the harness that drives the program on an Xvfb of this machine (xdotool,
+# Python).
+clean_root_packages=(git mmdebstrap dpkg-dev lintian xvfb xdotool python3)
 
 # For building and running the program on arm64 and armhf (scripts/cross-check.sh).
 cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstrap
@@ -46,15 +70,34 @@ web_packages=(emscripten binaryen nodejs dpkg-dev xz-utils m4 libgmp-dev libmpfr
               googletest chromium chromium-driver webkit2gtk-driver firefox-esr xvfb python3)
 command -v npm >/dev/null || web_packages+=(npm)
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+  list_only=true
+  shift
+fi
 packages=("${run_packages[@]}")
-case "${1:-run}" in
-  test) packages+=("${test_packages[@]}") ;;
-  bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
-  cross) packages+=("${cross_packages[@]}") ;;
-  windows) packages+=("${windows_packages[@]}") ;;
-  web) packages+=("${web_packages[@]}") ;;
-  all) packages+=("${cross_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}") ;;
-esac
+for group in "${@:-run}"; do
+  case "$group" in
+    run) ;;
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    clean-root) packages+=("${clean_root_packages[@]}") ;;
+    cross) packages+=("${cross_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    web) packages+=("${web_packages[@]}") ;;
+    all) packages+=("${fuzz_packages[@]}" "${clean_root_packages[@]}" "${cross_packages[@]}"
+                    "${windows_packages[@]}" "${web_packages[@]}") ;;
+    *) echo "no package group named $group; groups: run fuzz test bench clean-root cross" \
+            "windows web all" >&2
+       exit 2 ;;
+  esac
+done
+
+if $list_only; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
 
 # One query for all of them, no helper processes: run.sh calls this on every
 # start.
@@ -64,7 +107,8 @@ while read -r status package; do
 done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  [[ "$installed" == *" $package "* ]] || missing+=("$package")
+  [[ "$installed" == *" $package "* || " ${missing[*]} " == *" $package "* ]] ||
+    missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

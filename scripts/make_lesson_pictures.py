@@ -19,7 +19,6 @@ import time
 from PIL import Image
 
 import e2e_tooling  # noqa: F401  (tests/e2e on the import path)
-from actions import DIRECTION_LABEL
 from design import DARK_BLUE
 from harness import Rollwheel
 from session import poll
@@ -41,16 +40,11 @@ def side_by_side(left, right, output):
     print(f"{output}: {both.width} x {both.height} pixels")
 
 
-def lesson(program, R, r, outside=False):
+def lesson(program, R=None, r=None, outside=False):
+    """A program with Setting drawn and traced (actions.traced_setting)."""
     app = Rollwheel(program, window_manager=True, screen="1280x1024x24")
     app.__enter__()
-    for name, text in (("EditR0", R), ("EditR", r)):
-        app.type_into(name, text)
-    if outside:
-        app.click_control(DIRECTION_LABEL)
-    app.click_control("Setting")
-    app.wait_until_idle()
-    app.drawing_key("t")
+    app.traced_setting(R, r, outside)
     return app
 
 
@@ -59,12 +53,12 @@ def traced_point_at(app, distance):
     app.drawing_key("shift+F10")
     poll(lambda: app.other_windows(), 10, 0.1)
     app.key("Up", "Return")
-    dialog = poll(lambda: app.x.find_window("Traced point"), 20, 0.1)
+    dialog = poll(lambda: app.session.x.find_window("Traced point"), 20, 0.1)
     app.focus(dialog)
     app.key("ctrl+a")
-    app.run(["xdotool", "type", "--delay", "40", distance])
+    app.session.run(["xdotool", "type", "--delay", "40", distance])
     app.key("Return")
-    poll(lambda: app.x.find_window("Traced point") is None, 20, 0.1)
+    poll(lambda: app.session.x.find_window("Traced point") is None, 20, 0.1)
 
 
 def rolled(app, key):
@@ -91,7 +85,7 @@ def main():
     app.__exit__(None, None, None)
     side_by_side(start, closed, os.path.join(docs, "closed-curve.png"))
 
-    app = lesson(program, "3", "1")
+    app = lesson(program)
     traced_point_at(app, "0.5")
     app.click_control("TrackBar1")
     app.key("End")  # the slowest speed: a frame to photograph
@@ -99,7 +93,7 @@ def main():
     time.sleep(25)
     during = image(app.capture())
     app.__exit__(None, None, None)
-    app = lesson(program, "3", "1", outside=True)
+    app = lesson(program, outside=True)
     traced_point_at(app, "1.5")
     after = image(rolled(app, "space"))
     app.__exit__(None, None, None)

@@ -23,14 +23,14 @@ MARGIN = 8  # pixels of desktop around the windows
 def shoot(app, output):
     """Writes to output the screen's region that holds the panel and the
     drawing window with their frames."""
-    boxes = [app.frame_box(wid) for wid in (app.panel, app.drawing)]
+    boxes = [app.session.frame_box(wid) for wid in (app.panel, app.drawing)]
     left = max(0, min(b[0] for b in boxes) - MARGIN)
     top = max(0, min(b[1] for b in boxes) - MARGIN)
     right = max(b[2] for b in boxes) + MARGIN
     bottom = max(b[3] for b in boxes) + MARGIN
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     # -strip: no time stamps, so the same picture gives the same file.
-    app.run(["import", "-silent", "-window", "root",
+    app.session.run(["import", "-silent", "-window", "root",
              "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
              "-strip", output])
     print(f"{output}: {right - left} x {bottom - top} pixels from ({left}, {top})")

@@ -39,7 +39,7 @@ def frame_offset(app):
     """Where the client area starts within a window's X window: Wine's
     frame around the drawing window's 500 x 500 pixels (the panel's frame
     is the same)."""
-    info = app.x.geometry(app.drawing)
+    info = app.session.x.geometry(app.drawing)
     border = (info["width"] - DRAWING_SIZE[0]) // 2
     return border, info["height"] - DRAWING_SIZE[1] - border
 

@@ -117,6 +117,22 @@ class PanelUser:
         self.focus(self.drawing)
         self.key(*keys)
 
+    def traced_setting(self, R=None, r=None, outside=False):
+        """Setting with the fixed circle's radius R and the wheel's r typed
+        (None: as the fields are) and the wheel put outside if asked, then
+        the trace switched on by its key in the drawing window.  Returns the
+        picture Setting drew, before any trace."""
+        for name, text in (("EditR0", R), ("EditR", r)):
+            if text is not None:
+                self.type_into(name, text)
+        if outside:
+            self.click_control(DIRECTION_LABEL)
+        self.click_control("Setting")
+        self.wait_until_idle()
+        plain = self.capture()
+        self.drawing_key("t")
+        return plain
+
     def answer_file_dialog(self, title, name):
         """Types a file name into the file dialog of that title and accepts
         it; the file goes into the program's folder, which no other name

@@ -128,7 +128,9 @@ def application_title(program):
 class Rollwheel(PanelUser):
     """The program under test in a session: its own session (options go to
     Session) or one shared by several programs; file_size_limit: the bytes a
-    file the program writes may reach (Session.start)."""
+    file the program writes may reach (Session.start).  What the session
+    offers (its X client, windows' frames, X clients run on its display, its
+    folder) is asked of `session` itself."""
 
     def __init__(self, program, start_timeout=30, wait_for_windows=True, session=None,
                  file_size_limit=None, **session_options):
@@ -143,13 +145,6 @@ class Rollwheel(PanelUser):
         self.pid = None  # the program's process (see _program_pid)
         self.drawing = None  # window id of the drawing window
         self.panel = None  # window id of the control panel
-
-    def __getattr__(self, name):
-        """What the session offers (windows, X clients, its display) is
-        asked of the program's session."""
-        if name.startswith("__") or self.__dict__.get("session") is None:
-            raise AttributeError(name)
-        return getattr(self.session, name)
 
     def __enter__(self):
         if self._own_session is not None:

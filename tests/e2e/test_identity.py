@@ -29,7 +29,7 @@ def png_argb(path):
 
 def window_icons(app, wid):
     """{(width, height): [(a, r, g, b)]} of a window's _NET_WM_ICON."""
-    text = app.run(["xprop", "-id", str(wid), "-notype", "32c", "_NET_WM_ICON"]).stdout
+    text = app.session.run(["xprop", "-id", str(wid), "-notype", "32c", "_NET_WM_ICON"]).stdout
     values = [int(v) for v in re.findall(r"\d+", text.split("=", 1)[1])] if "=" in text else []
     icons = {}
     while len(values) >= 2:
@@ -63,7 +63,7 @@ class Identity(RollwheelTestCase):
                               if a[0] != e[0] or (e[0] == 255 and a != e)]
                 self.assertEqual(mismatches[:5], [], f"{len(mismatches)} pixels differ")
             with self.subTest(f"{title}: window class named by the desktop entry"):
-                wm_class = app.run(["xprop", "-id", str(wid), "WM_CLASS"]).stdout
+                wm_class = app.session.run(["xprop", "-id", str(wid), "WM_CLASS"]).stdout
                 self.assertRegex(wm_class, rf'"{re.escape(startup_wm_class())}"\s*$')
         with self.subTest("the icon is read without the image format plugins"):
             # Asked to guess a file's format, the toolkit loads every plugin.

@@ -39,11 +39,11 @@ class KeyboardOnly(RollwheelTestCase):
 
     def type_field(self, app, text):
         app.key("ctrl+a")
-        app.run(["xdotool", "type", "--delay", "40", "--", text])
+        app.session.run(["xdotool", "type", "--delay", "40", "--", text])
 
     def test_fields_setting_switch_trackbar_start_and_exit_by_keys(self):
         app = self.session(window_manager=True)
-        self.assertTrue(poll(lambda: app.run(["xdotool", "getactivewindow"], check=False)
+        self.assertTrue(poll(lambda: app.session.run(["xdotool", "getactivewindow"], check=False)
                              .stdout.strip() == str(app.panel), 10, 0.1),
                         "the panel is not the active window at start-up")
         # Focus starts on Start; Tab, Tab: x1.  The world window -12..12 on

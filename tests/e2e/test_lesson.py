@@ -12,7 +12,7 @@ import math
 
 from PIL import Image
 
-from design import DARK_BLUE, DRAWING_POSITION, GREEN, RED, STARTUP_TEXTS
+from design import DARK_BLUE, DRAWING_POSITION, GREEN, RED
 from harness import RollwheelTestCase, main
 from picture import Picture
 from session import poll
@@ -69,15 +69,11 @@ class Lesson(RollwheelTestCase):
             if not shows_wheel(final):
                 return final
 
-    def lesson(self, R="3", r="1"):
-        """The radii typed, Setting clicked and the trace switched on."""
+    def lesson(self, R=None, r=None):
+        """The radii typed (None: the start-up ones), Setting clicked and the
+        trace switched on."""
         app = self.session(window_manager=True, screen=LARGE_SCREEN)
-        for name, text in (("EditR0", R), ("EditR", r)):
-            if text != STARTUP_TEXTS[name]:
-                app.type_into(name, text)
-        app.click_control("Setting")
-        app.wait_until_idle()
-        app.drawing_key("t")
+        app.traced_setting(R, r)
         return app
 
     def assertTracedCurve(self, traced, frames, inside, R, r, distance=1.0):
@@ -109,8 +105,9 @@ class Lesson(RollwheelTestCase):
         self.assertTracedCurve(traced, 1000, True, 5, 2)
         x, y = traced_point(True, 5, 2, 500)  # beyond Start's half
         self.assertEqual(traced.pixel(round(x), round(y)), BLACK)
-        self.assertTrue(poll(lambda: app.run(["test", "-s", path], check=False).returncode == 0,
-                             60, 0.2), "no GIF written")
+        self.assertTrue(poll(lambda: app.session.run(["test", "-s", path],
+                                                     check=False).returncode == 0, 60, 0.2),
+                        "no GIF written")
         with Image.open(path) as gif:
             # Every frame, then the finished picture held for a slide.
             self.assertEqual(gif.n_frames, 1001, "frames recorded")
@@ -127,36 +124,39 @@ class Lesson(RollwheelTestCase):
     def full_screen_and_back(self, app, keys):
         """F11, then keys to leave: the frame where and as large as before,
         the panel above the drawing window; the picture as before."""
-        before = app.frame_box(app.drawing)
-        panel = app.frame_box(app.panel)
+        before = app.session.frame_box(app.drawing)
+        panel = app.session.frame_box(app.panel)
         picture = app.capture()
         app.drawing_key("F11")
         self.assertIsNotNone(app.wait_for_picture(lambda p: (p.width, p.height) == SCREEN,
                                                   timeout=SHOWN_WITHIN), "no full screen")
         app.drawing_key(keys)
-        self.assertTrue(poll(lambda: app.frame_box(app.drawing) == before, SHOWN_WITHIN, 0.1),
-                        f"the window came back at {app.frame_box(app.drawing)}, was at {before}")
+        self.assertTrue(poll(lambda: app.session.frame_box(app.drawing) == before, SHOWN_WITHIN,
+                             0.1),
+                        f"the window came back at {app.session.frame_box(app.drawing)}, "
+                        f"was at {before}")
         self.assertSamePicture(app.wait_for_picture(lambda p: p == picture, timeout=SHOWN_WITHIN),
                                picture, f"after full screen left by {keys}")
-        self.assertEqual(app.frame_box(app.panel), panel)
-        self.assertEqual(app.x.map_state(app.panel), "IsViewable")
+        self.assertEqual(app.session.frame_box(app.panel), panel)
+        self.assertEqual(app.session.x.map_state(app.panel), "IsViewable")
         self.assertTrue(poll(lambda: self.panel_above_drawing(app), SHOWN_WITHIN, 0.1),
                         "the panel stays under the drawing window")
 
     def panel_above_drawing(self, app):
-        stacking = app.x.cardinals(app.x.root, "_NET_CLIENT_LIST_STACKING") or []
+        x = app.session.x
+        stacking = x.cardinals(x.root, "_NET_CLIENT_LIST_STACKING") or []
         return stacking.index(app.panel) > stacking.index(app.drawing)
 
     def test_full_screen_gives_the_window_back_with_the_panel(self):
         app = self.lesson()
-        self.assertEqual(app.frame_position(app.drawing)[0], DRAWING_POSITION[0])
+        self.assertEqual(app.session.frame_position(app.drawing)[0], DRAWING_POSITION[0])
         self.full_screen_and_back(app, "Escape")
         self.full_screen_and_back(app, "F11")
         # Enlarged and moved first: that place and size come back.
         app.drawing_key("ctrl+plus")
         self.assertTrue(app.wait_for_picture(lambda p: p.width == 1000, timeout=SHOWN_WITHIN))
-        app.run(["xdotool", "windowmove", str(app.drawing), "600", "90"])
-        poll(lambda: app.frame_box(app.drawing)[:2] != tuple(DRAWING_POSITION), 10, 0.1)
+        app.session.run(["xdotool", "windowmove", str(app.drawing), "600", "90"])
+        poll(lambda: app.session.frame_box(app.drawing)[:2] != tuple(DRAWING_POSITION), 10, 0.1)
         self.full_screen_and_back(app, "Escape")
         self.full_screen_and_back(app, "F11")
 
@@ -165,10 +165,7 @@ class Lesson(RollwheelTestCase):
         # Setting as it draws after a Start, in not-xor mode.
         app.click_control("Start")
         app.wait_for_roll_end()
-        app.click_control("Setting")
-        app.wait_until_idle()
-        setting = app.capture()
-        app.drawing_key("t")
+        setting = app.traced_setting()
         app.drawing_key("F11")
         centred = ((SCREEN[0] - 1000) // 2, (SCREEN[1] - 1000) // 2)
         shown = app.wait_for_picture(lambda p: p.width == SCREEN[0]
@@ -197,13 +194,14 @@ class Lesson(RollwheelTestCase):
         app.drawing_key("shift+F10")
         self.assertTrue(poll(lambda: app.other_windows(), 10, 0.1), "no context menu")
         app.key("Up", "Return")
-        dialog = poll(lambda: app.x.find_window("Traced point"), SHOWN_WITHIN, 0.1)
+        dialog = poll(lambda: app.session.x.find_window("Traced point"), SHOWN_WITHIN, 0.1)
         self.assertIsNotNone(dialog, "no dialog")
         app.focus(dialog)
         app.key("ctrl+a")
-        app.run(["xdotool", "type", "--delay", "40", "0.5"])
+        app.session.run(["xdotool", "type", "--delay", "40", "0.5"])
         app.key("Return")
-        self.assertTrue(poll(lambda: app.x.find_window("Traced point") is None, SHOWN_WITHIN, 0.1))
+        self.assertTrue(poll(lambda: app.session.x.find_window("Traced point") is None,
+                             SHOWN_WITHIN, 0.1))
         app.drawing_key("space")
         with_dot = app.wait_for_picture(lambda p: p.count(DARK_BLUE) > 0 and solid_block(p, BLACK),
                                         timeout=60, interval=0.05)

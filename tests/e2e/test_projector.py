@@ -75,10 +75,9 @@ def near(picture, x, y, colour, reach):
 class Projector(RollwheelTestCase):
 
     def traced_setting(self, screen):
+        """A program on a screen of that size, Setting drawn and traced."""
         app = self.session(window_manager=True, screen=screen)
-        app.click_control("Setting")
-        app.wait_until_idle()
-        app.drawing_key("t")
+        app.traced_setting()
         return app
 
     def assertFillsTheShorterSide(self, shown, width, height, what):

@@ -16,8 +16,8 @@ from session import poll
 
 def frame_box(app, wid):
     """(left, top, right, bottom), exclusive, of a window with its frame."""
-    info = app.x.geometry(wid)
-    result = app.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+    info = app.session.x.geometry(wid)
+    result = app.session.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
     extents = [int(n) for n in result.stdout.split("=")[-1].split(",")] if "=" in result.stdout else [0] * 4
     left, right, top, bottom = extents
     return (info["x"] - left, info["y"] - top,
@@ -58,7 +58,7 @@ class Scaled(RollwheelTestCase):
         app = self.scaled_session(scale, window_manager=window_manager)
         self.click_setting(app, scale)
         if window_manager:
-            app.activate(app.drawing)  # raised over the panel, which may overlap it
+            app.session.activate(app.drawing)  # raised over the panel, which may overlap it
         size = round(DRAWING_SIZE[0] * scale)
 
         # Until the window is raised and repainted, parts of it may show the
@@ -88,7 +88,7 @@ class Scaled(RollwheelTestCase):
         # one more than the screen's height, so the frame's bottom edge is
         # left off while the picture and the whole panel lie on the screen.
         with self.subTest("the picture"):
-            info = app.x.geometry(app.drawing)
+            info = app.session.x.geometry(app.drawing)
             self.assertGreaterEqual(min(info["x"], info["y"]), 0)
             self.assertLessEqual(info["x"] + info["width"], 1280)
             self.assertLessEqual(info["y"] + info["height"], 1024)
@@ -106,7 +106,7 @@ class SmallScreens(RollwheelTestCase):
         for name, wid, size in (("drawing window", app.drawing, DRAWING_SIZE),
                                 ("panel", app.panel, PANEL_SIZE)):
             with self.subTest(name):
-                info = app.x.geometry(wid)
+                info = app.session.x.geometry(wid)
                 self.assertEqual((info["width"], info["height"]), size, "designed client size")
                 left, top, right, bottom = frame_box(app, wid)
                 self.assertGreaterEqual(left, 0)
@@ -124,12 +124,12 @@ class SmallScreens(RollwheelTestCase):
         with self.subTest("the picture is taller than the screen: its top shows"):
             self.assertEqual(frame_box(app, app.drawing)[1], 0)
         with self.subTest("the panel fits where it was designed"):
-            self.assertEqual(app.frame_position(app.panel), PANEL_POSITION)
+            self.assertEqual(app.session.frame_position(app.panel), PANEL_POSITION)
 
     def test_designed_places_stay_where_they_fit(self):
         app = self.session(window_manager=True)
-        self.assertEqual(app.frame_position(app.drawing), DRAWING_POSITION)
-        self.assertEqual(app.frame_position(app.panel), PANEL_POSITION)
+        self.assertEqual(app.session.frame_position(app.drawing), DRAWING_POSITION)
+        self.assertEqual(app.session.frame_position(app.panel), PANEL_POSITION)
 
 
 if __name__ == "__main__":

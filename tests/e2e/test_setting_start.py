@@ -160,7 +160,7 @@ class Start(RollwheelTestCase):
         started = first_seen.begun
         self.assertGreater(rolling.count(DARK_BLUE), 0, "the roll did not start")
 
-        app.close_window(app.drawing)
+        app.session.close_window(app.drawing)
         closed = time.monotonic()
         # (seconds from the close to the capture's beginning, picture): the
         # frames that may follow a picture are counted from the earliest

@@ -26,10 +26,11 @@ class WindowsWithoutWindowManager(RollwheelTestCase):
 
     def test_both_windows_show_at_start(self):
         app = self.session()
-        drawing = app.x.geometry(app.drawing)
-        panel = app.x.geometry(app.panel)
+        x = app.session.x
+        drawing = x.geometry(app.drawing)
+        panel = x.geometry(app.panel)
         with self.subTest("drawing window titled Vantrel, visible"):
-            self.assertEqual(app.x.find_windows(DRAWING_TITLE), [app.drawing])
+            self.assertEqual(x.find_windows(DRAWING_TITLE), [app.drawing])
             self.assertEqual(drawing["map_state"], "IsViewable")
         with self.subTest("drawing window's client area at (280, 40), 500 x 500"):
             self.assertEqual((drawing["x"], drawing["y"]), DRAWING_POSITION)
@@ -39,7 +40,7 @@ class WindowsWithoutWindowManager(RollwheelTestCase):
             self.assertIsNotNone(picture, "the drawing window could not be captured")
             self.assertTrue(picture.all_of(WHITE), f"picture at start: {picture.describe()}")
         with self.subTest("panel titled Control panel, visible"):
-            self.assertEqual(app.x.find_windows(PANEL_TITLE), [app.panel])
+            self.assertEqual(x.find_windows(PANEL_TITLE), [app.panel])
             self.assertEqual(panel["map_state"], "IsViewable")
         with self.subTest("panel's client area at (35, 43), about 238 x 208"):
             self.assertEqual((panel["x"], panel["y"]), PANEL_POSITION)
@@ -57,8 +58,8 @@ class WindowsWithoutWindowManager(RollwheelTestCase):
         with self.subTest("nothing alarming on stderr"):
             self.assertEqual(app.alarming_stderr(), [], f"stderr: {app.stderr()!r}")
         with self.subTest("both windows gone"):
-            self.assertTrue(app.wait_for_no_window(DRAWING_TITLE, 30))
-            self.assertTrue(app.wait_for_no_window(PANEL_TITLE, 30))
+            self.assertTrue(app.session.wait_for_no_window(DRAWING_TITLE, 30))
+            self.assertTrue(app.session.wait_for_no_window(PANEL_TITLE, 30))
 
 
 class CloseDuringStartUp(RollwheelTestCase):
@@ -67,11 +68,12 @@ class CloseDuringStartUp(RollwheelTestCase):
         for delay in STARTUP_CLOSE_DELAYS:
             with self.subTest(delay=delay):
                 with Rollwheel(self.program, wait_for_windows=False) as app:
-                    drawing = poll(lambda: app.x.find_window(DRAWING_TITLE, visible=False), 30, 0.002)
+                    drawing = poll(lambda: app.session.x.find_window(DRAWING_TITLE, visible=False),
+                                   30, 0.002)
                     self.assertIsNotNone(drawing, f"no drawing window; stderr {app.stderr()!r}")
                     time.sleep(delay)
                     # The close request a window manager sends, straight from us.
-                    app.x.request_close(drawing)
+                    app.session.x.request_close(drawing)
                     code = app.wait_exit(EXIT_TIMEOUT)
                     self.assertEqual(code, 0, f"exit code (None: still running); stderr "
                                               f"{app.stderr()!r}")
@@ -96,7 +98,7 @@ class EndingWithAnAccessibilityBus(RollwheelTestCase):
 
     def test_closing_the_drawing_window_ends_with_code_0_and_nothing_on_stderr(self):
         app = self.session(window_manager=True, accessibility=True)
-        self.check_clean_end(app, lambda app: app.close_window(app.drawing))
+        self.check_clean_end(app, lambda app: app.session.close_window(app.drawing))
 
     def test_exit_during_a_roll_ends_with_code_0_and_nothing_on_stderr(self):
         app = self.session(accessibility=True)
@@ -112,13 +114,13 @@ class WindowsWithOpenbox(RollwheelTestCase):
         for title, wid, position in (("drawing window", app.drawing, DRAWING_POSITION),
                                      ("panel", app.panel, PANEL_POSITION)):
             with self.subTest(window=title):
-                self.assertEqual(app.frame_position(wid), position,
+                self.assertEqual(app.session.frame_position(wid), position,
                                  f"frame top-left of the {title} (client area at "
-                                 f"{app.x.geometry(wid)})")
+                                 f"{app.session.x.geometry(wid)})")
 
     def test_closing_the_drawing_window_ends_the_program(self):
         app = self.session(window_manager=True)
-        app.close_window(app.drawing)
+        app.session.close_window(app.drawing)
         code = app.wait_exit(EXIT_TIMEOUT)
         with self.subTest("ends with code 0"):
             self.assertEqual(code, 0, f"exit code (None: still running); stderr {app.stderr()!r}")
@@ -127,38 +129,42 @@ class WindowsWithOpenbox(RollwheelTestCase):
 
     def test_closing_the_panel_only_hides_it(self):
         app = self.session(window_manager=True)
-        app.close_window(app.panel)
+        session = app.session
+        session.close_window(app.panel)
         with self.subTest("panel no longer viewable"):
-            state = app.wait_for_map_state(app.panel, NOT_VIEWABLE, 30)
+            state = session.wait_for_map_state(app.panel, NOT_VIEWABLE, 30)
             self.assertIn(state, NOT_VIEWABLE)
-            self.assertIsNone(app.x.find_window(PANEL_TITLE))
+            self.assertIsNone(session.x.find_window(PANEL_TITLE))
         with self.subTest("program still running"):
             self.assertIsNone(app.wait_exit(1.5), "the program ended when the panel was closed")
         with self.subTest("drawing window still visible"):
-            self.assertEqual(app.x.find_window(DRAWING_TITLE), app.drawing)
-            self.assertEqual(app.x.map_state(app.drawing), "IsViewable")
+            self.assertEqual(session.x.find_window(DRAWING_TITLE), app.drawing)
+            self.assertEqual(session.x.map_state(app.drawing), "IsViewable")
         with self.subTest("closing the drawing window then ends the program"):
-            app.close_window(app.drawing)
+            session.close_window(app.drawing)
             self.assertEqual(app.wait_exit(EXIT_TIMEOUT), 0)
 
     def test_minimising_the_drawing_window_minimises_both(self):
         app = self.session(window_manager=True)
-        app.minimise(app.drawing)
+        session = app.session
+        session.minimise(app.drawing)
         with self.subTest("both windows minimised"):
-            self.assertIn(app.wait_for_map_state(app.drawing, NOT_VIEWABLE, 30), NOT_VIEWABLE,
+            self.assertIn(session.wait_for_map_state(app.drawing, NOT_VIEWABLE, 30), NOT_VIEWABLE,
                           "drawing window")
-            self.assertIn(app.wait_for_map_state(app.panel, NOT_VIEWABLE, 30), NOT_VIEWABLE, "panel")
-            self.assertEqual(app.x.find_windows(DRAWING_TITLE) + app.x.find_windows(PANEL_TITLE), [])
+            self.assertIn(session.wait_for_map_state(app.panel, NOT_VIEWABLE, 30), NOT_VIEWABLE,
+                          "panel")
+            self.assertEqual(session.x.find_windows(DRAWING_TITLE)
+                             + session.x.find_windows(PANEL_TITLE), [])
         with self.subTest("program still running"):
             self.assertTrue(app.running())
-        app.activate(app.drawing)
+        session.activate(app.drawing)
         with self.subTest("activating the drawing window brings both back"):
-            self.assertEqual(app.wait_for_map_state(app.drawing, "IsViewable", 30), "IsViewable",
-                             "drawing window")
-            self.assertEqual(app.wait_for_map_state(app.panel, "IsViewable", 30), "IsViewable",
+            self.assertEqual(session.wait_for_map_state(app.drawing, "IsViewable", 30),
+                             "IsViewable", "drawing window")
+            self.assertEqual(session.wait_for_map_state(app.panel, "IsViewable", 30), "IsViewable",
                              "panel")
-            self.assertEqual(app.x.find_window(DRAWING_TITLE), app.drawing)
-            self.assertEqual(app.x.find_window(PANEL_TITLE), app.panel)
+            self.assertEqual(session.x.find_window(DRAWING_TITLE), app.drawing)
+            self.assertEqual(session.x.find_window(PANEL_TITLE), app.panel)
 
 
 if __name__ == "__main__":

@@ -224,11 +224,7 @@ class Teaching(RollwheelTestCase):
     def traced_session(self):
         """Setting drawn, the trace switched on by its key in the drawing window."""
         app = self.session(window_manager=True, screen=LARGE_SCREEN)
-        app.click_control("Setting")
-        app.wait_until_idle()
-        plain = app.capture()
-        app.drawing_key("t")
-        return app, plain
+        return app, app.traced_setting()
 
     def roll_to_end(self, app):
         """Start, then the picture once the roll has ended."""
@@ -277,7 +273,7 @@ class Teaching(RollwheelTestCase):
     def test_context_menu_switches_the_trace_off(self):
         app, plain = self.traced_session()
         self.assertGreater(self.roll_to_end(app).count(BLACK), 500)
-        app.run(["xdotool", "mousemove", "--window", str(app.drawing), "100", "100",
+        app.session.run(["xdotool", "mousemove", "--window", str(app.drawing), "100", "100",
                  "click", "3"])
         menu = poll(lambda: app.other_windows(), 10, 0.1)
         self.assertTrue(menu, "no context menu")
@@ -289,7 +285,7 @@ class Teaching(RollwheelTestCase):
         """Ctrl+S and the name typed into the dialog; the path written
         (written, relative to the program's folder, else the name's), once
         that file and nothing else is written."""
-        path = app.log_path(written or name)
+        path = app.session.log_path(written or name)
         folder = os.path.dirname(path)
         before = set(os.listdir(folder))
         app.drawing_key("ctrl+s")
@@ -332,8 +328,9 @@ class Teaching(RollwheelTestCase):
             self.assertSamePicture(png_picture(f.read()), screen, "in the saved PNG")
 
         app.drawing_key("ctrl+c")
-        copied = poll(lambda: app.run(["xclip", "-selection", "clipboard", "-t", "image/png",
-                                       "-o"], check=False, binary=True).stdout, 20, 0.2)
+        copied = poll(lambda: app.session.run(["xclip", "-selection", "clipboard", "-t",
+                                               "image/png", "-o"],
+                                              check=False, binary=True).stdout, 20, 0.2)
         self.assertTrue(copied, "nothing on the clipboard")
         self.assertSamePicture(png_picture(copied), screen, "on the clipboard")
 
@@ -361,7 +358,7 @@ class Teaching(RollwheelTestCase):
 
     def test_recorded_roll_holds_every_frame_as_shown(self):
         app, plain = self.traced_session()
-        folder = os.path.dirname(app.log_path("lesson.gif"))
+        folder = os.path.dirname(app.session.log_path("lesson.gif"))
         before = set(os.listdir(folder))
         path = self.record(app, "lesson.gif")
         app.click_control("Start")
@@ -381,7 +378,7 @@ class Teaching(RollwheelTestCase):
 
         self.assertTrue(poll(ended, 120, 0.01),
                         f"the roll did not end: {app.capture().describe()}; windows: "
-                        f"{[app.x.title(w) for w in app.other_windows()]}")
+                        f"{[app.session.x.title(w) for w in app.other_windows()]}")
         final = app.capture()
         self.assertGreater(final.count(BLACK), 500, "no trace")
         self.assertTrue(poll(lambda: os.path.exists(path), 60, 0.1), "no GIF written")
@@ -493,7 +490,7 @@ class Teaching(RollwheelTestCase):
         # 200 ms a frame: Exit lands in the roll's minute however busy the machine.
         app.click_controls_at_once(["TrackBar1"], keys=("End",))
         app.wait_until_idle()
-        folder = os.path.dirname(app.log_path("exit.gif"))
+        folder = os.path.dirname(app.session.log_path("exit.gif"))
         before = set(os.listdir(folder))
         path = self.record(app, "exit.gif")
         app.click_control("Start")
@@ -523,7 +520,7 @@ class Teaching(RollwheelTestCase):
 
     def test_the_names_ending_names_the_format(self):
         app, screen, _ = self.save_traced_roll("first.png")
-        folder = os.path.dirname(app.log_path("first.png"))
+        folder = os.path.dirname(app.session.log_path("first.png"))
         for name, opening, image_format in self.ENDINGS:
             with self.subTest(name):
                 if opening is None:
@@ -555,12 +552,13 @@ class Teaching(RollwheelTestCase):
 
     def test_the_dialogs_open_in_the_last_folder_of_the_run(self):
         app, _ = self.traced_session()
-        os.mkdir(app.log_path("sheets"))
+        os.mkdir(app.session.log_path("sheets"))
         self.save(app, "sheets/first.png")
         self.save(app, "second.png", written="sheets/second.png")
         path = self.record(app, "roll.gif")
         app.click_control("Start")
-        self.assertTrue(poll(lambda: os.path.exists(app.log_path("sheets/roll.gif")), 120, 0.2),
+        self.assertTrue(poll(lambda: os.path.exists(app.session.log_path("sheets/roll.gif")),
+                             120, 0.2),
                         f"the recording is not in the folder last chosen (asked for {path})")
 
     def test_larger_view_and_full_screen_show_whole_blocks(self):

@@ -62,13 +62,13 @@ class WriteFaults(RollwheelTestCase):
         return app
 
     def folder_of(self, app):
-        return os.path.dirname(app.log_path("stderr.txt"))
+        return os.path.dirname(app.session.log_path("stderr.txt"))
 
     def assertErrorBoxNames(self, app, path, reason):
         """The error box names the path and the reason; Return closes it."""
         box = app.wait_for_error_box(60)
         self.assertIsNotNone(box, f"no error box; windows: "
-                                  f"{[app.x.title(w) for w in app.other_windows()]}")
+                                  f"{[app.session.x.title(w) for w in app.other_windows()]}")
         title, text = app.error_box_message(box)
         self.assertEqual(title, app.application_title)
         prefix = f"Cannot write {path}: "
