@@ -13,11 +13,11 @@
 
 #include "accessibility.h"
 #include "design_font.h"
+#include "frame_on_screen.h"
 #include "handler_guard.h"
 #include "rim_tracing.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
-#include "window_placement.h"
 
 namespace {
 
@@ -432,20 +432,10 @@ void TControl_Panel::KeepOnScreen(QWidget &window)
 {
     // Where the designed place fits the screen it stays; a smaller screen
     // gets the window's frame moved into its available area, size unchanged.
-    const QRect available = window.screen()->availableGeometry();
-    const QRect designed = window.frameGeometry();
     // On a scaled screen the frame's margins are whole device pixels, which
     // the toolkit rounds down to logical ones: allow for one more.
     const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
-    const ScreenPoint at = PlaceWithin(
-        {designed.x(), designed.y(), designed.width() + rounding, designed.height() + rounding},
-        {available.x(), available.y(), available.width(), available.height()});
-    if (at == ScreenPoint{designed.x(), designed.y()})
-        return;
-    if (window.windowHandle())
-        window.windowHandle()->setFramePosition(QPoint(at.x, at.y));
-    else
-        window.move(at.x, at.y);
+    KeepFrameOnScreen(window, window.frameGeometry().size() + QSize(rounding, rounding));
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,9 +14,6 @@ namespace {
 int handlerDepth = 0;
 bool quitPending = false;
 bool exitRequested = false;
-
-// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
-struct ExitUnwind {};
 
 void QuitWhenNoHandlerRuns()
 {
@@ -44,21 +42,15 @@ bool RunHandler(const std::function<void()> &handler)
     if (exitRequested)
         return false;  // events already queued behind Exit do nothing
     ++handlerDepth;
-    std::optional<QString> fault;
+    std::optional<std::string> fault;
     try {
         handler();
-    } catch (const ExitUnwind &) {
-        // The command stopped for Exit; an outer one unwinds in its own wait.
-    } catch (const MessageError &error) {
-        fault = QString::fromStdString(error.Message());  // what() would end at a NUL
-    } catch (const std::exception &error) {
-        fault = QString::fromUtf8(error.what());
     } catch (...) {
-        fault = QStringLiteral("Unknown error");
+        fault = FaultOf(std::current_exception());
     }
     // Shown outside the catch: the box runs a nested message loop.
     if (fault)
-        ShowErrorBox(*fault);
+        ShowErrorBox(QString::fromStdString(*fault));
     --handlerDepth;
     if (quitPending || exitRequested)
         QuitWhenNoHandlerRuns();

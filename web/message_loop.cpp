@@ -37,22 +37,6 @@ void SetPageEventHandler(PageEventHandler &eventHandler)
     handler = &eventHandler;
 }
 
-std::optional<std::string> FaultOf(std::exception_ptr thrown)
-{
-    try {
-        std::rethrow_exception(thrown);
-    } catch (const ExitUnwind &) {
-        // The command stopped for Exit; an outer one unwinds in its own wait.
-        return std::nullopt;
-    } catch (const MessageError &error) {
-        return error.Message();
-    } catch (const std::exception &error) {
-        return error.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 void ShowErrorBox(const std::string &message)
 {
     const int box = ++boxesOpen;

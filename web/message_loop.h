@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "error_box_text.h"
 #include "handler_nesting.h"
 #include "page_bridge.h"
 
@@ -45,13 +46,6 @@ void HandleMessagesInHandler();
 
 // Runs the message loop until Exit.
 void RunMessageLoop();
-
-// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
-struct ExitUnwind {};
-
-// The fault a handler stopped with, as the error box words it; nothing when
-// it ran to its end or stopped for Exit.
-std::optional<std::string> FaultOf(std::exception_ptr thrown);
 
 // Returns false when the handler stopped with a fault.  Counted while it
 // runs, for the nesting bound (handler_nesting.h).  A template, so that the
