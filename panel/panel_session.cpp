@@ -57,6 +57,7 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
       trackBarPosition_(trackBarPosition), pacing_(alarm, PacingClock::now(), trackBarPosition),
       ticks_(pump, pacing_), narrator_(view, scene)
 {
+    draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
     FunctionsChanged();
 }
 

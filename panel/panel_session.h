@@ -21,9 +21,9 @@
 class PanelSession {
 public:
     // The scene, the picture with its trace and the recording are the
-    // front-end's; the pacing timer runs from now on, the trackbar at
-    // trackBarPosition.  Tells the view the functions' state and describes
-    // the blank picture.
+    // front-end's; what is drawn on the surface is shown through the view;
+    // the pacing timer runs from now on, the trackbar at trackBarPosition.
+    // Tells the view the functions' state and describes the blank picture.
     PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSceneState &scene,
                  TDraw2DSurface &draw, RimTrace &trace, RollRecorder &recording,
                  int trackBarPosition);

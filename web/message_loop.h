@@ -7,6 +7,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,16 +15,9 @@
 #include "handler_nesting.h"
 #include "page_bridge.h"
 
-// What the loop runs: each event of the page, and what it does before the
-// module sleeps.
-class PageEventHandler {
-public:
-    virtual ~PageEventHandler() = default;
-    virtual void Dispatch(const PageEvent &event) = 0;
-    // Shows what changed on the picture.
-    virtual void BeforeSleep() = 0;
-};
-void SetPageEventHandler(PageEventHandler &handler);
+// What the loop does before the module sleeps: shows what changed on the
+// picture.
+void SetBeforeSleep(std::function<void()> beforeSleep);
 
 // Shows the modal error box and handles the page's events until its OK:
 // while it is open only the alarm's rings are handled, the user's input to
