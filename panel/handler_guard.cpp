@@ -1,6 +1,5 @@
 #include "handler_guard.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -42,12 +41,7 @@ bool RunHandler(const std::function<void()> &handler)
     if (exitRequested)
         return false;  // events already queued behind Exit do nothing
     ++handlerDepth;
-    std::optional<std::string> fault;
-    try {
-        handler();
-    } catch (...) {
-        fault = FaultOf(std::current_exception());
-    }
+    const std::optional<std::string> fault = FaultIn(handler);
     // Shown outside the catch: the box runs a nested message loop.
     if (fault)
         ShowErrorBox(QString::fromStdString(*fault));

@@ -34,3 +34,17 @@ struct ExitUnwind {};
 // MessageError's whole message, NULs included); nothing when it stopped for
 // Exit, where an outer command unwinds in its own wait.
 std::optional<std::string> FaultOf(std::exception_ptr thrown);
+
+// Runs the handler; the fault it stopped with, as FaultOf words it.  A
+// template, so that the handler is called in place (the page nests one per
+// Start on the browser engine's small stack).
+template <class Handler>
+std::optional<std::string> FaultIn(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        return FaultOf(std::current_exception());
+    }
+    return std::nullopt;
+}

@@ -6,7 +6,6 @@
 // running one's wait, as on the desktop.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,12 +50,7 @@ bool RunHandler(Handler &&handler)
     if (ExitRequested())
         return false;  // events already queued behind Exit do nothing
     const HandlerNesting nesting;
-    std::optional<std::string> fault;
-    try {
-        handler();
-    } catch (...) {
-        fault = FaultOf(std::current_exception());
-    }
+    const std::optional<std::string> fault = FaultIn(handler);
     // Shown outside the catch: the box handles events until its OK.
     if (fault)
         ShowErrorBox(*fault);

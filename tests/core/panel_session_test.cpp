@@ -116,14 +116,10 @@ class FakePump : public MessagePump {
 public:
     bool RunHandler(const std::function<void()> &handler) override
     {
-        try {
-            handler();
-            return true;
-        } catch (...) {
-            if (const auto fault = FaultOf(std::current_exception()))
-                boxes.push_back(*fault);
-            return false;
-        }
+        const auto fault = FaultIn(handler);
+        if (fault)
+            boxes.push_back(*fault);
+        return !fault;
     }
     // Each wait gets one message: the handler nested in it for this wait
     // (counted from 1 over the test), then the alarm's ring.
