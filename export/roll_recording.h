@@ -1,34 +1,29 @@
-// Recording a roll as an animated GIF.  Asked for with a file; the first
-// Start after the request is recorded, frame by frame as shown, until it
-// ends; the finished picture is then held for kFinishedPictureMs, for a
-// slide, before the animation loops, and the file is completed.  The file
-// is a QSaveFile, so nothing is written where the user chose until the
-// recording is complete.
+// Recording a roll as an animated GIF on the desktop: the recorder
+// (roll_recorder.h) with a file chosen in the file dialog.  The file is a
+// QSaveFile, so nothing is written where the user chose until the recording
+// is complete.
 #pragma once
 
 #include <memory>
 
 #include <QObject>
-#include <QSaveFile>
 
 #include "Graph2d_2005.h"
-#include "gif_stream.h"
 #include "handler_runner.h"
+#include "roll_recorder.h"
 
 class TRollRecording : public QObject {
     Q_OBJECT
 public:
-    enum class State {
-        Off,
-        Asked,    // a file chosen, waiting for the next Start
-        Running,  // the roll is being recorded
-    };
+    using State = RollRecorder::State;
 
     // Records what the window shows; its commands run through runHandler.
     TRollRecording(TDraw2D &window, HandlerRunner runHandler);
     ~TRollRecording() override;
 
-    State Now() const { return state_; }
+    State Now() const { return recorder_.Now(); }
+    // The state machine, for the panel's session.
+    RollRecorder &Recorder() { return recorder_; }
 
     // Asks for a GIF file for the next roll (on), or forgets the request or
     // ends a recording that runs (off), its file completed with the frames
@@ -44,23 +39,16 @@ public:
     // kFinishedPictureMs, ends the file, which is completed.
     void EndRoll();
 
+    // The file dialog: the file for the next roll, opened to be written
+    // unbuffered, or null when the dialog was cancelled.  Throws the error
+    // box's message when the file cannot be opened.
+    std::unique_ptr<RecordingSink> ChooseFile();
+
 signals:
     void StateChanged(State state);
 
 private:
-    void Enter(State state);
-    // Ends the recording: the file completed (complete) or dropped.
-    void Stop(bool complete);
-    // Drops the recording and throws the failure of a write to its file.
-    [[noreturn]] void FailWith(const GifError &error);
-
     TDraw2D &window_;
     HandlerRunner runHandler_;
-    State state_ = State::Off;
-    // The file from the request until it is completed or dropped; the
-    // stream while the roll is recorded.
-    std::unique_ptr<QSaveFile> file_;
-    std::unique_ptr<GifStream> gif_;
-    PixelRect changedSinceFrame_;  // what may differ from the last recorded frame
-    int scale_ = 1;  // each picture pixel a block of scale x scale in the GIF
+    RollRecorder recorder_;
 };

@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "design_font.h"
+#include "frame_on_screen.h"
 #include "view_scale.h"
-#include "window_placement.h"
 
 namespace {
 
@@ -184,14 +184,7 @@ void TDraw2D::FitWindowToPicture()
     Panel1->resize(Image1->size());
     resize(Image1->size());
     // Grown past the screen's edge: moved back onto it, size kept.
-    const QRect available = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.setSize(frame.size() + (Image1->size() - size()));
-    const ScreenPoint place =
-        PlaceWithin({frame.left(), frame.top(), frame.width(), frame.height()},
-                    {available.left(), available.top(), available.width(), available.height()});
-    if (QPoint(place.x, place.y) != frame.topLeft() && windowHandle())
-        windowHandle()->setFramePosition(QPoint(place.x, place.y));
+    KeepFrameOnScreen(*this, frameGeometry().size() + (Image1->size() - size()));
 }
 
 void TDraw2D::SetFullScreen(bool fullScreen)

@@ -27,13 +27,15 @@ inline constexpr DesignPoint kDrawingFramePosition{280, 40};
 inline constexpr int kImageWidth = 500;
 inline constexpr int kImageHeight = 500;
 
-// The texts of the panel's number fields at start-up.
+// The texts of the panel's number fields: as designed at start-up (C
+// strings), or as a command reads them (panel_commands.h's PanelTexts).
+template <class Text>
 struct FieldTexts {
-    const char *x1, *x2, *y1, *y2;  // the world window's edges
-    const char *fixedRadius;        // R
-    const char *wheelRadius;        // r
+    Text x1, x2, y1, y2;  // the world window's edges
+    Text fixedRadius;     // R
+    Text wheelRadius;     // r
 };
-inline constexpr FieldTexts kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
+inline constexpr FieldTexts<const char *> kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
 
 // The wheel rolls inside the fixed circle when the program starts.
 inline constexpr bool kInsideAtStartup = true;

@@ -13,55 +13,66 @@
 
 #include "accessibility.h"
 #include "design_font.h"
+#include "frame_on_screen.h"
 #include "handler_guard.h"
-#include "rim_tracing.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
-#include "window_placement.h"
 
 namespace {
 
-// The wait handles the program's messages, sleeping while none is waiting;
-// the alarm is armed for the ticks while it waits.
-class MessageLoopTicks : public TickSource {
+// The panel's and the drawing window's widgets as the session's view.
+class PanelWindowView : public PanelView {
 public:
-    explicit MessageLoopTicks(TickSchedule &pacing) : pacing_(pacing) {}
-    void BeginWait() override
+    explicit PanelWindowView(TControl_Panel &panel) : panel_(panel) {}
+
+    std::string ControlText(PanelControl control) const override
     {
-        // A failure stops the timer for good, and so ends the wait.
-        RunHandler([this] { pacing_.BeginWait(PacingClock::now()); });
+        if (control == PanelControl::StaticText3)
+            return panel_.StaticText3->text().toStdString();
+        return Field(control)->text().toStdString();
     }
-    void EndWait() override { pacing_.EndWait(); }
-    void HandleMessages() override
+    void SetControlText(PanelControl control, const std::string &text) override
     {
-        HandleMessagesInHandler();
+        if (control == PanelControl::StaticText3) {
+            panel_.StaticText3->setText(QString::fromStdString(text));
+            panel_.StaticText3->adjustSize();
+            return;
+        }
+        Field(control)->setText(QString::fromStdString(text));
     }
-    bool TimerRunning() const override { return pacing_.Running(); }
+    void ShowChangedArea(const PixelRect &area) override { panel_.Draw2D->ShowChangedArea(area); }
+    void DescribePicture(const std::string &text) override
+    {
+        panel_.Draw2D->Image1->setAccessibleDescription(QString::fromStdString(text));
+    }
+    std::unique_ptr<RecordingSink> ChooseRecordingFile() override
+    {
+        return panel_.Recording->ChooseFile();
+    }
 
 private:
-    TickSchedule &pacing_;
+    QLineEdit *Field(PanelControl control) const
+    {
+        switch (control) {
+        case PanelControl::EditX1: return panel_.EditX1;
+        case PanelControl::EditX2: return panel_.EditX2;
+        case PanelControl::EditY1: return panel_.EditY1;
+        case PanelControl::EditY2: return panel_.EditY2;
+        case PanelControl::EditR0: return panel_.EditR0;
+        case PanelControl::EditR: return panel_.EditR;
+        case PanelControl::StaticText3: break;
+        }
+        return nullptr;
+    }
+
+    TControl_Panel &panel_;
 };
 
-// Each frame shown, as the trace has made it, goes into the drawing window's
-// recording when one runs, held for the frame time that the speed trackbar
-// sets as it is shown.
-class FrameRecording : public RollObserver {
+// The toolkit's message loop and the panel's handler guard.
+class HandlerGuardPump : public MessagePump {
 public:
-    FrameRecording(TRollRecording &recording, const QSlider &speed, RollObserver *next)
-        : recording_(recording), speed_(speed), next_(next)
-    {
-    }
-    void FrameShown(int frame, int frames) override
-    {
-        recording_.AddFrame(TickIntervalMs(speed_.value()));
-        if (next_)
-            next_->FrameShown(frame, frames);
-    }
-
-private:
-    TRollRecording &recording_;
-    const QSlider &speed_;
-    RollObserver *next_;
+    bool RunHandler(const std::function<void()> &handler) override { return ::RunHandler(handler); }
+    void HandleMessagesInHandler() override { ::HandleMessagesInHandler(); }
 };
 
 }  // namespace
@@ -117,11 +128,8 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     Draw2D->AwaitFirstPaint(250);
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
-    narrator_ = std::make_unique<PictureNarrator>(*Draw2D->Image1, Scene);
-    TellNarratorOfTraceAndRecording();
     CreateControls();
     SetTabOrder();
-    TakeCommandsFromPicture();
 
     // The pacing timer runs from here on, as a schedule: Timer1 wakes the
     // program only for the ticks that animations wait for.
@@ -130,10 +138,14 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TControl_Panel::Timer1Timer);
     alarm_ = alarm ? std::move(alarm) : std::make_unique<TimerAlarm>(*Timer1);
-    pacing_ = std::make_unique<TickSchedule>(*alarm_, PacingClock::now(), TrackBar1->value());
+    view_ = std::make_unique<PanelWindowView>(*this);
+    pump_ = std::make_unique<HandlerGuardPump>();
+    session_ = std::make_unique<PanelSession>(*view_, *pump_, *alarm_, Scene, *Draw2D, Draw2D->Trace,
+                                              Recording->Recorder(), TrackBar1->value());
     connect(TrackBar1, &QSlider::valueChanged, this,
-            [this](int position) { pacing_->TrackBarMoved(PacingClock::now(), position); });
-    tickSource_ = std::make_unique<MessageLoopTicks>(*pacing_);
+            [this](int position) { session_->TrackBarMoved(position); });
+    TellSessionOfFunctions();
+    TakeCommandsFromPicture();
 }
 
 TControl_Panel::~TControl_Panel()
@@ -294,50 +306,22 @@ void TControl_Panel::RenameDrawingWindow()
 
 PanelTexts TControl_Panel::Texts() const
 {
-    return {EditX1->text().toStdString(), EditX2->text().toStdString(),
-            EditY1->text().toStdString(), EditY2->text().toStdString(),
-            EditR0->text().toStdString(), EditR->text().toStdString()};
+    return session_->Texts();
 }
 
 void TControl_Panel::CircleDraw()
 {
-    Draw2D->ClearTrace();
-    if (RunHandler([this] { ::CircleDraw(Scene, *Draw2D, Texts()); }))
-        narrator_->SettingDrawn(*Draw2D);
+    session_->CircleDraw();
 }
 
 void TControl_Panel::Roll()
 {
-    RollObserved([this](RollObserver &observer) {
-        ::Roll(Scene, *Draw2D, Texts(), *tickSource_, &observer);
-        return std::string();
-    });
+    session_->Roll();
 }
 
 void TControl_Panel::RollUntilClosed()
 {
-    RollObserved([this](RollObserver &observer) {
-        return ClosingNote(::RollUntilClosed(Scene, *Draw2D, Texts(), *tickSource_, &observer));
-    });
-}
-
-void TControl_Panel::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
-{
-    // The first Start after a recording was asked for is recorded, with
-    // every frame shown until it ends, nested ones included.
-    const bool recorded = Recording->BeginRoll();
-    std::string note;
-    RunHandler([&] {
-        FrameRecording recording(*Recording, *TrackBar1, narrator_.get());
-        RimTracing tracing(Draw2D->Trace, *Draw2D,
-                           [this](const PixelRect &area) { Draw2D->ShowChangedArea(area); },
-                           &recording);
-        tracing.TracePointAt(Scene.WheelCenter, Draw2D->TracedPointDistance());
-        note = roll(tracing);
-    });
-    if (recorded)
-        Recording->EndRoll();
-    narrator_->RollEnded(note);
+    session_->RollUntilClosed();
 }
 
 void TControl_Panel::TakeCommandsFromPicture()
@@ -348,53 +332,39 @@ void TControl_Panel::TakeCommandsFromPicture()
             &TControl_Panel::RollUntilClosed);
 }
 
-void TControl_Panel::TellNarratorOfTraceAndRecording()
+void TControl_Panel::TellSessionOfFunctions()
 {
-    auto tell = [this] {
-        const TRollRecording::State recording = Recording->Now();
-        narrator_->TraceOrRecordingChanged({Draw2D->Trace.Shown(),
-                                            recording != TRollRecording::State::Off,
-                                            recording == TRollRecording::State::Running,
-                                            Draw2D->TracedPointDistance(),
-                                            Draw2D->SmoothView()});
-    };
-    connect(Draw2D, &TDraw2D::TracedPointChanged, this, tell);
-    connect(Draw2D, &TDraw2D::TraceShownChanged, this, tell);
-    connect(Draw2D, &TDraw2D::SmoothViewChanged, this, tell);
-    connect(Recording, &TRollRecording::StateChanged, this, tell);
+    connect(Draw2D, &TDraw2D::TraceShownChanged, this,
+            [this](bool shown) { session_->SetTraceShown(shown); });
+    connect(Draw2D, &TDraw2D::TracedPointChanged, this,
+            [this](double distance) { session_->SetTracedPointDistance(distance); });
+    connect(Draw2D, &TDraw2D::SmoothViewChanged, this,
+            [this](bool smooth) { session_->SetSmoothView(smooth); });
+    connect(Recording, &TRollRecording::StateChanged, this,
+            [this] { session_->RecordingChanged(); });
 }
 
 void TControl_Panel::Exit()
 {
-    // A running recording keeps what it has: its file is completed first.
-    if (Recording->Now() == TRollRecording::State::Running)
-        Recording->SetAsked(false);
+    session_->Exit();
     Draw2D->hide();
     RequestExit();
 }
 
 bool TControl_Panel::SetY2()
 {
-    return RunHandler([this] {
-        const QSize client = Draw2D->DesignClientSize();
-        const std::string text = ::SetY2(*Draw2D, Texts(), client.width(), client.height());
-        EditY2->setText(QString::fromStdString(text));
-    });
+    const QSize client = Draw2D->DesignClientSize();
+    return session_->SetY2(client.width(), client.height());
 }
 
 void TControl_Panel::SetUvnitr()
 {
-    RunHandler([this] {
-        Scene.Inside = !Scene.Inside;
-        StaticText3->setText(Scene.Inside ? QStringLiteral("Circle in")
-                                          : QStringLiteral("Circle out"));
-        StaticText3->adjustSize();
-    });
+    session_->SetUvnitr();
 }
 
 void TControl_Panel::Timer1Timer()
 {
-    RunHandler([this] { RingTick(Scene, *pacing_, TrackBar1->value(), PacingClock::now()); });
+    session_->Timer1Timer();
 }
 
 bool TControl_Panel::IsViewportField(const QObject *object) const
@@ -432,20 +402,10 @@ void TControl_Panel::KeepOnScreen(QWidget &window)
 {
     // Where the designed place fits the screen it stays; a smaller screen
     // gets the window's frame moved into its available area, size unchanged.
-    const QRect available = window.screen()->availableGeometry();
-    const QRect designed = window.frameGeometry();
     // On a scaled screen the frame's margins are whole device pixels, which
     // the toolkit rounds down to logical ones: allow for one more.
     const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
-    const ScreenPoint at = PlaceWithin(
-        {designed.x(), designed.y(), designed.width() + rounding, designed.height() + rounding},
-        {available.x(), available.y(), available.width(), available.height()});
-    if (at == ScreenPoint{designed.x(), designed.y()})
-        return;
-    if (window.windowHandle())
-        window.windowHandle()->setFramePosition(QPoint(at.x, at.y));
-    else
-        window.move(at.x, at.y);
+    KeepFrameOnScreen(window, window.frameGeometry().size() + QSize(rounding, rounding));
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

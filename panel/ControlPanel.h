@@ -18,6 +18,8 @@
 #include "Graph2d_2005.h"
 #include "pacing.h"
 #include "panel_commands.h"
+#include "panel_session.h"
+#include "panel_view.h"
 #include "picture_menu.h"
 #include "roll_recording.h"
 #include "scene_state.h"
@@ -46,8 +48,6 @@ private:
     QShortcut *shortcut_ = nullptr;
 };
 
-class PictureNarrator;
-
 class TControl_Panel : public QWidget {
     Q_OBJECT
 public:
@@ -74,7 +74,7 @@ public:
     QTimer *Timer1 = nullptr;  // the pacing alarm, armed only while animations wait
 
     // When the pacing timer ticks.
-    const TickSchedule &Pacing() const { return *pacing_; }
+    const TickSchedule &Pacing() const { return session_->Pacing(); }
 
     // The texts of the number fields as they stand now.
     PanelTexts Texts() const;
@@ -117,19 +117,16 @@ private:
     void FollowMainWindowState();
     // Moves a placed window's frame onto its screen if it does not fit.
     void KeepOnScreen(QWidget &window);
-    // The picture's description says when the trace is shown and when a
-    // roll is recorded.
-    void TellNarratorOfTraceAndRecording();
+    // The session hears of the drawing window's functions and of the
+    // recording as they change.
+    void TellSessionOfFunctions();
     // The drawing window's keys and menu ask for Setting and the rolls.
     void TakeCommandsFromPicture();
-    // Runs a roll with the trace, the recording and the narrator observing;
-    // it returns what the description adds at its end.
-    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll);
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;
-    std::unique_ptr<TickSchedule> pacing_;
-    std::unique_ptr<TickSource> tickSource_;
     bool minimisedWithMainWindow_ = false;
-    std::unique_ptr<PictureNarrator> narrator_;
+    std::unique_ptr<PanelView> view_;
+    std::unique_ptr<MessagePump> pump_;
+    std::unique_ptr<PanelSession> session_;
 };

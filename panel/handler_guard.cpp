@@ -1,7 +1,7 @@
 #include "handler_guard.h"
 
-#include <exception>
 #include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,9 +13,6 @@ namespace {
 int handlerDepth = 0;
 bool quitPending = false;
 bool exitRequested = false;
-
-// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
-struct ExitUnwind {};
 
 void QuitWhenNoHandlerRuns()
 {
@@ -44,21 +41,10 @@ bool RunHandler(const std::function<void()> &handler)
     if (exitRequested)
         return false;  // events already queued behind Exit do nothing
     ++handlerDepth;
-    std::optional<QString> fault;
-    try {
-        handler();
-    } catch (const ExitUnwind &) {
-        // The command stopped for Exit; an outer one unwinds in its own wait.
-    } catch (const MessageError &error) {
-        fault = QString::fromStdString(error.Message());  // what() would end at a NUL
-    } catch (const std::exception &error) {
-        fault = QString::fromUtf8(error.what());
-    } catch (...) {
-        fault = QStringLiteral("Unknown error");
-    }
+    const std::optional<std::string> fault = FaultIn(handler);
     // Shown outside the catch: the box runs a nested message loop.
     if (fault)
-        ShowErrorBox(*fault);
+        ShowErrorBox(QString::fromStdString(*fault));
     --handlerDepth;
     if (quitPending || exitRequested)
         QuitWhenNoHandlerRuns();

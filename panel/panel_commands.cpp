@@ -25,7 +25,7 @@ void UseColor(TDraw2DSurface &draw, DesignColor color)
 
 PanelTexts StartupTexts()
 {
-    const FieldTexts &t = kStartupTexts;
+    const auto &t = kStartupTexts;
     return {t.x1, t.x2, t.y1, t.y2, t.fixedRadius, t.wheelRadius};
 }
 

@@ -13,11 +13,8 @@
 #include "scene_design.h"
 #include "scene_state.h"
 
-struct PanelTexts {
-    std::string x1, x2, y1, y2;  // the world window's edges
-    std::string fixedRadius;     // R
-    std::string wheelRadius;     // r
-};
+// The fields' texts as a command reads them.
+using PanelTexts = FieldTexts<std::string>;
 
 // The texts as the panel shows them at start-up.
 PanelTexts StartupTexts();

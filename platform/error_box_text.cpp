@@ -27,3 +27,18 @@ std::string ApplicationTitle(std::string_view programPath)
         title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
     return title;
 }
+
+std::optional<std::string> FaultOf(std::exception_ptr thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const ExitUnwind &) {
+        return std::nullopt;
+    } catch (const MessageError &error) {
+        return error.Message();  // what() would end at a NUL
+    } catch (const std::exception &error) {
+        return error.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}

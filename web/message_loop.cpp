@@ -1,13 +1,13 @@
 #include "message_loop.h"
 
-#include <exception>
 #include <optional>
+#include <utility>
 
 #include "error_box_text.h"
 
 namespace {
 
-PageEventHandler *handler = nullptr;
+std::function<void()> beforeSleep;
 bool exitRequested = false;
 int boxesOpen = 0;
 
@@ -18,39 +18,23 @@ void HandleMessages()
 {
     std::optional<PageEvent> event = TakePageEvent();
     if (!event) {
-        handler->BeforeSleep();
+        beforeSleep();
         AwaitPageEvent();
         event = TakePageEvent();
     }
     // Nothing new can come while the module runs: the page queues events
     // only while the module sleeps.
     while (event && !exitRequested) {
-        handler->Dispatch(*event);
+        (*event)();
         event = TakePageEvent();
     }
 }
 
 }  // namespace
 
-void SetPageEventHandler(PageEventHandler &eventHandler)
+void SetBeforeSleep(std::function<void()> present)
 {
-    handler = &eventHandler;
-}
-
-std::optional<std::string> FaultOf(std::exception_ptr thrown)
-{
-    try {
-        std::rethrow_exception(thrown);
-    } catch (const ExitUnwind &) {
-        // The command stopped for Exit; an outer one unwinds in its own wait.
-        return std::nullopt;
-    } catch (const MessageError &error) {
-        return error.Message();
-    } catch (const std::exception &error) {
-        return error.what();
-    } catch (...) {
-        return "Unknown error";
-    }
+    beforeSleep = std::move(present);
 }
 
 void ShowErrorBox(const std::string &message)

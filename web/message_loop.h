@@ -6,23 +6,17 @@
 // running one's wait, as on the desktop.
 #pragma once
 
-#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "error_box_text.h"
 #include "handler_nesting.h"
 #include "page_bridge.h"
 
-// What the loop runs: each event of the page, and what it does before the
-// module sleeps.
-class PageEventHandler {
-public:
-    virtual ~PageEventHandler() = default;
-    virtual void Dispatch(const PageEvent &event) = 0;
-    // Shows what changed on the picture.
-    virtual void BeforeSleep() = 0;
-};
-void SetPageEventHandler(PageEventHandler &handler);
+// What the loop does before the module sleeps: shows what changed on the
+// picture.
+void SetBeforeSleep(std::function<void()> beforeSleep);
 
 // Shows the modal error box and handles the page's events until its OK:
 // while it is open only the alarm's rings are handled, the user's input to
@@ -46,13 +40,6 @@ void HandleMessagesInHandler();
 // Runs the message loop until Exit.
 void RunMessageLoop();
 
-// Thrown out of a waiting command once Exit was clicked; RunHandler takes it.
-struct ExitUnwind {};
-
-// The fault a handler stopped with, as the error box words it; nothing when
-// it ran to its end or stopped for Exit.
-std::optional<std::string> FaultOf(std::exception_ptr thrown);
-
 // Returns false when the handler stopped with a fault.  Counted while it
 // runs, for the nesting bound (handler_nesting.h).  A template, so that the
 // handler is called in place: every Start nests a RunHandler, and the
@@ -63,12 +50,7 @@ bool RunHandler(Handler &&handler)
     if (ExitRequested())
         return false;  // events already queued behind Exit do nothing
     const HandlerNesting nesting;
-    std::optional<std::string> fault;
-    try {
-        handler();
-    } catch (...) {
-        fault = FaultOf(std::current_exception());
-    }
+    const std::optional<std::string> fault = FaultIn(handler);
     // Shown outside the catch: the box handles events until its OK.
     if (fault)
         ShowErrorBox(*fault);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -9,14 +10,14 @@
 
 // Module.page is the page's side, handed over when the module is created
 // (page/program.js).
-EM_JS(char *, TakeEventText, (), {
+// The page's next event, if any, as a call of its event function: page/
+// event_queue.js holds each as the function's name and its arguments.
+EM_JS(int, TakeEventInPage, (), {
     const event = Module.page.takeEvent();
     if (event === null)
         return 0;
-    const size = lengthBytesUTF8(event) + 1;
-    const text = _malloc(size);
-    stringToUTF8(event, text, size);
-    return text;
+    Module["_" + event.name](...event.args);
+    return 1;
 });
 
 EM_ASYNC_JS(void, AwaitEventInPage, (), { await Module.page.awaitEvent(); });
@@ -73,19 +74,22 @@ std::string TakeText(char *text)
     return text ? std::string(text) : std::string();
 }
 
+// The event its function handed over while the page took it.
+std::optional<PageEvent> handedOver;
+
 }  // namespace
 
 std::optional<PageEvent> TakePageEvent()
 {
-    char *text = TakeEventText();
-    if (!text)
+    handedOver.reset();
+    if (!TakeEventInPage())
         return std::nullopt;
-    // "id" or "id value"
-    const std::string event = TakeText(text);
-    const std::size_t space = event.find(' ');
-    if (space == std::string::npos)
-        return PageEvent{event, 0};
-    return PageEvent{event.substr(0, space), std::atoi(event.c_str() + space + 1)};
+    return std::exchange(handedOver, std::nullopt);
+}
+
+void HandOverPageEvent(PageEvent event)
+{
+    handedOver = std::move(event);
 }
 
 void AwaitPageEvent()

@@ -1,22 +1,27 @@
 // The calls between the module and the page (page/*.js): the one file that
 // knows how the page is reached.  The page queues what the user does as
-// events named by the control's id; the module takes them one at a time and
-// sleeps (suspends, with Asyncify) only when none is waiting.
+// calls of the module's exported event functions, each with its typed
+// arguments (web_program.cpp); the module takes them one at a time from its
+// own loop, and sleeps (suspends, with Asyncify) only when none is waiting.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "raster_canvas.h"
 
-struct PageEvent {
-    std::string control;  // the DOM id of the control, or "Timer1" for the alarm's ring
-    int value = 0;        // the trackbar's position for "TrackBar1"
-};
+// What an event the page queued does in the program.
+using PageEvent = std::function<void()>;
 
-// The next event the page queued, or nothing when none waits.
+// The next event the page queued, or nothing when none waits: the page calls
+// its event function, which hands the event over (HandOverPageEvent) and
+// returns, so that the event runs in the module's loop and not below the
+// page's call.
 std::optional<PageEvent> TakePageEvent();
+// Called by the event functions only.
+void HandOverPageEvent(PageEvent event);
 // Suspends the module until the page has queued an event.
 void AwaitPageEvent();
 
@@ -27,11 +32,11 @@ void SetControlText(const char *id, const std::string &text);
 // Shows the area of the picture, given as rows of red, green, blue, alpha.
 void ShowPixels(const PixelRect &area, const std::uint8_t *rgba);
 
-// Arms the page's one-shot alarm to ring (queue "Timer1") after delayMs,
+// Arms the page's one-shot alarm to ring (queue Timer1Timer) after delayMs,
 // replacing any earlier arming; false when the page has no timer left.
 bool ArmPageAlarm(int delayMs);
 
-// The modal error box; its OK queues "ErrorBoxOK".
+// The modal error box; its OK queues ErrorBoxOK.
 void OpenErrorBox(const std::string &title, const std::string &message);
 
 // The picture's description, for the live region.

@@ -1,7 +1,9 @@
-// The program in the browser: the control panel's handlers over the
-// toolkit-free cores, as the desktop's TControl_Panel has them, with the
-// page's controls in place of the toolkit's.  RunProgram is the module's one
-// entry; it returns when Exit ends the program.
+// The program in the browser: the panel's session (panel_session.h) over the
+// page's controls, canvas and loop, as the desktop's TControl_Panel has it
+// over the toolkit's.  RunProgram is the module's entry; it returns when
+// Exit ends the program.  Each of the page's events is an exported function
+// of its own, with typed arguments, which hands its handler over to the
+// module's loop (page_bridge.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -12,26 +14,23 @@
 
 #include <emscripten.h>
 
+#include "download_sink.h"
 #include "draw2d_surface.h"
 #include "handler_nesting.h"
 #include "message_loop.h"
 #include "nesting_bound.h"
 #include "page_bridge.h"
 #include "pacing.h"
-#include "panel_commands.h"
-#include "picture_description.h"
+#include "panel_session.h"
+#include "panel_view.h"
 #include "picture_presenter.h"
 #include "rim_trace.h"
-#include "rim_tracing.h"
-#include "roll_recording_web.h"
+#include "roll_recorder.h"
 #include "scene_design.h"
 #include "scene_state.h"
 #include "svg_drawing.h"
 
 namespace {
-
-// The page hands the traced point's distance over in hundredths of a radius.
-constexpr double kTracedPointHundredths = 100;
 
 // The page's one-shot timer as the pacing alarm.
 class PageAlarm : public Alarm {
@@ -43,274 +42,203 @@ public:
     }
 };
 
-// The wait handles the page's events, sleeping while none is waiting; the
-// alarm is armed for the ticks while it waits.
-class PageTicks : public TickSource {
-public:
-    explicit PageTicks(TickSchedule &pacing) : pacing_(pacing) {}
-    void BeginWait() override
-    {
-        // A failure stops the timer for good, and so ends the wait.
-        RunHandler([this] { pacing_.BeginWait(PacingClock::now()); });
+// The page's ids of the controls the session reads and writes.
+const char *IdOf(PanelControl control)
+{
+    switch (control) {
+    case PanelControl::EditX1: return "EditX1";
+    case PanelControl::EditX2: return "EditX2";
+    case PanelControl::EditY1: return "EditY1";
+    case PanelControl::EditY2: return "EditY2";
+    case PanelControl::EditR0: return "EditR0";
+    case PanelControl::EditR: return "EditR";
+    case PanelControl::StaticText3: return "StaticText3";
     }
-    void EndWait() override { pacing_.EndWait(); }
-    void HandleMessages() override { HandleMessagesInHandler(); }
-    bool TimerRunning() const override { return pacing_.Running(); }
+    return "";
+}
 
-private:
-    TickSchedule &pacing_;
-};
-
-class WebPanel;
-
-// Each frame of a roll, once drawn: into the recording, onto the canvas
-// before its tick, and into the picture's description.
-class FrameShownOnPage : public RollObserver {
-public:
-    FrameShownOnPage(WebPanel &panel, int depth) : panel_(panel), depth_(depth) {}
-    void FrameShown(int frame, int frames) override;
-
-private:
-    WebPanel &panel_;
-    int depth_;
-};
-
-class WebPanel : public PageEventHandler {
+class WebPanel : private PanelView, private MessagePump {
 public:
     WebPanel()
-        : presenter_(draw_.Picture(), trace_), recording_(draw_.Picture(), trace_),
-          pacing_(alarm_, PacingClock::now(), trackBarPosition_), ticks_(pacing_)
+        : presenter_(draw_.Picture(), trace_),
+          recording_(draw_.Picture(), trace_, [this](RollRecorder::State) {
+              if (session_)
+                  session_->RecordingChanged();
+          })
     {
         Scene.Inside = kInsideAtStartup;
-        draw_.SetChangeListener([this](const PixelRect &area) { NoteChangedArea(area); });
         draw_.Picture().SetSize(kImageWidth, kImageHeight);
         presenter_.PresentAll();
-        said_ = BlankPictureDescription();
-        TellState();
+        PanelView &view = *this;
+        MessagePump &pump = *this;
+        session_.emplace(view, pump, alarm_, Scene, draw_, trace_, recording_, kTrackBarAtStartup);
+        SetBeforeSleep([this] { presenter_.Present(); });
     }
 
     TSceneState Scene;
 
-    void Dispatch(const PageEvent &event) override
-    {
-        const std::string &control = event.control;
-        if (control == "Timer1")
-            Timer1Timer();
-        else if (control == "ErrorBoxOK")
-            CloseErrorBox();
-        else if (ErrorBoxOpen())
-            return;  // while the box is open the windows take no input
-        else if (control == "Button2")
-            CircleDraw();
-        else if (control == "Start_Button")
-            Roll();
-        else if (control == "ClosingRollItem")
-            RollUntilClosed();
-        else if (control == "Button1")
-            Exit();
-        else if (control == "EditX1" || control == "EditX2" || control == "EditY1")
-            SetY2();
-        else if (control == "StaticText3")
-            SetUvnitr();
-        else if (control == "TrackBar1")
-            TrackBarMoved(event.value);
-        else if (control == "TraceItem")
-            SetTraceShown(!trace_.Shown());
-        else if (control == "SaveSvgItem")
-            SaveSvg();
-        else if (control == "RecordItem")
-            SetRecordingAsked(recording_.Now() == WebRollRecording::State::Off);
-        else if (control == "TracedPointItem")
-            SetTracedPointDistance(event.value / kTracedPointHundredths);
-    }
-
-    void BeforeSleep() override { presenter_.Present(); }
-
-    void FrameShown(int frame, int frames, int depth)
-    {
-        RunHandler([&] { recording_.AddFrame(TickIntervalMs(trackBarPosition_)); });
-        presenter_.Present();
-        TellFrame(frame, frames, depth);
-        framesOfRoll_ = frames;
-        if (const auto text = narration_.Frame(frame, frames, Scene.Inside,
-                                               RollNarration::Clock::now()))
-            Say(*text);
-    }
-
-private:
-    PanelTexts Texts() const
-    {
-        return {ControlText("EditX1"), ControlText("EditX2"), ControlText("EditY1"),
-                ControlText("EditY2"), ControlText("EditR0"), ControlText("EditR")};
-    }
-
-    void NoteChangedArea(const PixelRect &area)
-    {
-        presenter_.NoteChangedArea(area);
-        recording_.NoteChangedArea(area);
-    }
-
-    void CircleDraw()
-    {
-        NoteChangedArea(trace_.Clear());
-        if (RunHandler([this] { ::CircleDraw(Scene, draw_, Texts()); })) {
-            stillPicture_ = SettingDescription(Scene, draw_);
-            Say(stillPicture_);
-        }
-    }
-
-    void Roll()
-    {
-        RollObserved([this](RollObserver &observer) {
-            ::Roll(Scene, draw_, Texts(), ticks_, &observer);
-            return std::string();
-        });
-    }
-
-    void RollUntilClosed()
-    {
-        RollObserved([this](RollObserver &observer) {
-            return ClosingNote(::RollUntilClosed(Scene, draw_, Texts(), ticks_, &observer));
-        });
-    }
-
-    // A roll with its frames shown, traced and recorded; roll returns the
-    // note the description ends with.
-    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
-    {
-        // The first Start after a recording was asked for is recorded, with
-        // every frame shown until it ends, nested ones included.
-        const bool recorded = recording_.BeginRoll();
-        TellState();
-        const int depth = ++startsRunning_;
-        int frames = 0;
-        std::string note;
-        RunHandler([&] {
-            FrameShownOnPage shown(*this, depth);
-            RimTracing tracing(trace_, draw_, [this](const PixelRect &area) { NoteChangedArea(area); },
-                               &shown);
-            tracing.TracePointAt(Scene.WheelCenter, traceAndRecording_.tracedPointDistance);
-            note = roll(tracing);
-            frames = framesOfRoll_;
-        });
-        if (recorded) {
-            RunHandler([this] { recording_.EndRoll(); });
-            TellState();
-        }
-        if (framesOfRoll_ > 0)
-            Say(RolledDescription(framesOfRoll_, stillPicture_, note));
-        framesOfRoll_ = 0;
-        --startsRunning_;
-        TellRollEnded(frames, depth);
-    }
+    PanelSession &Session() { return *session_; }
 
     void Exit()
     {
+        session_->Exit();
         HideDrawingWindow();
         RequestExit();
-    }
-
-    void SetY2()
-    {
-        RunHandler([this] {
-            const std::string text = ::SetY2(draw_, Texts(), kImageWidth, kImageHeight);
-            SetControlText("EditY2", text);
-        });
-    }
-
-    void SetUvnitr()
-    {
-        RunHandler([this] {
-            Scene.Inside = !Scene.Inside;
-            SetControlText("StaticText3", Scene.Inside ? "Circle in" : "Circle out");
-        });
-    }
-
-    void TrackBarMoved(int position)
-    {
-        pacing_.TrackBarMoved(PacingClock::now(), position);
-        trackBarPosition_ = position;
-    }
-
-    void Timer1Timer()
-    {
-        RunHandler([this] { RingTick(Scene, pacing_, trackBarPosition_, PacingClock::now()); });
-    }
-
-    void SetTracedPointDistance(double distance)
-    {
-        traceAndRecording_.tracedPointDistance = std::clamp(distance, 0.0, kTracedPointDistanceMax);
-        TellState();
-    }
-
-    void SetTraceShown(bool shown)
-    {
-        NoteChangedArea(trace_.SetShown(shown));
-        TellState();
     }
 
     // The picture as the program's own SVG drawing, offered as a download.
     void SaveSvg()
     {
-        RunHandler([this] {
+        ::RunHandler([this] {
             const std::string svg = SvgDrawing(draw_, trace_);
             OfferDownload("rollwheel.svg", "image/svg+xml",
                           reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
         });
     }
 
-    void SetRecordingAsked(bool asked)
-    {
-        recording_.SetAsked(asked);
-        TellState();
-    }
+private:
+    // The trackbar's position as the page starts (page/rollwheel.html).
+    static constexpr int kTrackBarAtStartup = 1;
 
-    // The functions' state for the page's menu, and the description that
-    // says it.
-    void TellState()
+    std::string ControlText(PanelControl control) const override
     {
-        const auto state = recording_.Now();
-        traceAndRecording_.traceShown = trace_.Shown();
-        traceAndRecording_.recordingAsked = state != WebRollRecording::State::Off;
-        traceAndRecording_.recording = state == WebRollRecording::State::Running;
-        TellFunctionState(traceAndRecording_.traceShown, traceAndRecording_.recordingAsked,
-                          traceAndRecording_.recording, traceAndRecording_.tracedPointDistance);
-        Say(said_);
+        return ::ControlText(IdOf(control));
     }
+    void SetControlText(PanelControl control, const std::string &text) override
+    {
+        ::SetControlText(IdOf(control), text);
+    }
+    void ShowChangedArea(const PixelRect &area) override
+    {
+        presenter_.NoteChangedArea(area);
+        recording_.NoteChangedArea(area);
+    }
+    void DescribePicture(const std::string &text) override { Describe(text); }
+    std::unique_ptr<RecordingSink> ChooseRecordingFile() override
+    {
+        return std::make_unique<DownloadSink>();
+    }
+    void ShowFunctions(const TraceAndRecording &state) override
+    {
+        TellFunctionState(state.traceShown, state.recordingAsked, state.recording,
+                          state.tracedPointDistance);
+    }
+    // On the canvas before its tick.
+    void FrameShown(int frame, int frames, int depth) override
+    {
+        presenter_.Present();
+        TellFrame(frame, frames, depth);
+    }
+    void RollEnded(int frames, int depth) override { TellRollEnded(frames, depth); }
 
-    void Say(const std::string &text)
+    bool RunHandler(const std::function<void()> &handler) override
     {
-        said_ = text;
-        Describe(text + TraceAndRecordingDescription(traceAndRecording_));
+        return ::RunHandler(handler);
     }
+    void HandleMessagesInHandler() override { ::HandleMessagesInHandler(); }
 
     TDraw2DSurface draw_;
     RimTrace trace_{kImageWidth, kImageHeight};
     PicturePresenter presenter_;
-    WebRollRecording recording_;
-    int trackBarPosition_ = 1;
+    RollRecorder recording_;
     PageAlarm alarm_;
-    TickSchedule pacing_;
-    PageTicks ticks_;
-    RollNarration narration_;
-    TraceAndRecording traceAndRecording_;
-    std::string stillPicture_ = BlankPictureDescription();
-    std::string said_;
-    int framesOfRoll_ = 0;
-    int startsRunning_ = 0;  // told with each frame, for the page's tests
+    std::optional<PanelSession> session_;
 };
 
-void FrameShownOnPage::FrameShown(int frame, int frames)
+WebPanel *program = nullptr;
+
+// An event of the user's: while the error box is open the windows take no
+// input, as on the desktop.
+template <class Handler>
+void UserInput(Handler handler)
 {
-    panel_.FrameShown(frame, frames, depth_);
+    HandOverPageEvent([handler] {
+        if (!ErrorBoxOpen())
+            handler(program->Session());
+    });
 }
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void RunProgram()
+// The page's events (page/*.js post them by these names).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void Timer1Timer()
+{
+    HandOverPageEvent([] { program->Session().Timer1Timer(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void ErrorBoxOK()
+{
+    HandOverPageEvent(CloseErrorBox);
+}
+
+EMSCRIPTEN_KEEPALIVE void Button2Click()
+{
+    UserInput([](PanelSession &session) { session.CircleDraw(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void Start_ButtonClick()
+{
+    UserInput([](PanelSession &session) { session.Roll(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void ClosingRollItemClick()
+{
+    UserInput([](PanelSession &session) { session.RollUntilClosed(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void Button1Click()
+{
+    UserInput([](PanelSession &) { program->Exit(); });
+}
+
+// Leaving x1, x2 or y1 for another control of the panel.
+EMSCRIPTEN_KEEPALIVE void ViewportFieldExit()
+{
+    UserInput([](PanelSession &session) { session.SetY2(kImageWidth, kImageHeight); });
+}
+
+EMSCRIPTEN_KEEPALIVE void StaticText3Click()
+{
+    UserInput([](PanelSession &session) { session.SetUvnitr(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void TrackBar1Change(int position)
+{
+    UserInput([position](PanelSession &session) { session.TrackBarMoved(position); });
+}
+
+EMSCRIPTEN_KEEPALIVE void TraceItemClick()
+{
+    UserInput([](PanelSession &session) { session.SetTraceShown(!session.Functions().traceShown); });
+}
+
+EMSCRIPTEN_KEEPALIVE void SaveSvgItemClick()
+{
+    UserInput([](PanelSession &) { program->SaveSvg(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void RecordItemClick()
+{
+    UserInput([](PanelSession &session) {
+        session.SetRecordingAsked(!session.Functions().recordingAsked);
+    });
+}
+
+// The traced point's box: its OK with the distance, in wheel radii.
+EMSCRIPTEN_KEEPALIVE void TracedPointBoxOK(double distance)
+{
+    UserInput([distance](PanelSession &session) { session.SetTracedPointDistance(distance); });
+}
+
+EMSCRIPTEN_KEEPALIVE void RunProgram()
 {
     BoundHandlerNesting(kHandlersNestedAtMost);
     auto panel = std::make_unique<WebPanel>();
-    SetPageEventHandler(*panel);
+    program = panel.get();
     RunMessageLoop();
+    program = nullptr;
 }
+
+}  // extern "C"

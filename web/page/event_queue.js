@@ -1,13 +1,14 @@
-// What the user does, queued for the module: each event is the id of the
-// control it came from ("TrackBar1 7" with the trackbar's position).  The
-// module takes them one at a time and waits for the next only when none is
-// left, so handlers nest inside a running roll's wait as on the desktop.
+// What the user does, queued for the module: each event is the name of the
+// module's function for it (web/web_program.cpp) and its arguments, numbers
+// ("TrackBar1Change", 7).  The module takes them one at a time and waits for
+// the next only when none is left, so handlers nest inside a running roll's
+// wait as on the desktop.
 
 const queued = [];
 let wake = null;
 
-export function post(event) {
-  queued.push(event);
+export function post(name, ...args) {
+  queued.push({ name, args });
   if (wake) {
     const w = wake;
     wake = null;

@@ -51,19 +51,19 @@ export function functionState(state) {
 }
 
 const actions = {
-  TraceItem: () => post("TraceItem"),
+  TraceItem: () => post("TraceItemClick"),
   SavePngItem: savePicture,
-  SaveSvgItem: () => post("SaveSvgItem"),
+  SaveSvgItem: () => post("SaveSvgItemClick"),
   CopyItem: copyPicture,
-  RecordItem: () => post("RecordItem"),
+  RecordItem: () => post("RecordItemClick"),
   LargerItem: () => picture.stepViewScale(1),
   SmallerItem: () => picture.stepViewScale(-1),
   DesignedSizeItem: () => picture.setViewScale(1),
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
   // As the panel's buttons.
-  SettingItem: () => post("Button2"),
-  StartItem: () => post("Start_Button"),
-  ClosingRollItem: () => post("ClosingRollItem"),
+  SettingItem: () => post("Button2Click"),
+  StartItem: () => post("Start_ButtonClick"),
+  ClosingRollItem: () => post("ClosingRollItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
 };

@@ -31,7 +31,7 @@ function takesFocus(element) {
 }
 
 for (const id of ["Button2", "Start_Button", "Button1"])
-  document.getElementById(id).addEventListener("click", () => post(id));
+  document.getElementById(id).addEventListener("click", () => post(id + "Click"));
 
 // A press on a control of the panel gives it the focus first, as on the
 // desktop (some browsers leave a clicked button unfocused), so that leaving
@@ -47,17 +47,17 @@ panel.addEventListener("pointerdown", (event) => {
 for (const id of viewportFields)
   document.getElementById(id).addEventListener("focusout", (event) => {
     if (takesFocus(event.relatedTarget))
-      post(id);
+      post("ViewportFieldExit");
   });
 
 // The direction label is clicked, never focused.
 sideLabel.addEventListener("mousedown", (event) => event.preventDefault());
-sideLabel.addEventListener("click", () => post("StaticText3"));
+sideLabel.addEventListener("click", () => post("StaticText3Click"));
 document.addEventListener("keydown", (event) => {
   if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "KeyC"
       && !document.getElementById("Draw2D").contains(document.activeElement)) {
     event.preventDefault();
-    post("StaticText3");
+    post("StaticText3Click");
   }
 });
 
@@ -69,7 +69,7 @@ function moveTrackBar(position) {
   trackBar.value = String(clamped);
   if (clamped !== told) {
     told = clamped;
-    post("TrackBar1 " + clamped);
+    post("TrackBar1Change", clamped);
   }
 }
 

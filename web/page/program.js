@@ -26,7 +26,7 @@ const page = {
   },
   armAlarm(delayMs) {
     clearTimeout(alarm);
-    alarm = setTimeout(() => post("Timer1"), delayMs);
+    alarm = setTimeout(() => post("Timer1Timer"), delayMs);
     return true;
   },
   hideDrawingWindow() {

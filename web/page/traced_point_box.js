@@ -35,7 +35,7 @@ document.getElementById("TracedPointCancel").addEventListener("click", () => box
 
 box.addEventListener("close", () => {
   if (box.returnValue === "ok")
-    post(`TracedPointItem ${Math.round(field.valueAsNumber * 100)}`);
+    post("TracedPointBoxOK", field.valueAsNumber);
   returnTo?.focus();
   returnTo = null;
 });

@@ -1,0 +1,35 @@
+// Keeps the picture's accessible description in step with what is drawn:
+// the still picture, a roll's frames (paced, picture_description.h's
+// RollNarration), what the roll ends with, and the drawing window's
+// functions said after it.  The text goes to the front-end's view.
+#pragma once
+
+#include <string>
+
+#include "panel_commands.h"
+#include "panel_view.h"
+#include "picture_description.h"
+
+class PictureNarrator : public RollObserver {
+public:
+    PictureNarrator(PanelView &view, const TSceneState &scene);
+
+    void SettingDrawn(const TDraw2DSurface &draw);
+    void FrameShown(int frame, int frames) override;
+    // The animation is over: the picture is back as it was; note, when not
+    // empty, is said after the frames rolled.
+    void RollEnded(const std::string &note = {});
+    // The trace, the recording, the traced point or the view changed.
+    void FunctionsChanged(const TraceAndRecording &state);
+
+private:
+    void Say(const std::string &text);
+
+    PanelView &view_;
+    const TSceneState &scene_;
+    std::string stillPicture_;  // what the picture shows when nothing rolls
+    std::string said_;          // the last description, without the functions
+    TraceAndRecording functions_;
+    RollNarration narration_;
+    int framesOfRoll_ = 0;
+};
