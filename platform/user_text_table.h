@@ -6,8 +6,10 @@
 
 #include "designed_values.h"
 
+namespace user_text_entries {
+
 // clang-format off
-inline constexpr UserText kUserTexts[] = {
+inline constexpr UserText kTable[] = {
     //: The language of this table, as a BCP 47 tag: the page's lang attribute.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "en", "language")),
     //: The program's name.
@@ -306,3 +308,7 @@ inline constexpr UserText kUserTexts[] = {
          Number(kTracedPointDistanceMin), Number(kTracedPointDistanceMax)),
 };
 // clang-format on
+
+}  // namespace user_text_entries
+
+inline constexpr const auto &kUserTexts = user_text_entries::kTable;

@@ -27,8 +27,9 @@ std::string DesignedArgumentText(const DesignedArgument &argument)
     return std::string(KeyAlternatives(*entry).at(static_cast<std::size_t>(argument.alternative)));
 }
 
-std::vector<std::string> Arguments(const UserText &entry,
-                                   std::initializer_list<std::string_view> given)
+// The designed values' texts, then the given ones.
+template <class Given>
+std::vector<std::string> Arguments(const UserText &entry, const Given &given)
 {
     std::vector<std::string> arguments;
     for (int i = 0; i < entry.designedCount; ++i)
@@ -75,10 +76,15 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
 
 std::string DesignedText(const UserText &entry)
 {
-    return FillPlaceholders(entry.English(), Arguments(entry, {}));
+    return FillPlaceholders(entry.English(), Arguments(entry, std::vector<std::string>()));
 }
 
 std::string FormatText(const UserText &entry, std::initializer_list<std::string_view> given)
+{
+    return FillPlaceholders(entry.English(), Arguments(entry, given));
+}
+
+std::string FormatText(const UserText &entry, const std::vector<std::string> &given)
 {
     return FillPlaceholders(entry.English(), Arguments(entry, given));
 }

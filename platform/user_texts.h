@@ -49,6 +49,9 @@ struct DesignedArgument {
     int alternative = -1;         // ...or, for a key, one of its alternatives (from 0)
 };
 
+// How the table writes its entries (user_text_table.h).
+namespace user_text_entries {
+
 // A number, the shortest decimal that reads back as it ('.' as the point).
 constexpr DesignedArgument Number(double value)
 {
@@ -67,6 +70,8 @@ constexpr DesignedArgument EntryText(const char *id, int alternative = -1)
     return {DesignedArgument::Kind::Entry, 0, id, alternative};
 }
 
+}  // namespace user_text_entries
+
 struct UserText {
     enum class Kind { Text, Count, Key };
     MarkedText marked;
@@ -81,6 +86,8 @@ struct UserText {
     constexpr std::string_view Id() const { return marked.id; }
     constexpr std::string_view English() const { return marked.text; }
 };
+
+namespace user_text_entries {
 
 // A text; its designed values fill its first placeholders in order.
 template <class... Designed>
@@ -109,14 +116,24 @@ constexpr UserText Key(MarkedText marked)
     return {marked, UserText::Kind::Key};
 }
 
+}  // namespace user_text_entries
+
 #include "user_text_table.h"
+
+// The entry of an identifier, or nullptr, at compile time.
+consteval const UserText *UserTextOrNone(std::string_view id)
+{
+    for (const UserText &entry : kUserTexts)
+        if (entry.Id() == id)
+            return &entry;
+    return nullptr;
+}
 
 // The entry of an identifier; an identifier the table lacks does not build.
 consteval const UserText &UserTextFor(std::string_view id)
 {
-    for (const UserText &entry : kUserTexts)
-        if (entry.Id() == id)
-            return entry;
+    if (const UserText *entry = UserTextOrNone(id))
+        return *entry;
     throw "no user text has this identifier";
 }
 
@@ -130,6 +147,7 @@ std::string DesignedText(const UserText &entry);
 // The English text with its designed values and then the caller's (%k for
 // k after the designed ones) filled in.
 std::string FormatText(const UserText &entry, std::initializer_list<std::string_view> given);
+std::string FormatText(const UserText &entry, const std::vector<std::string> &given);
 
 // Which of a language's plural forms a count takes, as Qt numbers them (for
 // English 0: one, 1: other).  A translation supplies its language's rule.
