@@ -8,7 +8,7 @@
 import { post } from "./event_queue.js";
 import * as picture from "./picture.js";
 import { openTracedPointBox } from "./traced_point_box.js";
-import { keyChords } from "./user_texts.js";
+import { keyChords, text } from "./user_texts.js";
 
 const window2d = document.getElementById("Draw2D");
 const canvas = document.getElementById("Image1");
@@ -28,7 +28,7 @@ export function offerDownload(name, type, bytes) {
 }
 
 async function savePicture() {
-  offerDownload("rollwheel.png", "image/png", await picture.pictureBlob());
+  offerDownload(text("dialog.save.file"), "image/png", await picture.pictureBlob());
 }
 
 function copyPossible() {
