@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include <QAction>
@@ -22,8 +21,7 @@
 // (id.tip) and, when it has one, its key (id.key).
 struct MenuItemTexts {
     consteval MenuItemTexts(std::string_view id)
-        : text(&UserTextFor(id)), tip(&UserTextFor(std::string(id) + ".tip")),
-          keys(UserTextOrNone(std::string(id) + ".key"))
+        : text(&UserTextFor(id)), tip(&UserTextFor(id, ".tip")), keys(UserTextOrNone(id, ".key"))
     {
     }
     const UserText *text, *tip, *keys;

@@ -94,12 +94,20 @@ int EnglishPlural(unsigned long long count)
     return count == 1 ? 0 : 1;
 }
 
+std::string_view PluralForm(std::span<const std::string_view> forms, PluralRule rule,
+                            unsigned long long count)
+{
+    const int form = rule(count);
+    return form >= 0 && static_cast<std::size_t>(form) < forms.size() ? forms[static_cast<std::size_t>(form)]
+                                                                       : forms.back();
+}
+
 std::string FormatCount(const UserText &entry, unsigned long long count,
                         std::initializer_list<std::string_view> given)
 {
     const std::string_view forms[] = {entry.one ? entry.one : entry.marked.text, entry.English()};
     const std::string number = std::to_string(count);
-    return FillPlaceholders(forms[EnglishPlural(count)], Arguments(entry, given), &number);
+    return FillPlaceholders(PluralForm(forms, EnglishPlural, count), Arguments(entry, given), &number);
 }
 
 std::string ShortestDecimal(double value)

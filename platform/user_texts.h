@@ -18,6 +18,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,19 +121,21 @@ constexpr UserText Key(MarkedText marked)
 
 #include "user_text_table.h"
 
-// The entry of an identifier, or nullptr, at compile time.
-consteval const UserText *UserTextOrNone(std::string_view id)
+// The entry of the identifier id + suffix ("menu.save", ".tip"), or
+// nullptr, at compile time.
+consteval const UserText *UserTextOrNone(std::string_view id, std::string_view suffix = {})
 {
     for (const UserText &entry : kUserTexts)
-        if (entry.Id() == id)
+        if (entry.Id().size() == id.size() + suffix.size() && entry.Id().starts_with(id)
+            && entry.Id().ends_with(suffix))
             return &entry;
     return nullptr;
 }
 
-// The entry of an identifier; an identifier the table lacks does not build.
-consteval const UserText &UserTextFor(std::string_view id)
+// The entry of the identifier id + suffix; one the table lacks does not build.
+consteval const UserText &UserTextFor(std::string_view id, std::string_view suffix = {})
 {
-    if (const UserText *entry = UserTextOrNone(id))
+    if (const UserText *entry = UserTextOrNone(id, suffix))
         return *entry;
     throw "no user text has this identifier";
 }
@@ -149,18 +152,24 @@ std::string DesignedText(const UserText &entry);
 std::string FormatText(const UserText &entry, std::initializer_list<std::string_view> given);
 std::string FormatText(const UserText &entry, const std::vector<std::string> &given);
 
-// Which of a language's plural forms a count takes, as Qt numbers them (for
-// English 0: one, 1: other).  A translation supplies its language's rule.
+// Which of a language's plural forms a count takes, in the order Qt's
+// numerus forms have for the language (English: 0 one, 1 other).  A
+// translation brings its forms of each Count entry and its language's rule.
 using PluralRule = int (*)(unsigned long long count);
 int EnglishPlural(unsigned long long count);
+
+// The form the rule gives count; the last one where the rule names a form
+// the text lacks.
+std::string_view PluralForm(std::span<const std::string_view> forms, PluralRule rule,
+                            unsigned long long count);
 
 // A Count entry's English form for count, %n the count, then the given
 // placeholders filled in.
 std::string FormatCount(const UserText &entry, unsigned long long count,
                         std::initializer_list<std::string_view> given = {});
 
-// Fills %n with count and %1... with arguments, in any of a language's forms
-// chosen by its rule.
+// Fills %k with the k-th argument and, when a count is given, %n with it;
+// a placeholder without its argument, and any other %, stay as written.
 std::string FillPlaceholders(std::string_view text, const std::vector<std::string> &arguments,
                              const std::string *count = nullptr);
 

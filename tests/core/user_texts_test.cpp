@@ -205,6 +205,29 @@ TEST(UserTexts, CountsTakeTheLanguagesForm)
     EXPECT_EQ(EnglishPlural(11), 1);
 }
 
+// A language of three forms, as Qt orders them for Polish: one, few (2-4,
+// not 12-14), many.
+int ThreeFormPlural(unsigned long long n)
+{
+    if (n == 1)
+        return 0;
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
+}
+
+TEST(UserTexts, ATranslationsRuleChoosesAmongItsOwnForms)
+{
+    const std::string_view forms[] = {"one", "few", "many"};
+    const struct {
+        unsigned long long count;
+        const char *form;
+    } cases[] = {{1, "one"}, {2, "few"}, {4, "few"}, {5, "many"}, {12, "many"}, {22, "few"}, {0, "many"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PluralForm(forms, ThreeFormPlural, c.count), c.form) << c.count;
+    // A rule naming a form the text lacks gets its last.
+    const std::string_view two[] = {"one", "other"};
+    EXPECT_EQ(PluralForm(two, ThreeFormPlural, 5), "other");
+}
+
 TEST(UserTexts, NumbersAreWrittenAsTheProgramReadsThem)
 {
     EXPECT_EQ(ShortestDecimal(0.05), "0.05");
