@@ -1,7 +1,7 @@
 // The table of every text the user reads and presses (user_texts.h says how
 // an entry is written and read).  An identifier names where the text shows
-// and what it is, and stays when the English changes: a translation is kept
-// by it.
+// and what it is; the code and the page find the text by it.  Each marker names the
+// context kUserTextContext as a literal: lupdate reads literals only.
 #pragma once
 
 #include "designed_values.h"
@@ -102,10 +102,15 @@ inline constexpr UserText kTable[] = {
     //: The fields' texts at start-up: numbers in the program's own notation,
     //: '.' as the point; not translated.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "-6", "panel.x1.startup")),
+    //: As panel.x1.startup.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "6", "panel.x2.startup")),
+    //: As panel.x1.startup.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "-6", "panel.y1.startup")),
+    //: As panel.x1.startup.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "6", "panel.y2.startup")),
+    //: As panel.x1.startup.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "3", "panel.fixed_radius.startup")),
+    //: As panel.x1.startup.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "1", "panel.wheel_radius.startup")),
     //: Label of the speed trackbar.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Speed", "panel.speed")),
@@ -187,10 +192,12 @@ inline constexpr UserText kTable[] = {
     //: %1: a function's name; said by a screen reader of a function that is
     //: switched on.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1, on", "menu.switch.on")),
+    //: As menu.switch.on, of a function switched off.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1, off", "menu.switch.off")),
     //: %1: a function's tip; said by a screen reader of a function that is
     //: switched on.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1. Now on.", "menu.switch.now_on")),
+    //: As menu.switch.now_on, of a function switched off.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1. Now off.", "menu.switch.now_off")),
 
     // The dialogs and the file types they offer.
@@ -261,6 +268,7 @@ inline constexpr UserText kTable[] = {
     Given(6, QT_TRANSLATE_NOOP3("Rollwheel", "Fixed circle of radius %1 in red, centred at 0, 0; wheel of radius %2 in green, outside it, at its start. Shown: x from %3 to %4, y from %5 to %6.", "describe.setting.outside")),
     //: %1: the frame shown; %2: the roll's frames.
     Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "Wheel rolling inside the fixed circle: frame %1 of %2.", "describe.rolling.inside")),
+    //: %1: the frame shown; %2: the roll's frames.
     Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "Wheel rolling outside the fixed circle: frame %1 of %2.", "describe.rolling.outside")),
     //: %n: the frames rolled.
     Count(QT_TRANSLATE_N_NOOP3("Rollwheel", "Rolled %n frames and back where it was.", "describe.rolled"),
