@@ -100,10 +100,15 @@ function shiftMakesAnother(chord) {
     || allItemKeys.some((other) => other.shift && other.key === chord.key && other.ctrl === chord.ctrl);
 }
 
+// The key as the table's chords name it, in lower case.
+function pressedKey(event) {
+  return (event.key || "").toLowerCase();
+}
+
 // Ctrl or, on a Mac, Cmd; never with Alt.
 function pressed(event, chord) {
   return !event.altKey && (event.ctrlKey || event.metaKey) === chord.ctrl
-    && event.key.toLowerCase() === chord.key
+    && pressedKey(event) === chord.key
     && (chord.shift ? event.shiftKey : !event.shiftKey || !shiftMakesAnother(chord));
 }
 
@@ -116,10 +121,10 @@ function keyFor(event) {
   return null;
 }
 
-// The menu opens with any other modifiers held, as Shift's keys ask for it.
+// The menu's keys open it whatever other modifiers are held; Shift+F10
+// needs its Shift.
 function opensMenu(event) {
-  return menuKeys.some((chord) => event.key.toLowerCase() === chord.key
-                                  && (!chord.shift || event.shiftKey));
+  return menuKeys.some((chord) => pressedKey(event) === chord.key && (!chord.shift || event.shiftKey));
 }
 
 function openMenu() {
