@@ -17,6 +17,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -121,23 +123,35 @@ constexpr UserText Key(MarkedText marked)
 
 #include "user_text_table.h"
 
-// The entry of the identifier id + suffix ("menu.save", ".tip"), or
-// nullptr, at compile time.
-consteval const UserText *UserTextOrNone(std::string_view id, std::string_view suffix = {})
+// Where the table holds the identifier id + suffix ("menu.save", ".tip"), or
+// kNoUserText, at compile time.  (An index, not a pointer: GCC's
+// UndefinedBehaviorSanitizer cannot compare a pointer to the table with
+// null in a constant expression.)
+inline constexpr std::size_t kNoUserText = static_cast<std::size_t>(-1);
+consteval std::size_t UserTextIndex(std::string_view id, std::string_view suffix = {})
 {
-    for (const UserText &entry : kUserTexts)
-        if (entry.Id().size() == id.size() + suffix.size() && entry.Id().starts_with(id)
-            && entry.Id().ends_with(suffix))
-            return &entry;
-    return nullptr;
+    for (std::size_t i = 0; i < std::size(kUserTexts); ++i) {
+        const std::string_view entry = kUserTexts[i].Id();
+        if (entry.size() == id.size() + suffix.size() && entry.starts_with(id) && entry.ends_with(suffix))
+            return i;
+    }
+    return kNoUserText;
 }
 
 // The entry of the identifier id + suffix; one the table lacks does not build.
 consteval const UserText &UserTextFor(std::string_view id, std::string_view suffix = {})
 {
-    if (const UserText *entry = UserTextOrNone(id, suffix))
-        return *entry;
-    throw "no user text has this identifier";
+    const std::size_t index = UserTextIndex(id, suffix);
+    if (index == kNoUserText)
+        throw "no user text has this identifier";
+    return kUserTexts[index];
+}
+
+// The entry of the identifier id + suffix, or nullptr.
+consteval const UserText *UserTextOrNone(std::string_view id, std::string_view suffix = {})
+{
+    const std::size_t index = UserTextIndex(id, suffix);
+    return index == kNoUserText ? nullptr : &kUserTexts[index];
 }
 
 // The entry of an identifier, at run time; nullptr when none has it.
