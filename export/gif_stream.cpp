@@ -7,6 +7,8 @@
 
 #include <gif_lib.h>
 
+#include "user_texts.h"
+
 namespace {
 
 std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
@@ -75,7 +77,7 @@ GifStream::GifStream(int width, int height, Sink sink, int scale)
       shown_(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu)
 {
     if (palette_.size() > 256)
-        throw GifError("The picture's colours do not fit a GIF palette");
+        throw GifError(DesignedText(UserTextFor("fault.gif.palette")));
     int error = 0;
     encoder_->file = EGifOpen(&sink_, WriteToSink, &error);
     if (!encoder_->file)
@@ -84,14 +86,14 @@ GifStream::GifStream(int width, int height, Sink sink, int scale)
     ColorMapObject *map = GifColorMap(palette_);
     const int result = EGifPutScreenDesc(encoder_->file, width_, height_, 8, 0, map);
     GifFreeMapObject(map);
-    Check(result, "header");
+    Check(result, UserTextFor("fault.gif.header"));
     // Loops for ever.
     const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
     const GifByteType loop[] = {1, 0, 0};
-    Check(EGifPutExtensionLeader(encoder_->file, APPLICATION_EXT_FUNC_CODE), "loop");
-    Check(EGifPutExtensionBlock(encoder_->file, sizeof netscape, netscape), "loop");
-    Check(EGifPutExtensionBlock(encoder_->file, sizeof loop, loop), "loop");
-    Check(EGifPutExtensionTrailer(encoder_->file), "loop");
+    Check(EGifPutExtensionLeader(encoder_->file, APPLICATION_EXT_FUNC_CODE), UserTextFor("fault.gif.loop"));
+    Check(EGifPutExtensionBlock(encoder_->file, sizeof netscape, netscape), UserTextFor("fault.gif.loop"));
+    Check(EGifPutExtensionBlock(encoder_->file, sizeof loop, loop), UserTextFor("fault.gif.loop"));
+    Check(EGifPutExtensionTrailer(encoder_->file), UserTextFor("fault.gif.loop"));
 }
 
 GifStream::~GifStream()
@@ -105,13 +107,18 @@ GifStream::~GifStream()
     }
 }
 
-void GifStream::Check(int giflibResult, const char *what)
+void GifStream::Check(int giflibResult, const UserText &what)
 {
     if (giflibResult == GIF_OK)
         return;
-    const std::string reason =
-        writeFailed_ ? "the file could not be written" : GifErrorString(encoder_->file->Error);
-    throw GifError(std::string("GIF ") + what + ": " + reason);
+    Fail(what, encoder_->file->Error);
+}
+
+void GifStream::Fail(const UserText &what, int giflibError) const
+{
+    const std::string reason = writeFailed_ ? DesignedText(UserTextFor("fault.write.failed"))
+                                            : GifErrorString(giflibError);
+    throw GifError(FormatText(UserTextFor("fault.gif"), {DesignedText(what), reason}));
 }
 
 int GifStream::GlobalIndex(std::uint32_t color) const
@@ -152,7 +159,7 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
     const std::size_t length = EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(encoder_->file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
                            extension),
-          "frame");
+          UserTextFor("fault.gif.frame"));
 
     const int width = area.right - area.left;
     std::vector<GifPixelType> indices(static_cast<std::size_t>(width) * (area.bottom - area.top));
@@ -167,7 +174,7 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
             for (int x = area.left; x < area.right; ++x)
                 colors.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
         if (colors.size() > 256)
-            throw GifError("A frame has more colours than a GIF palette holds");
+            throw GifError(DesignedText(UserTextFor("fault.gif.frame_colours")));
         local.assign(colors.begin(), colors.end());
     }
     std::size_t i = 0;
@@ -183,8 +190,8 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
                                         area.bottom - area.top, false, map);
     if (map)
         GifFreeMapObject(map);
-    Check(result, "frame");
-    Check(EGifPutLine(encoder_->file, indices.data(), static_cast<int>(indices.size())), "frame");
+    Check(result, UserTextFor("fault.gif.frame"));
+    Check(EGifPutLine(encoder_->file, indices.data(), static_cast<int>(indices.size())), UserTextFor("fault.gif.frame"));
     ++frames_;
 }
 
@@ -193,6 +200,5 @@ void GifStream::Finish()
     int error = 0;
     GifFileType *file = std::exchange(encoder_->file, nullptr);
     if (EGifCloseFile(file, &error) != GIF_OK)
-        throw GifError(std::string("GIF end: ") + (writeFailed_ ? "the file could not be written"
-                                                                 : GifErrorString(error)));
+        Fail(UserTextFor("fault.gif.end"), error);
 }

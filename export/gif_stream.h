@@ -17,6 +17,7 @@
 #include "raster_canvas.h"
 #include "rim_trace.h"
 #include "scene_design.h"
+#include "user_texts.h"
 
 // How long a recorded roll shows its finished picture, for a slide, before
 // the animation starts again.
@@ -60,7 +61,10 @@ private:
     // The palette index of a colour, or -1 when the global palette lacks it.
     int GlobalIndex(std::uint32_t color) const;
     void WriteFrame(const PixelRect &area, int delayMs);
-    void Check(int giflibResult, const char *what);
+    // Throws GifError for a giflib call that failed while writing `what`
+    // (fault.gif.*): the file's failure, or giflib's reason.
+    void Check(int giflibResult, const UserText &what);
+    [[noreturn]] void Fail(const UserText &what, int giflibError) const;
 
     int width_, height_;  // the GIF's, scale times the picture's
     int scale_;

@@ -7,6 +7,7 @@
 
 #include "picture_folder.h"
 #include "picture_sizes.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ ShownPicture PictureShownBy(const TDraw2D &window)
 
 void SavePicture(TDraw2D &window)
 {
-    QFileDialog dialog(&window, QStringLiteral("Save the picture"),
-                       InLastFolder(QStringLiteral("rollwheel.png")));
+    QFileDialog dialog(&window, UiText(UserTextFor("dialog.save.title")),
+                       InLastFolder(UiText(UserTextFor("dialog.save.file"))));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     OfferPictureFormats(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

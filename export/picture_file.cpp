@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include "ui_text.h"
+
 bool OpenToWrite(QSaveFile &file)
 {
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -26,7 +28,7 @@ bool WriteAll(QSaveFile &file, const char *bytes, qint64 size)
 
 QString CannotWriteMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return UiText(UserTextFor("fault.write"), {QDir::toNativeSeparators(path), reason});
 }
 
 void FailToWrite(const QString &path, const QString &reason)

@@ -6,6 +6,7 @@
 
 #include "picture_file.h"
 #include "svg_drawing.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const QStringList &OtherImageSuffixes()
 
 PictureFormat ImageFormat(const QString &suffix)
 {
-    return {QString(), suffix, QStringLiteral("a %1 image").arg(suffix.toUpper()),
+    return {QString(), suffix, UiText(UserTextFor("file_type.image.words"), {suffix.toUpper()}),
             [format = suffix.toLatin1()](const ShownPicture &picture, const QString &path) {
                 WriteImageFile(picture.image, path, format);
             }};
@@ -45,22 +46,28 @@ PictureFormat ImageFormat(const QString &suffix)
 const std::vector<PictureFormat> &SavedPictureFormats()
 {
     static const std::vector<PictureFormat> formats{
-        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), QStringLiteral("a PNG image"),
+        {FileType(UserTextFor("file_type.png"), QStringLiteral("png")), QStringLiteral("png"),
+         UiText(UserTextFor("file_type.png.words")),
          [](const ShownPicture &picture, const QString &path) {
              WriteImageFile(picture.image, path, "png");
          }},
-        {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg"),
-         QStringLiteral("a scalable SVG drawing"), WriteSvg},
+        {FileType(UserTextFor("file_type.svg"), QStringLiteral("svg")), QStringLiteral("svg"),
+         UiText(UserTextFor("file_type.svg.words")), WriteSvg},
     };
     return formats;
 }
 
 QString SavedPictureFormatsInWords()
 {
-    QStringList words;
+    QString words;
     for (const PictureFormat &format : SavedPictureFormats())
-        words << format.inWords;
-    return words.join(QStringLiteral(" or "));
+        words = words.isNull() ? format.inWords : UiText(UserTextFor("choices"), {words, format.inWords});
+    return words;
+}
+
+QString FileType(const UserText &kind, const QString &suffix)
+{
+    return UiText(UserTextFor("file_type"), {UiText(kind), suffix});
 }
 
 QString WritableEndings()
@@ -88,7 +95,5 @@ PictureFormat ChosenPictureFormat(const QString &path, const QString &filter)
             return format;
     if (OtherImageSuffixes().contains(suffix))
         return ImageFormat(suffix);
-    FailToWrite(path, QStringLiteral("its ending names no format this program writes; it "
-                                     "writes %1")
-                          .arg(WritableEndings()));
+    FailToWrite(path, UiText(UserTextFor("fault.write.no_format"), {WritableEndings()}));
 }

@@ -10,6 +10,7 @@
 
 #include "draw2d_surface.h"
 #include "rim_trace.h"
+#include "user_texts.h"
 
 // The picture as it leaves the program: what the formats read.
 struct ShownPicture {
@@ -32,6 +33,10 @@ const std::vector<PictureFormat> &SavedPictureFormats();
 
 // The formats in words, e.g. "a PNG image or a scalable SVG drawing".
 QString SavedPictureFormatsInWords();
+
+// A file type of the save dialogs, e.g. "PNG image (*.png)": a kind of
+// file from the table of user texts and the file name's ending.
+QString FileType(const UserText &kind, const QString &suffix);
 
 // Every ending a saved file's name may have, e.g. ".png, .svg, .bmp, .jpeg,
 // .jpg": the saved formats', then those of the image formats the toolkit's

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <QAction>
 #include <QMenu>
@@ -14,6 +15,17 @@
 #include "Graph2d_2005.h"
 #include "handler_runner.h"
 #include "roll_recording.h"
+#include "user_texts.h"
+
+// A menu item's entries in the table of user texts: its text (id), its tip
+// (id.tip) and, when it has one, its key (id.key).
+struct MenuItemTexts {
+    consteval MenuItemTexts(std::string_view id)
+        : text(&UserTextFor(id)), tip(&UserTextFor(id, ".tip")), keys(UserTextOrNone(id, ".key"))
+    {
+    }
+    const UserText *text, *tip, *keys;
+};
 
 class TPictureMenu : public QObject {
     Q_OBJECT
@@ -49,8 +61,9 @@ signals:
     void RollUntilClosedAsked();
 
 private:
-    QAction *AddAction(const QString &text, const QKeySequence &keys, const QString &tip,
-                       std::function<void()> handler);
+    // tipsArgument, when not null, fills the tip's placeholder.
+    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                       const QString &tipsArgument = QString());
 
     TDraw2D &window_;
     HandlerRunner runHandler_;

@@ -6,6 +6,7 @@
 
 #include "scene_design.h"
 #include "smooth_picture.h"
+#include "ui_text.h"
 #include "view_scale.h"
 
 namespace {
@@ -18,12 +19,9 @@ constexpr int kLargestDrawnSide = 10000;  // 400 MB of pixels at most
 
 QString WholeBlocksFilter(const QString &kind, const QString &suffix, int factor)
 {
-    return QStringLiteral("%1, %2 x %3, each pixel %4 x %4 (*.%5)")
-        .arg(kind)
-        .arg(kImageWidth * factor)
-        .arg(kImageHeight * factor)
-        .arg(factor)
-        .arg(suffix);
+    return UiText(UserTextFor("file_type.whole_blocks"),
+                  {kind, QString::number(kImageWidth * factor), QString::number(kImageHeight * factor),
+                   QString::number(factor), suffix});
 }
 
 QStringList WholeBlocksFilters(const QString &kind, const QString &suffix)
@@ -44,11 +42,12 @@ const std::vector<PictureSize> &LargerPictureSizes()
     static const std::vector<PictureSize> sizes = [] {
         std::vector<PictureSize> list;
         for (int factor = 2; factor <= kLargestViewScale; ++factor)
-            list.push_back({WholeBlocksFilter(QStringLiteral("PNG image"), QStringLiteral("png"),
-                                              factor),
+            list.push_back({WholeBlocksFilter(UiText(UserTextFor("file_type.png")),
+                                              QStringLiteral("png"), factor),
                             factor, false});
-        list.push_back({QStringLiteral("PNG image drawn smooth at a size you choose (*.png)"), 1,
-                        true});
+        list.push_back({UiText(UserTextFor("file_type.drawn"),
+                               {UiText(UserTextFor("file_type.png")), QStringLiteral("png")}),
+                        1, true});
         return list;
     }();
     return sizes;
@@ -79,8 +78,8 @@ QImage SizedPicture(const QImage &image, const TDraw2DSurface &surface, const Ri
                                                Qt::FastTransformation);
     bool accepted = false;
     const int side = QInputDialog::getInt(
-        parent, QStringLiteral("Size of the drawn picture"),
-        QStringLiteral("Width and height in pixels:"), kDrawnSideAtFirst, image.width(),
+        parent, UiText(UserTextFor("dialog.drawn_size.title")),
+        UiText(UserTextFor("dialog.drawn_size.label")), kDrawnSideAtFirst, image.width(),
         kLargestDrawnSide, 100, &accepted);
     if (!accepted)
         return {};

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "scene_design.h"
+#include "user_texts.h"
 
 namespace {
 
@@ -101,9 +102,8 @@ std::string PathElement(const RimTrace::Stroke &stroke)
 
 std::string WorldWindowText(const TDraw2DSurface &surface)
 {
-    return "World window: x from " + Number(surface.X1) + " (left edge) to " + Number(surface.X2)
-           + " (right edge), y from " + Number(surface.Y1) + " (bottom edge) to "
-           + Number(surface.Y2) + " (top edge)";
+    return FormatText(UserTextFor("svg.description"),
+                      {Number(surface.X1), Number(surface.X2), Number(surface.Y1), Number(surface.Y2)});
 }
 
 std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace)
@@ -116,7 +116,7 @@ std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
                       + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " "
                       + height + "\">\n"
-                      "<title>Rolling wheel</title>\n"
+                      "<title>" + Escaped(DesignedText(UserTextFor("svg.title"))) + "</title>\n"
                       "<desc>" + Escaped(WorldWindowText(surface)) + "</desc>\n"
                       // The picture is cleared to white; without this the
                       // drawing would be transparent where the picture is white.

@@ -3,19 +3,19 @@
 #include <QInputDialog>
 #include <QLocale>
 
+#include "ui_text.h"
+
 void AskTracedPoint(TDraw2D &window)
 {
     QInputDialog dialog(&window);
-    dialog.setWindowTitle(QStringLiteral("Traced point"));
+    dialog.setWindowTitle(UiText(UserTextFor("dialog.traced_point.title")));
     // '.' as the point, as in the panel's fields, whatever the locale.
     dialog.setLocale(QLocale::c());
     dialog.setInputMode(QInputDialog::DoubleInput);
-    dialog.setLabelText(QStringLiteral("Distance from the wheel's centre, in wheel radii\n"
-                                       "(1: the rim point; below 1 inside the wheel, above 1 "
-                                       "outside it):"));
-    dialog.setDoubleRange(0, kTracedPointDistanceMax);
-    dialog.setDoubleDecimals(2);
-    dialog.setDoubleStep(0.05);
+    dialog.setLabelText(UiText(UserTextFor("dialog.traced_point.label")));
+    dialog.setDoubleRange(kTracedPointDistanceMin, kTracedPointDistanceMax);
+    dialog.setDoubleDecimals(kTracedPointDecimals);
+    dialog.setDoubleStep(kTracedPointStep);
     dialog.setDoubleValue(window.TracedPointDistance());
     if (dialog.exec() == QDialog::Accepted)
         window.SetTracedPointDistance(dialog.doubleValue());

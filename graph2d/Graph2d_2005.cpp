@@ -10,6 +10,7 @@
 
 #include "design_font.h"
 #include "frame_on_screen.h"
+#include "ui_text.h"
 #include "view_scale.h"
 
 namespace {
@@ -36,7 +37,7 @@ private:
 TDraw2D::TDraw2D()
 {
     // Designed caption and place, shown on creation; the panel's start-up renames and moves it.
-    setWindowTitle(QStringLiteral("2D - Curves"));
+    setWindowTitle(QString::fromUtf8(kDrawingDesignedCaption));
     setFont(DesignFont(10));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -48,9 +49,9 @@ TDraw2D::TDraw2D()
     Image1 = new TPictureView(Picture(), Trace, Panel1);
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
     SetChangeListener([this](const PixelRect &area) { ShowChangedArea(area); });
-    Image1->setAccessibleName(QStringLiteral("Picture of the rolling wheel"));
+    Image1->setAccessibleName(UiText(UserTextFor("picture.name")));
 
-    move(263, 107);  // the designed place (see the caption)
+    move(kDrawingDesignedPosition.x, kDrawingDesignedPosition.y);
     resize(kImageWidth, kImageHeight);
     show();
 }

@@ -1,17 +1,25 @@
 // The scene's designed values, each given once here for the program, its
 // tests and the benchmarks: the windows' captions and places, the picture's
 // size, the panel's start-up state, the drawing colours and the pacing and
-// steps of the animation.
+// steps of the animation.  Those that the user's texts name are given in
+// platform/designed_values.h, and the texts in the table of user texts;
+// both are read here.
 #pragma once
 
 #include <cstdint>
 
+#include "designed_values.h"
 #include "raster_canvas.h"
+#include "user_texts.h"
 
 // The captions the two windows show while the program runs (the drawing
 // window is renamed from its designed caption at start-up).
-inline constexpr const char *kPanelCaption = "Control panel";
-inline constexpr const char *kDrawingCaption = "Vantrel";
+inline constexpr const char *kPanelCaption = UserTextFor("window.panel.caption").marked.text;
+inline constexpr const char *kDrawingCaption = UserTextFor("window.drawing.caption").marked.text;
+// The drawing window's caption and place as designed, which it shows from
+// its creation until the panel's start-up renames and moves it.
+inline constexpr const char *kDrawingDesignedCaption =
+    UserTextFor("window.drawing.designed_caption").marked.text;
 
 // Where start-up puts the windows, in screen pixels (the panel's client
 // area, the drawing window's frame), and the panel's client size.
@@ -22,10 +30,7 @@ inline constexpr DesignPoint kPanelPosition{35, 43};
 inline constexpr int kPanelClientWidth = 238;
 inline constexpr int kPanelClientHeight = 208;
 inline constexpr DesignPoint kDrawingFramePosition{280, 40};
-
-// The picture of the drawing window and the window's client area.
-inline constexpr int kImageWidth = 500;
-inline constexpr int kImageHeight = 500;
+inline constexpr DesignPoint kDrawingDesignedPosition{263, 107};
 
 // The texts of the panel's number fields: as designed at start-up (C
 // strings), or as a command reads them (panel_commands.h's PanelTexts).
@@ -35,7 +40,10 @@ struct FieldTexts {
     Text fixedRadius;     // R
     Text wheelRadius;     // r
 };
-inline constexpr FieldTexts<const char *> kStartupTexts{"-6", "6", "-6", "6", "3", "1"};
+inline constexpr FieldTexts<const char *> kStartupTexts{
+    UserTextFor("panel.x1.startup").marked.text,           UserTextFor("panel.x2.startup").marked.text,
+    UserTextFor("panel.y1.startup").marked.text,           UserTextFor("panel.y2.startup").marked.text,
+    UserTextFor("panel.fixed_radius.startup").marked.text, UserTextFor("panel.wheel_radius.startup").marked.text};
 
 // The wheel rolls inside the fixed circle when the program starts.
 inline constexpr bool kInsideAtStartup = true;
@@ -51,11 +59,8 @@ inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by St
 // colour that no stroke of the picture has on white.
 inline constexpr DesignColor kTraceColor{0, 0, 0};
 
-// The traced point's distance from the wheel's centre, in wheel radii: 1 is
-// the rim point, as at start-up; the trace's dot shows any other on the
+// The trace's dot shows a traced point other than the rim point on the
 // wheel, this many pixels across.
-inline constexpr double kRimPointDistance = 1;
-inline constexpr double kTracedPointDistanceMax = 2;
 inline constexpr int kTracedPointDotRadius = 2;
 
 // A designed colour as the picture's pen colour.
@@ -63,11 +68,3 @@ constexpr std::uint32_t Rgb(DesignColor color)
 {
     return RasterCanvas::Rgb(color.red, color.green, color.blue);
 }
-
-// A frame lasts the speed trackbar's position times this many milliseconds:
-// 20 ms at position 1 ("max"), 200 ms at 10 ("min").
-inline constexpr int kFrameMsPerSpeedPosition = 20;
-
-// Frames per unit of R / r: each step moves the contact point by
-// 2 pi / kStepsPerUnitRadius, so a wheel of radius 1 turns once in that many.
-inline constexpr int kStepsPerUnitRadius = 100;

@@ -1,8 +1,8 @@
 // How large the drawing window shows its picture: each picture pixel a block
-// of 1 to kLargestViewScale screen pixels across.
+// of 1 to kLargestViewScale (platform/designed_values.h) screen pixels across.
 #pragma once
 
-inline constexpr int kLargestViewScale = 4;
+#include "designed_values.h"
 
 // The largest whole scale up to kLargestViewScale at which a picture of the
 // given size, with the room around it, fits in the available area; at least 1.

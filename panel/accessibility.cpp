@@ -9,6 +9,7 @@
 
 #include "ControlPanel.h"
 #include "contrast.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ public:
             return QAccessibleWidget::localizedActionName(name);
         if (!action->isCheckable())
             return name;
-        return action->isChecked() ? name + QStringLiteral(", on") : name + QStringLiteral(", off");
+        return UiText(action->isChecked() ? UserTextFor("menu.switch.on") : UserTextFor("menu.switch.off"),
+                      {name});
     }
 
     QString localizedActionDescription(const QString &name) const override
@@ -115,8 +117,9 @@ public:
             return QAccessibleWidget::localizedActionDescription(name);
         if (!action->isCheckable())
             return action->toolTip();
-        return action->toolTip() + (action->isChecked() ? QStringLiteral(". Now on.")
-                                                        : QStringLiteral(". Now off."));
+        return UiText(action->isChecked() ? UserTextFor("menu.switch.now_on")
+                                          : UserTextFor("menu.switch.now_off"),
+                      {action->toolTip()});
     }
 
 private:
@@ -173,37 +176,27 @@ void InstallAccessibleInterfaces()
 
 QKeySequence SideSwitchShortcut()
 {
-    return QKeySequence(Qt::ALT | Qt::Key_C);
+    return UiKeys(UserTextFor("panel.side.key")).front();
 }
 
 void AddToolTips(TControl_Panel &panel)
 {
-    const QString worldUnits = QStringLiteral(" In world units, '.' as the decimal point.");
-    const QString side =
-        QStringLiteral("Click to switch the wheel between rolling inside and outside the fixed "
-                       "circle (%1).")
-            .arg(SideSwitchShortcut().toString(QKeySequence::NativeText));
-    const std::pair<QWidget *, QString> tips[] = {
-        {panel.Button2, QStringLiteral("Clear the picture; draw the fixed circle (red) and the "
-                                       "wheel at its start (green).")},
-        {panel.Start_Button, QStringLiteral("Roll the wheel along the fixed circle: 100 R / r "
-                                            "frames, one per speed step.")},
-        {panel.Button1, QStringLiteral("End the program.")},
-        {panel.EditX1, QStringLiteral("x1: left edge of the picture.") + worldUnits},
-        {panel.EditX2, QStringLiteral("x2: right edge of the picture.") + worldUnits},
-        {panel.EditY1, QStringLiteral("y1: bottom edge of the picture.") + worldUnits},
-        {panel.EditY2, QStringLiteral("y2: top edge of the picture, worked out from x1, x2 and "
-                                      "y1 for square pixels; not editable. In world units.")},
-        {panel.EditR0, QStringLiteral("R: radius of the fixed circle, read by Setting.")
-                           + worldUnits},
-        {panel.EditR, QStringLiteral("r: radius of the wheel.") + worldUnits},
-        {panel.TrackBar1, QStringLiteral("Speed: 20 ms a frame at the top (max) to 200 ms at the "
-                                         "bottom (min), in 10 steps.")},
-        {panel.StaticText3, side},
+    const std::pair<QWidget *, const UserText &> tips[] = {
+        {panel.Button2, UserTextFor("panel.setting.tip")},
+        {panel.Start_Button, UserTextFor("panel.start.tip")},
+        {panel.Button1, UserTextFor("panel.exit.tip")},
+        {panel.EditX1, UserTextFor("panel.x1.tip")},
+        {panel.EditX2, UserTextFor("panel.x2.tip")},
+        {panel.EditY1, UserTextFor("panel.y1.tip")},
+        {panel.EditY2, UserTextFor("panel.y2.tip")},
+        {panel.EditR0, UserTextFor("panel.fixed_radius.tip")},
+        {panel.EditR, UserTextFor("panel.wheel_radius.tip")},
+        {panel.TrackBar1, UserTextFor("panel.speed.tip")},
+        {panel.StaticText3, UserTextFor("panel.side.tip")},
     };
     for (const auto &[control, tip] : tips)
-        control->setToolTip(tip);
-    panel.StaticText3->setAccessibleDescription(side);
+        control->setToolTip(UiText(tip));
+    panel.StaticText3->setAccessibleDescription(UiText(UserTextFor("panel.side.tip")));
 }
 
 void MakeDisabledTextReadable(QWidget &field)

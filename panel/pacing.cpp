@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-const char *const kNoTimerMessage = "Not enough timers available";
+#include "user_texts.h"
+
+const char *const kNoTimerMessage = UserTextFor("fault.no_timer").marked.text;
 
 void Timer1Timer(TSceneState &scene, PacingTimer &timer, int trackBarPosition)
 {

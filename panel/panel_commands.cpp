@@ -5,14 +5,14 @@
 #include "checked_float.h"
 #include "decimal_text.h"
 #include "stack_room.h"
+#include "user_texts.h"
 #include "wheel_figure.h"
 
 const double kStepLength = Store(-2 * ExtendedPi() / kStepsPerUnitRadius);
 
 const std::size_t kUserInterfaceStack = std::size_t{256} << 20;
 const std::size_t kStackKeptFree = std::size_t{2} << 20;
-const char *const kTooDeepMessage =
-    "Too many animations running inside each other: this Start is not run";
+const char *const kTooDeepMessage = UserTextFor("fault.too_deep").marked.text;
 
 namespace {
 

@@ -1,75 +1,70 @@
 #include "picture_description.h"
 
-#include "libcxx_compat.h"
-
-#include <charconv>
+#include "user_texts.h"
 
 namespace {
 
-// The shortest text that reads back as the same double, '.' as the point
-// whatever the locale.
-std::string Number(double value)
+// Two sentences of a description, one after the other.
+std::string Sentences(const std::string &first, const std::string &second)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-const char *Side(bool inside)
-{
-    return inside ? "inside" : "outside";
+    return FormatText(UserTextFor("sentences"), {first, second});
 }
 
 }  // namespace
 
 std::string BlankPictureDescription()
 {
-    return "Empty white picture. Setting draws the fixed circle and the wheel.";
+    return DesignedText(UserTextFor("describe.blank"));
 }
 
 std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
 {
-    return "Fixed circle of radius " + Number(scene.FixedRadius) + " in red, centred at 0, 0; wheel of radius "
-           + Number(scene.WheelRadius) + " in green, " + Side(scene.Inside)
-           + " it, at its start. Shown: x from " + Number(draw.X1) + " to " + Number(draw.X2)
-           + ", y from " + Number(draw.Y1) + " to " + Number(draw.Y2) + ".";
+    return FormatText(scene.Inside ? UserTextFor("describe.setting.inside")
+                                   : UserTextFor("describe.setting.outside"),
+                      {ShortestDecimal(scene.FixedRadius), ShortestDecimal(scene.WheelRadius),
+                       ShortestDecimal(draw.X1), ShortestDecimal(draw.X2), ShortestDecimal(draw.Y1),
+                       ShortestDecimal(draw.Y2)});
 }
 
 std::string RollingDescription(int frame, int frames, bool inside)
 {
-    return std::string("Wheel rolling ") + Side(inside) + " the fixed circle: frame "
-           + std::to_string(frame) + " of " + std::to_string(frames) + ".";
+    return FormatText(inside ? UserTextFor("describe.rolling.inside")
+                             : UserTextFor("describe.rolling.outside"),
+                      {std::to_string(frame), std::to_string(frames)});
 }
 
 std::string RolledDescription(int frames, const std::string &stillPicture,
                               const std::string &note)
 {
-    return "Rolled " + std::to_string(frames) + " frames and back where it was. "
-           + (note.empty() ? std::string() : note + " ") + stillPicture;
+    const std::string rolled =
+        FormatCount(UserTextFor("describe.rolled"), static_cast<unsigned long long>(frames));
+    return Sentences(rolled, note.empty() ? stillPicture : Sentences(note, stillPicture));
 }
 
 std::string ClosingNote(const ClosingRoll &closing)
 {
     if (closing.closes)
         return {};
-    return "The curve closes only after more than " + std::to_string(closing.frames)
-           + " frames: the roll stopped there.";
+    return FormatCount(UserTextFor("describe.not_closed"),
+                       static_cast<unsigned long long>(closing.frames));
 }
 
 std::string TraceAndRecordingDescription(const TraceAndRecording &state)
 {
+    // Each sentence said after the picture's own description.
     std::string text;
+    const auto add = [&text](const std::string &sentence) { text = Sentences(text, sentence); };
     if (state.traceShown && state.tracedPointDistance == kRimPointDistance)
-        text += " The path of the rim point is traced in black.";
+        add(DesignedText(UserTextFor("describe.trace.rim")));
     else if (state.traceShown)
-        text += " The path of the point " + Number(state.tracedPointDistance)
-                + " wheel radii from the wheel's centre is traced in black, with a dot on it.";
+        add(FormatText(UserTextFor("describe.trace.point"),
+                       {ShortestDecimal(state.tracedPointDistance)}));
     if (state.recording)
-        text += " This roll is being recorded.";
+        add(DesignedText(UserTextFor("describe.recording")));
     else if (state.recordingAsked)
-        text += " The next roll will be recorded.";
+        add(DesignedText(UserTextFor("describe.record_next")));
     if (state.smoothView)
-        text += " Projector view: the picture is drawn smooth from its figures, not pixel for pixel.";
+        add(DesignedText(UserTextFor("describe.projector")));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "checked_float.h"
 
 #include "checked_rules.h"
+#include "user_texts.h"
 
 FloatFault::FloatFault(FaultKind kind) : std::runtime_error(FaultMessage(kind)), kind_(kind) {}
 
@@ -8,13 +9,13 @@ const char *FaultMessage(FaultKind kind)
 {
     switch (kind) {
     case FaultKind::InvalidOperation:
-        return "Invalid floating point operation";
+        return UserTextFor("fault.invalid_operation").marked.text;
     case FaultKind::DivisionByZero:
-        return "Floating point division by zero";
+        return UserTextFor("fault.division_by_zero").marked.text;
     case FaultKind::Overflow:
-        return "Floating point overflow";
+        return UserTextFor("fault.overflow").marked.text;
     }
-    return "Floating point error";
+    return UserTextFor("fault.floating_point").marked.text;
 }
 
 double Store(Extended value)

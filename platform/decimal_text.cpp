@@ -2,6 +2,7 @@
 
 #include "checked_float.h"
 #include "libcxx_compat.h"
+#include "user_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -226,7 +227,7 @@ DecimalResult ParseDecimal(std::string_view text)
 }
 
 MalformedNumber::MalformedNumber(std::string_view text)
-    : MessageError("'" + std::string(text) + "' is not a valid floating point value")
+    : MessageError(FormatText(UserTextFor("fault.not_a_number"), {text}))
 {
 }
 

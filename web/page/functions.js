@@ -8,6 +8,7 @@
 import { post } from "./event_queue.js";
 import * as picture from "./picture.js";
 import { openTracedPointBox } from "./traced_point_box.js";
+import { keyChords, text } from "./user_texts.js";
 
 const window2d = document.getElementById("Draw2D");
 const canvas = document.getElementById("Image1");
@@ -27,7 +28,7 @@ export function offerDownload(name, type, bytes) {
 }
 
 async function savePicture() {
-  offerDownload("rollwheel.png", "image/png", await picture.pictureBlob());
+  offerDownload(text("dialog.save.file"), "image/png", await picture.pictureBlob());
 }
 
 function copyPossible() {
@@ -73,30 +74,57 @@ function run(id) {
   actions[id]();
 }
 
-// The keys, as on the desktop (Ctrl or, on a Mac, Cmd).
+// The items' keys, as on the desktop's menu.
+const itemKeys = {
+  TraceItem: keyChords("menu.trace.key"),
+  SavePngItem: keyChords("menu.save.key"),
+  SaveSvgItem: keyChords("page.menu.save_svg.key"),
+  CopyItem: keyChords("menu.copy.key"),
+  RecordItem: keyChords("menu.record.key"),
+  LargerItem: keyChords("menu.larger.key"),
+  SmallerItem: keyChords("menu.smaller.key"),
+  DesignedSizeItem: keyChords("menu.designed_size.key"),
+  FullScreenItem: keyChords("menu.full_screen.key"),
+  SettingItem: keyChords("menu.setting.key"),
+  StartItem: keyChords("menu.start.key"),
+  ClosingRollItem: keyChords("menu.closing_roll.key"),
+};
+const allItemKeys = Object.values(itemKeys).flat();
+const menuKeys = keyChords("menu.open.key");
+
+// A chord without Shift takes a key pressed with Shift too, unless Shift
+// makes another key of it: a letter typed alone (a capital), or a key bound
+// with Shift as well (Space and Shift+Space).
+function shiftMakesAnother(chord) {
+  return (!chord.ctrl && chord.code !== null && chord.code.startsWith("Key"))
+    || allItemKeys.some((other) => other.shift && other.key === chord.key && other.ctrl === chord.ctrl);
+}
+
+// The key as the table's chords name it, in lower case.
+function pressedKey(event) {
+  return (event.key || "").toLowerCase();
+}
+
+// Ctrl or, on a Mac, Cmd; never with Alt.
+function pressed(event, chord) {
+  return !event.altKey && (event.ctrlKey || event.metaKey) === chord.ctrl
+    && pressedKey(event) === chord.key
+    && (chord.shift ? event.shiftKey : !event.shiftKey || !shiftMakesAnother(chord));
+}
+
+// The item whose key the event presses; the copy's only where the browser
+// lets the page copy.
 function keyFor(event) {
-  const command = event.ctrlKey || event.metaKey;
-  if (event.altKey)
-    return null;
-  if (!command && !event.shiftKey && (event.key === "t" || event.key === "T"))
-    return "TraceItem";
-  if (!command && !event.shiftKey && (event.key === "n" || event.key === "N"))
-    return "SettingItem";
-  if (!command && event.key === " ")
-    return event.shiftKey ? "ClosingRollItem" : "StartItem";
-  if (!command && event.key === "F11")
-    return "FullScreenItem";
-  if (!command)
-    return null;
-  switch (event.key) {
-    case "s": case "S": return event.shiftKey ? "SaveSvgItem" : "SavePngItem";
-    case "c": case "C": return copyPossible() ? "CopyItem" : null;
-    case "r": case "R": return "RecordItem";
-    case "+": case "=": return "LargerItem";
-    case "-": return "SmallerItem";
-    case "0": return "DesignedSizeItem";
-  }
+  for (const [id, chords] of Object.entries(itemKeys))
+    if (chords.some((chord) => pressed(event, chord)))
+      return id === "CopyItem" && !copyPossible() ? null : id;
   return null;
+}
+
+// The menu's keys open it whatever other modifiers are held; Shift+F10
+// needs its Shift.
+function opensMenu(event) {
+  return menuKeys.some((chord) => pressedKey(event) === chord.key && (!chord.shift || event.shiftKey));
 }
 
 function openMenu() {
@@ -115,7 +143,7 @@ function closeMenu(refocus) {
 }
 
 canvas.addEventListener("keydown", (event) => {
-  if (event.key === "ContextMenu" || (event.shiftKey && event.key === "F10")) {
+  if (opensMenu(event)) {
     event.preventDefault();
     openMenu();
     return;

@@ -3,14 +3,20 @@
 // the controls, Return, Enter or Space on a button, Alt+C on the direction
 // label, the trackbar's arrow, page, Home and End keys.
 import { post } from "./event_queue.js";
+import { keyChords, value } from "./user_texts.js";
 
 const panel = document.getElementById("Panel_Client");
 const viewportFields = ["EditX1", "EditX2", "EditY1"];
 const trackBar = document.getElementById("TrackBar1");
 const sideLabel = document.getElementById("StaticText3");
 
-// The trackbar's positions run from 1 ("max", at the top) to 10 ("min").
-const kFirst = 1, kLast = 10, kPageStep = 2;
+// The trackbar's positions run from the first ("max", at the top) to the
+// last ("min").
+const kFirst = value("speed.first"), kLast = value("speed.last");
+const kPageStep = value("speed.page_step");
+// The key that switches the side, by the key's place (Alt changes the
+// character it types on a Mac).
+const [sideSwitch] = keyChords("panel.side.key");
 
 export function controlText(id) {
   const control = document.getElementById(id);
@@ -54,7 +60,8 @@ for (const id of viewportFields)
 sideLabel.addEventListener("mousedown", (event) => event.preventDefault());
 sideLabel.addEventListener("click", () => post("StaticText3Click"));
 document.addEventListener("keydown", (event) => {
-  if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "KeyC"
+  if (event.altKey === sideSwitch.alt && (event.ctrlKey || event.metaKey) === sideSwitch.ctrl
+      && event.code === sideSwitch.code
       && !document.getElementById("Draw2D").contains(document.activeElement)) {
     event.preventDefault();
     post("StaticText3Click");

@@ -3,14 +3,15 @@
 // picture pixel is a whole block of them, also on high-density screens, in
 // the larger view and in full screen.
 import { tell } from "./hooks.js";
+import { value } from "./user_texts.js";
 
 const window2d = document.getElementById("Draw2D");
 const canvas = document.getElementById("Image1");
 // Desynchronized: a change reaches the screen without a new frame of the
 // whole page (in Chromium a third of the browser's CPU a frame less).
 const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
-const kLargestViewScale = 4;
-let viewScale = 1;  // picture pixels as blocks of 1 to 4 device-pixel blocks
+const kLargestViewScale = value("view_scale.largest");
+let viewScale = 1;  // picture pixels as blocks of 1 to kLargestViewScale device-pixel blocks
 
 // rgba views the module's memory, valid during the call: putImageData copies.
 export function showPixels(left, top, width, height, rgba) {

@@ -4,6 +4,7 @@
 // OK hands the distance to the module; Cancel or Esc keeps it.  The focus
 // then goes back to the picture.
 import { post } from "./event_queue.js";
+import { text, value } from "./user_texts.js";
 
 const box = document.getElementById("TracedPointBox");
 const field = document.getElementById("TracedPointDistance");
@@ -24,9 +25,9 @@ field.addEventListener("input", () => field.setCustomValidity(""));
 box.querySelector("form").addEventListener("submit", (event) => {
   const distance = field.valueAsNumber;
   const largest = Number(field.max);
-  if (!(distance >= 0 && distance <= largest)) {
+  if (!(distance >= value("traced_point.min") && distance <= largest)) {
     event.preventDefault();
-    field.setCustomValidity(`The distance is a number from 0 to ${largest}.`);
+    field.setCustomValidity(text("page.traced_point.out_of_range"));
     field.reportValidity();
   }
 });
