@@ -4,8 +4,10 @@
 #include <QSaveFile>
 
 #include "picture_file.h"
+#include "picture_formats.h"
 #include "picture_folder.h"
 #include "picture_sizes.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -53,12 +55,12 @@ TRollRecording::~TRollRecording() = default;
 std::unique_ptr<RecordingSink> TRollRecording::ChooseFile()
 {
     // The animation larger, each pixel a whole block, as a file type.
-    const QString kind = QStringLiteral("GIF animation"), suffix = QStringLiteral("gif");
+    const QString kind = UiText(UserTextFor("file_type.gif")), suffix = QStringLiteral("gif");
     QString filter;
     const QString path = QFileDialog::getSaveFileName(
-        &window_, QStringLiteral("Record the next roll"),
-        InLastFolder(QStringLiteral("rollwheel.gif")),
-        (QStringList{QStringLiteral("GIF animation (*.gif)")} << WholeBlocksFilters(kind, suffix))
+        &window_, UiText(UserTextFor("dialog.record.title")),
+        InLastFolder(UiText(UserTextFor("dialog.record.file"))),
+        (QStringList{FileType(UserTextFor("file_type.gif"), suffix)} << WholeBlocksFilters(kind, suffix))
             .join(QStringLiteral(";;")),
         &filter);
     if (path.isEmpty())

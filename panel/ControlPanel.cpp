@@ -17,6 +17,7 @@
 #include "handler_guard.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -175,37 +176,37 @@ void TControl_Panel::CreateControls()
         return l;
     };
 
-    Button2 = button(QStringLiteral("Setting"), 7, 13, 60);
-    Start_Button = button(QStringLiteral("Start"), 78, 13, 59);
-    Button1 = button(QStringLiteral("Exit"), 150, 13, 59);
-    StaticText5 = label(QStringLiteral("Scale"), 46, 46);
-    StaticText2 = label(QStringLiteral("x"), 20, 72);
+    Button2 = button(UiText(UserTextFor("panel.setting")), 7, 13, 60);
+    Start_Button = button(UiText(UserTextFor("panel.start")), 78, 13, 59);
+    Button1 = button(UiText(UserTextFor("panel.exit")), 150, 13, 59);
+    StaticText5 = label(UiText(UserTextFor("panel.scale")), 46, 46);
+    StaticText2 = label(UiText(UserTextFor("panel.x")), 20, 72);
     EditX1 = edit(QString::fromLatin1(kStartupTexts.x1), 39, 72, 40);
     EditX2 = edit(QString::fromLatin1(kStartupTexts.x2), 91, 72, 40);
-    StaticText7 = label(QStringLiteral("y"), 20, 98);
+    StaticText7 = label(UiText(UserTextFor("panel.y")), 20, 98);
     EditY1 = edit(QString::fromLatin1(kStartupTexts.y1), 39, 98, 40);
     EditY2 = edit(QString::fromLatin1(kStartupTexts.y2), 91, 98, 40);
     EditY2->setEnabled(false);
-    StaticText1 = label(QStringLiteral("Course"), 23, 130);
-    StaticText3 = label(QStringLiteral("Circle in"), 77, 130);
-    StaticText4 = label(QStringLiteral("R ="), 13, 156);
+    StaticText1 = label(UiText(UserTextFor("panel.course")), 23, 130);
+    StaticText3 = label(UiText(UserTextFor("panel.side.inside")), 77, 130);
+    StaticText4 = label(UiText(UserTextFor("panel.fixed_radius")), 13, 156);
     EditR0 = edit(QString::fromLatin1(kStartupTexts.fixedRadius), 39, 156, 42);
-    StaticText6 = label(QStringLiteral("r ="), 90, 156);
+    StaticText6 = label(UiText(UserTextFor("panel.wheel_radius")), 90, 156);
     EditR = edit(QString::fromLatin1(kStartupTexts.wheelRadius), 109, 156, 36);
-    StaticText9 = label(QStringLiteral("Speed"), 153, 60);
-    StaticText10 = label(QStringLiteral("max"), 194, 80);
-    StaticText13 = label(QStringLiteral("min"), 198, 165);
+    StaticText9 = label(UiText(UserTextFor("panel.speed")), 153, 60);
+    StaticText10 = label(UiText(UserTextFor("panel.speed.max")), 194, 80);
+    StaticText13 = label(UiText(UserTextFor("panel.speed.min")), 198, 165);
 
     // 1 at the top ("max"), 10 at the bottom ("min"); Down and PageDown
     // move toward 10.
     TrackBar1 = new QSlider(Qt::Vertical, this);
     TrackBar1->setGeometry(153, 78, 45, 118);
-    TrackBar1->setRange(1, 10);
-    TrackBar1->setValue(1);
+    TrackBar1->setRange(kSpeedFirstPosition, kSpeedLastPosition);
+    TrackBar1->setValue(kSpeedFirstPosition);
     TrackBar1->setInvertedAppearance(true);
     TrackBar1->setInvertedControls(true);
     TrackBar1->setSingleStep(1);
-    TrackBar1->setPageStep(2);
+    TrackBar1->setPageStep(kSpeedPageStep);
     TrackBar1->setTickPosition(QSlider::TicksRight);
     TrackBar1->setTickInterval(1);
     TrackBar1->setFocusPolicy(Qt::StrongFocus);
@@ -227,17 +228,17 @@ void TControl_Panel::CreateControls()
 void TControl_Panel::NameForScreenReaders()
 {
     // The labels announce their own text; the fields say what they hold.
-    const std::pair<QWidget *, const char *> names[] = {
-        {EditX1, "x1, left edge"},
-        {EditX2, "x2, right edge"},
-        {EditY1, "y1, bottom edge"},
-        {EditY2, "y2, top edge, derived for square pixels"},
-        {EditR0, "R, fixed circle radius"},
-        {EditR, "r, wheel radius"},
-        {TrackBar1, "Speed, from max at the top to min at the bottom"},
+    const std::pair<QWidget *, QString> names[] = {
+        {EditX1, UiText(UserTextFor("panel.x1.name"))},
+        {EditX2, UiText(UserTextFor("panel.x2.name"))},
+        {EditY1, UiText(UserTextFor("panel.y1.name"))},
+        {EditY2, UiText(UserTextFor("panel.y2.name"))},
+        {EditR0, UiText(UserTextFor("panel.fixed_radius.name"))},
+        {EditR, UiText(UserTextFor("panel.wheel_radius.name"))},
+        {TrackBar1, UiText(UserTextFor("panel.speed.name"))},
     };
     for (const auto &[control, name] : names)
-        control->setAccessibleName(QString::fromLatin1(name));
+        control->setAccessibleName(name);
 }
 
 void TControl_Panel::SetTabOrder()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rim_tracing.h"
+#include "user_texts.h"
 
 void PanelSession::Ticks::BeginWait()
 {
@@ -131,7 +132,9 @@ void PanelSession::SetUvnitr()
 {
     pump_.RunHandler([this] {
         scene_.Inside = !scene_.Inside;
-        view_.SetControlText(PanelControl::StaticText3, scene_.Inside ? "Circle in" : "Circle out");
+        view_.SetControlText(PanelControl::StaticText3,
+                             DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
+                                                        : UserTextFor("panel.side.outside")));
     });
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "user_texts.h"
+
 MessageError::MessageError(std::string message)
     : std::runtime_error(message), message_(std::move(message))
 {
@@ -39,6 +41,6 @@ std::optional<std::string> FaultOf(std::exception_ptr thrown)
     } catch (const std::exception &error) {
         return error.what();
     } catch (...) {
-        return "Unknown error";
+        return DesignedText(UserTextFor("fault.unknown"));
     }
 }

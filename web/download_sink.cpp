@@ -1,6 +1,7 @@
 #include "download_sink.h"
 
 #include "page_bridge.h"
+#include "user_texts.h"
 
 bool DownloadSink::Write(const std::uint8_t *bytes, std::size_t size)
 {
@@ -10,7 +11,7 @@ bool DownloadSink::Write(const std::uint8_t *bytes, std::size_t size)
 
 void DownloadSink::Commit()
 {
-    OfferDownload("rollwheel.gif", "image/gif", bytes_.data(), bytes_.size());
+    OfferDownload(DesignedText(UserTextFor("dialog.record.file")).c_str(), "image/gif", bytes_.data(), bytes_.size());
     Cancel();
 }
 

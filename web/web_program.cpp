@@ -29,6 +29,7 @@
 #include "scene_design.h"
 #include "scene_state.h"
 #include "svg_drawing.h"
+#include "user_texts.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ public:
         presenter_.PresentAll();
         PanelView &view = *this;
         MessagePump &pump = *this;
-        session_.emplace(view, pump, alarm_, Scene, draw_, trace_, recording_, kTrackBarAtStartup);
+        session_.emplace(view, pump, alarm_, Scene, draw_, trace_, recording_, kSpeedFirstPosition);
         SetBeforeSleep([this] { presenter_.Present(); });
     }
 
@@ -91,15 +92,12 @@ public:
     {
         ::RunHandler([this] {
             const std::string svg = SvgDrawing(draw_, trace_);
-            OfferDownload("rollwheel.svg", "image/svg+xml",
+            OfferDownload(DesignedText(UserTextFor("dialog.svg.file")).c_str(), "image/svg+xml",
                           reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
         });
     }
 
 private:
-    // The trackbar's position as the page starts (page/rollwheel.html).
-    static constexpr int kTrackBarAtStartup = 1;
-
     std::string ControlText(PanelControl control) const override
     {
         return ::ControlText(IdOf(control));

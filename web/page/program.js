@@ -7,6 +7,7 @@ import { functionState, offerDownload } from "./functions.js";
 import { tell } from "./hooks.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
+import { text } from "./user_texts.js";
 
 const description = document.getElementById("PictureDescription");
 let alarm = null;
@@ -56,7 +57,7 @@ async function start() {
   } catch (error) {
     // Not reached while the nesting bound holds (web/nesting_bound.h); the
     // module cannot go on after the engine threw past it.
-    openErrorBox("rollwheel", String(error && error.message || error));
+    openErrorBox(text("program.name"), String(error && error.message || error));
   }
   ended();
 }
