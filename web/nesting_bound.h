@@ -9,9 +9,10 @@
 
 #include <cstddef>
 
-// Measured with every Start clicked at once (the engine's first, larger
-// frames): Chromium 156 held 479 nested Starts, Firefox ESR 1381, WebKitGTK
-// 2414 on Linux's 8 MiB main stack; Safari on an iPad runs on a 1 MiB one,
-// about 300 by that.  Half of the least, with room for the error box and the
-// handlers nested in the deepest wait: the 150th Start of a nest is refused.
-inline constexpr std::size_t kHandlersNestedAtMost = 150;
+// Measured with 400 Starts clicked at once just after the page opened (the
+// engine's first, larger frames; tests/browser/nesting.test.mjs): Chromium
+// 156 held 110 nested Starts, and threw past the program at the 111th;
+// Firefox ESR and WebKitGTK held more than 150, where an earlier bound
+// stopped them.  Half of the least, with room for the error box and the
+// handlers nested in the deepest wait: the 55th Start of a nest is refused.
+inline constexpr std::size_t kHandlersNestedAtMost = 55;
