@@ -24,7 +24,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     CopyAction = AddAction(MenuItemTexts("menu.copy"),
                            [this] { runHandler_([this] { CopyPicture(window_); }); });
     RecordAction = AddAction(MenuItemTexts("menu.record"),
-                             [this, &recording] { recording.SetAsked(RecordAction->isChecked()); });
+                             [this] { emit RecordingAsked(RecordAction->isChecked()); });
     RecordAction->setCheckable(true);
     Menu->addSeparator();
     LargerAction = AddAction(MenuItemTexts("menu.larger"), [this] { window_.StepViewScale(1); });

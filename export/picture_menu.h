@@ -30,8 +30,8 @@ struct MenuItemTexts {
 class TPictureMenu : public QObject {
     Q_OBJECT
 public:
-    // Saving and copying run through runHandler, as the recording's
-    // commands do.
+    // Saving and copying run through runHandler; the recording is asked of
+    // the panel (RecordingAsked), its state read from recording.
     TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRunner runHandler);
 
     QAction *TraceAction = nullptr;        // T, checkable
@@ -59,6 +59,8 @@ signals:
     void SettingAsked();
     void StartAsked();
     void RollUntilClosedAsked();
+    // The recording of the next roll asked for (on) or taken back (off).
+    void RecordingAsked(bool asked);
 
 private:
     // tipsArgument, when not null, fills the tip's placeholder.

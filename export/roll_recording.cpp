@@ -42,8 +42,8 @@ private:
 
 }  // namespace
 
-TRollRecording::TRollRecording(TDraw2D &window, HandlerRunner runHandler)
-    : QObject(&window), window_(window), runHandler_(std::move(runHandler)),
+TRollRecording::TRollRecording(TDraw2D &window)
+    : QObject(&window), window_(window),
       recorder_(window.Picture(), window.Trace, [this](State state) { emit StateChanged(state); })
 {
     connect(&window, &TDraw2D::AreaChanged, this,
@@ -70,27 +70,4 @@ std::unique_ptr<RecordingSink> TRollRecording::ChooseFile()
     if (!OpenToWrite(*file))
         FailToWrite(path, file->errorString());
     return std::make_unique<SaveFileSink>(std::move(file), WholeBlocksFactor(filter, kind, suffix));
-}
-
-void TRollRecording::SetAsked(bool asked)
-{
-    runHandler_([this, asked] { recorder_.SetAsked(asked, [this] { return ChooseFile(); }); });
-}
-
-bool TRollRecording::BeginRoll()
-{
-    bool begun = false;
-    runHandler_([this, &begun] { begun = recorder_.BeginRoll(); });
-    return begun;
-}
-
-void TRollRecording::AddFrame(int frameMs)
-{
-    if (Now() == State::Running)
-        runHandler_([this, frameMs] { recorder_.AddFrame(frameMs); });
-}
-
-void TRollRecording::EndRoll()
-{
-    runHandler_([this] { recorder_.EndRoll(); });
 }

@@ -9,7 +9,6 @@
 #include <QObject>
 
 #include "Graph2d_2005.h"
-#include "handler_runner.h"
 #include "roll_recorder.h"
 
 class TRollRecording : public QObject {
@@ -17,27 +16,13 @@ class TRollRecording : public QObject {
 public:
     using State = RollRecorder::State;
 
-    // Records what the window shows; its commands run through runHandler.
-    TRollRecording(TDraw2D &window, HandlerRunner runHandler);
+    // Records what the window shows.
+    explicit TRollRecording(TDraw2D &window);
     ~TRollRecording() override;
 
     State Now() const { return recorder_.Now(); }
-    // The state machine, for the panel's session.
+    // The state machine, which the panel's session drives.
     RollRecorder &Recorder() { return recorder_; }
-
-    // Asks for a GIF file for the next roll (on), or forgets the request or
-    // ends a recording that runs (off), its file completed with the frames
-    // recorded so far.
-    void SetAsked(bool asked);
-    // A roll begins: true when it is the one to record, which then runs
-    // until EndRoll.
-    bool BeginRoll();
-    // Adds the picture as shown now, held for the frame time, to a running
-    // recording.  A write that fails ends the recording with the error box.
-    void AddFrame(int frameMs);
-    // The recorded roll has ended: the picture as shown now, held for
-    // kFinishedPictureMs, ends the file, which is completed.
-    void EndRoll();
 
     // The file dialog: the file for the next roll, opened to be written
     // unbuffered, or null when the dialog was cancelled.  Throws the error
@@ -49,6 +34,5 @@ signals:
 
 private:
     TDraw2D &window_;
-    HandlerRunner runHandler_;
     RollRecorder recorder_;
 };

@@ -281,7 +281,7 @@ void TControl_Panel::CreateDrawingWindow()
 void TControl_Panel::OfferPictureFunctions()
 {
     // Their commands fault into the error box too.
-    Recording = new TRollRecording(*Draw2D, RunHandler);
+    Recording = new TRollRecording(*Draw2D);
     PictureMenu = new TPictureMenu(*Draw2D, *Recording, RunHandler);
 }
 
@@ -331,6 +331,8 @@ void TControl_Panel::TakeCommandsFromPicture()
     connect(PictureMenu, &TPictureMenu::StartAsked, this, &TControl_Panel::Roll);
     connect(PictureMenu, &TPictureMenu::RollUntilClosedAsked, this,
             &TControl_Panel::RollUntilClosed);
+    connect(PictureMenu, &TPictureMenu::RecordingAsked, this,
+            [this](bool asked) { session_->SetRecordingAsked(asked); });
 }
 
 void TControl_Panel::TellSessionOfFunctions()

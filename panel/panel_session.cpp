@@ -152,7 +152,9 @@ void PanelSession::TrackBarMoved(int position)
 
 void PanelSession::SetTraceShown(bool shown)
 {
-    view_.ShowChangedArea(trace_.SetShown(shown));
+    // The desktop's window has switched its trace already.
+    if (trace_.Shown() != shown)
+        view_.ShowChangedArea(trace_.SetShown(shown));
     FunctionsChanged();
 }
 

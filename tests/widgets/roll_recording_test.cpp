@@ -82,15 +82,7 @@ private slots:
         window->ClearImage(255, 255, 255);
         window->SetWindow(-6, 6, -6, 6);
         faults.clear();
-        recording = new TRollRecording(*window, [this](const std::function<void()> &command) {
-            try {
-                command();
-                return true;
-            } catch (const std::runtime_error &fault) {
-                faults << QString::fromUtf8(fault.what());
-                return false;
-            }
-        });
+        recording = new TRollRecording(*window);
         states.clear();
         connect(recording, &TRollRecording::StateChanged, this,
                 [this](State state) { states.push_back(state); });
@@ -98,28 +90,59 @@ private slots:
 
     void cleanup() { window.reset(); }
 
+    // The recorder's commands as the panel's session runs them: in a handler
+    // guard (here, one that keeps the faults), the file from the dialog.
+    bool Run(const std::function<void()> &command)
+    {
+        try {
+            command();
+            return true;
+        } catch (const std::runtime_error &fault) {
+            faults << QString::fromUtf8(fault.what());
+            return false;
+        }
+    }
+    void SetAsked(bool asked)
+    {
+        Run([&] { recording->Recorder().SetAsked(asked, [this] { return recording->ChooseFile(); }); });
+    }
+    bool BeginRoll()
+    {
+        bool begun = false;
+        Run([&] { begun = recording->Recorder().BeginRoll(); });
+        return begun;
+    }
+    void AddFrame(int frameMs)
+    {
+        Run([&] { recording->Recorder().AddFrame(frameMs); });
+    }
+    void EndRoll()
+    {
+        Run([&] { recording->Recorder().EndRoll(); });
+    }
+
     void theFirstRollAfterTheRequestIsRecordedAndWrittenOnceComplete()
     {
-        QVERIFY(!recording->BeginRoll());  // nothing asked for
+        QVERIFY(!BeginRoll());  // nothing asked for
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("roll.gif"));
         AnswerFileDialog(this, path);
-        recording->SetAsked(true);
+        SetAsked(true);
         QCOMPARE(recording->Now(), State::Asked);
 
-        QVERIFY(recording->BeginRoll());
+        QVERIFY(BeginRoll());
         QCOMPARE(recording->Now(), State::Running);
         window->Circle({0, 0, 1}, 3, 255, 0, 0);
-        recording->AddFrame(20);
+        AddFrame(20);
         window->Picture().SetPenMode(PenMode::NotXor);
         window->Circle({2, 0, 1}, 1, 0, 200, 0);
-        recording->AddFrame(20);
+        AddFrame(20);
         QVERIFY2(!QFile::exists(path), "written before the roll ended");
         window->Circle({2, 0, 1}, 1, 0, 200, 0);  // erased, as a roll leaves it
-        recording->EndRoll();
+        EndRoll();
 
         QCOMPARE(recording->Now(), State::Off);
-        QVERIFY(!recording->BeginRoll());  // one roll for each request
+        QVERIFY(!BeginRoll());  // one roll for each request
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(6), QByteArray("GIF89a"));
@@ -140,16 +163,16 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("roll.gif"));
         AnswerFileDialog(this, path);
-        recording->SetAsked(true);
-        QVERIFY(recording->BeginRoll());
+        SetAsked(true);
+        QVERIFY(BeginRoll());
         window->Circle({0, 0, 1}, 3, 255, 0, 0);
-        recording->AddFrame(20);
+        AddFrame(20);
         window->Circle({2, 0, 1}, 1, 0, 200, 0);
-        recording->AddFrame(40);
-        recording->SetAsked(false);
+        AddFrame(40);
+        SetAsked(false);
         QCOMPARE(recording->Now(), State::Off);
-        recording->AddFrame(20);  // the roll goes on unrecorded
-        recording->EndRoll();
+        AddFrame(20);  // the roll goes on unrecorded
+        EndRoll();
         const GifFrames frames = FramesOf(path);
         QCOMPARE(frames.delaysCs, (std::vector<int>{2, 4}));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("roll.gif")});
@@ -159,18 +182,18 @@ private slots:
     void aRequestCancelledOrTakenBackLeavesNoFile()
     {
         AnswerFileDialog(this, QString());
-        recording->SetAsked(true);
+        SetAsked(true);
         QCOMPARE(recording->Now(), State::Off);
         QCOMPARE(states, std::vector<State>{State::Off});
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("roll.gif"));
         AnswerFileDialog(this, path);
-        recording->SetAsked(true);
+        SetAsked(true);
         QCOMPARE(recording->Now(), State::Asked);
-        recording->SetAsked(false);
+        SetAsked(false);
         QCOMPARE(recording->Now(), State::Off);
-        QVERIFY(!recording->BeginRoll());
+        QVERIFY(!BeginRoll());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
