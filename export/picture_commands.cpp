@@ -7,12 +7,14 @@
 
 #include "picture_folder.h"
 #include "picture_sizes.h"
+#include "save_dialog.h"
 #include "ui_text.h"
 
 namespace {
 
 // Offers the formats the picture is saved in, the first chosen; a name
-// without a suffix gets the chosen filter's.
+// without a suffix gets the chosen filter's (so the dialog asks before
+// replacing that file).
 void OfferPictureFormats(QFileDialog &dialog)
 {
     QStringList filters;
@@ -38,18 +40,20 @@ void SavePicture(TDraw2D &window)
 {
     QFileDialog dialog(&window, UiText(UserTextFor("dialog.save.title")),
                        InLastFolder(UiText(UserTextFor("dialog.save.file"))));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    MakeSaveDialog(dialog);
     OfferPictureFormats(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString typed = AskedSavePath(dialog);
+    if (typed.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().front();
-    RememberFolderOf(path);
+    RememberFolderOf(typed);
     const QString filter = dialog.selectedNameFilter();
+    // Refused before anything is asked or written.
+    const ChosenPictureFile file = PictureFileNamed(typed, filter);
     ShownPicture picture = PictureShownBy(window);
     picture.image = SizedPicture(picture.image, window, window.Trace, ChosenPictureSize(filter),
                                  &window);
     if (!picture.image.isNull())
-        ChosenPictureFormat(path, filter).write(picture, path);
+        file.format.write(picture, file.path);
 }
 
 void CopyPicture(const TDraw2D &window)

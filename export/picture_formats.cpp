@@ -1,9 +1,9 @@
 #include "picture_formats.h"
 
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QStringList>
 
+#include "file_name_rule.h"
 #include "picture_file.h"
 #include "svg_drawing.h"
 #include "ui_text.h"
@@ -80,20 +80,29 @@ QString WritableEndings()
     return endings.join(QStringLiteral(", "));
 }
 
-PictureFormat ChosenPictureFormat(const QString &path, const QString &filter)
+ChosenPictureFile PictureFileNamed(const QString &typed, const QString &filter)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
     const std::vector<PictureFormat> &formats = SavedPictureFormats();
-    if (suffix.isEmpty()) {
-        for (const PictureFormat &format : formats)
-            if (format.filter == filter)
-                return format;
-        return formats.front();
-    }
+    const PictureFormat *chosen = &formats.front();
+    for (const PictureFormat &format : formats)
+        if (format.filter == filter)
+            chosen = &format;
+    std::vector<std::string> writable;
+    for (const PictureFormat &format : formats)
+        writable.push_back(format.suffix.toStdString());
+    for (const QString &suffix : OtherImageSuffixes())
+        writable.push_back(suffix.toStdString());
+    const std::optional<NamedFile> file = FileToWrite(typed.toStdString(), chosen->suffix.toStdString(), writable);
+    if (!file)
+        FailToWrite(typed, UiText(UserTextFor("fault.write.no_format"), {WritableEndings()}));
+    const QString path = QString::fromStdString(file->path), suffix = QString::fromStdString(file->ending);
     for (const PictureFormat &format : formats)
         if (suffix == format.suffix)
-            return format;
-    if (OtherImageSuffixes().contains(suffix))
-        return ImageFormat(suffix);
-    FailToWrite(path, UiText(UserTextFor("fault.write.no_format"), {WritableEndings()}));
+            return {path, format};
+    return {path, ImageFormat(suffix)};
+}
+
+PictureFormat ChosenPictureFormat(const QString &path, const QString &filter)
+{
+    return PictureFileNamed(path, filter).format;
 }

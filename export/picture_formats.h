@@ -44,8 +44,18 @@ QString FileType(const UserText &kind, const QString &suffix);
 // image plugins for them).
 QString WritableEndings();
 
-// The format of a file chosen in the save dialog: the one its name's ending
-// names, whatever the filter; a name without an ending, the chosen filter's,
-// else PNG.  Throws std::runtime_error naming the endings the program writes
-// when the ending names none of them.
+// A file chosen in the save dialog and the format it is written in.
+struct ChosenPictureFile {
+    QString path;
+    PictureFormat format;
+};
+
+// The file a name typed in the save dialog names (file_name_rule.h): the
+// format its ending names, whatever the filter; a name without an ending
+// gets the chosen filter's ending and format, else PNG's.  Throws
+// std::runtime_error naming the endings the program writes when the ending
+// names none of them.
+ChosenPictureFile PictureFileNamed(const QString &typed, const QString &filter);
+
+// The format of that file.
 PictureFormat ChosenPictureFormat(const QString &path, const QString &filter);

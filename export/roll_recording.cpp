@@ -1,12 +1,16 @@
 #include "roll_recording.h"
 
+#include <optional>
+
 #include <QFileDialog>
 #include <QSaveFile>
 
+#include "file_name_rule.h"
 #include "picture_file.h"
 #include "picture_formats.h"
 #include "picture_folder.h"
 #include "picture_sizes.h"
+#include "save_dialog.h"
 #include "ui_text.h"
 
 namespace {
@@ -56,18 +60,24 @@ std::unique_ptr<RecordingSink> TRollRecording::ChooseFile()
 {
     // The animation larger, each pixel a whole block, as a file type.
     const QString kind = UiText(UserTextFor("file_type.gif")), suffix = QStringLiteral("gif");
-    QString filter;
-    const QString path = QFileDialog::getSaveFileName(
-        &window_, UiText(UserTextFor("dialog.record.title")),
-        InLastFolder(UiText(UserTextFor("dialog.record.file"))),
-        (QStringList{FileType(UserTextFor("file_type.gif"), suffix)} << WholeBlocksFilters(kind, suffix))
-            .join(QStringLiteral(";;")),
-        &filter);
-    if (path.isEmpty())
+    QFileDialog dialog(&window_, UiText(UserTextFor("dialog.record.title")),
+                       InLastFolder(UiText(UserTextFor("dialog.record.file"))));
+    MakeSaveDialog(dialog);
+    dialog.setNameFilters(QStringList{FileType(UserTextFor("file_type.gif"), suffix)}
+                          << WholeBlocksFilters(kind, suffix));
+    dialog.setDefaultSuffix(suffix);
+    const QString typed = AskedSavePath(dialog);
+    if (typed.isEmpty())
         return nullptr;
-    RememberFolderOf(path);
+    RememberFolderOf(typed);
+    const std::optional<NamedFile> named = FileToWrite(typed.toStdString(), suffix.toStdString(),
+                                                       {suffix.toStdString()});
+    if (!named)
+        FailToWrite(typed, UiText(UserTextFor("fault.write.no_format"), {QLatin1Char('.') + suffix}));
+    const QString path = QString::fromStdString(named->path);
     auto file = std::make_unique<QSaveFile>(path);
     if (!OpenToWrite(*file))
         FailToWrite(path, file->errorString());
-    return std::make_unique<SaveFileSink>(std::move(file), WholeBlocksFactor(filter, kind, suffix));
+    return std::make_unique<SaveFileSink>(std::move(file),
+                                          WholeBlocksFactor(dialog.selectedNameFilter(), kind, suffix));
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds, from Debian's own source packages, the libraries the Windows
-# program links: Qt's Core, Gui and Widgets with the Windows platform plugin
+# program links: Qt's Core, Gui, Widgets and Print Support with the Windows platform plugin
 # and the Windows style (qt6-base), giflib when the program uses it, and GMP
 # and MPFR for the software extended type.  Qt is built shared
 # with MinGW-w64 against this machine's Qt tools (moc, rcc and uic must be
@@ -56,14 +56,14 @@ qt_options=(
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_optimize_size=ON
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
   -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # (Direct2D stays: Gui builds its DirectWrite font database only with it,
   # and the Windows platform plugin uses that database.  Its own platform
   # plugin, a second build of the Windows one, is left out below.)
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
@@ -74,10 +74,15 @@ qt_options=(
   # with some of them left out (the compatibility code needs the menu bar and
   # tool bar, the main window's layout the tab bar when it has dock widgets).
   -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_picture=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_movie=OFF
   -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
   -DFEATURE_graphicsview=OFF
+  # Print Support for printing the picture: its printer needs Gui's PDF
+  # writer and QPicture; the print preview (graphics view) stays out.
+  -DFEATURE_printsupport=ON -DFEATURE_printpreviewwidget=OFF
+  # JPEG, for a picture saved under a .jpg name (Qt's own libjpeg).
+  -DFEATURE_jpeg=ON
   -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
 )
 # The platform plugins that have no feature of their own to switch them off
