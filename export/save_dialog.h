@@ -8,8 +8,8 @@
 #include <QFileDialog>
 #include <QString>
 
-// Makes dialog a save dialog of Qt's own whose first name is selected when
-// it opens, so that typing replaces it.
+// Makes dialog a save dialog of Qt's own whose name is selected when it
+// opens and when a type is chosen, so that typing replaces it.
 void MakeSaveDialog(QFileDialog &dialog);
 
 // Runs the dialog: the path as typed, or empty when it was cancelled.
