@@ -44,6 +44,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
                                   [this] { emit RollUntilClosedAsked(); });
     TracedPointAction = AddAction(MenuItemTexts("menu.traced_point"),
                                   [this] { AskTracedPoint(window_); });
+    OfferPrintPanelAndHelp();
     // Checked as the window stands, however it was switched.
     connect(&window, &TDraw2D::TraceShownChanged, TraceAction, &QAction::setChecked);
     connect(&recording, &TRollRecording::StateChanged, RecordAction,
@@ -80,6 +81,16 @@ QAction *TPictureMenu::AddAction(const MenuItemTexts &texts, std::function<void(
     window_.Image1->addAction(action);  // the picture's accessible actions
     Menu->addAction(action);
     return action;
+}
+
+void TPictureMenu::OfferPrintPanelAndHelp()
+{
+    Menu->addSeparator();
+    PrintAction = AddAction(MenuItemTexts("menu.print"), [this] { emit PrintAsked(); });
+    ShowPanelAction = AddAction(MenuItemTexts("menu.show_panel"), [this] { emit PanelAsked(); });
+    ShowPanelAction->setVisible(false);
+    Help = new THelpWindow(*Menu, &window_);
+    HelpAction = AddAction(MenuItemTexts("menu.help"), [this] { Help->Open(); });
 }
 
 void TPictureMenu::PopUp()

@@ -1,7 +1,8 @@
 // What the drawing window offers beyond the designed program, all off at
 // start-up: the rim point's trace, saving and copying the picture, recording
 // a roll, a larger view and full screen, the panel's Setting and Start and
-// a roll until the curve closes, the traced point.  Each is an action with a key, listed in the
+// a roll until the curve closes, the traced point, printing, the closed
+// panel back and the help.  Each is an action with a key, listed in the
 // picture's context menu (Menu or Shift+F10 opens it from the keyboard).
 #pragma once
 
@@ -14,6 +15,7 @@
 
 #include "Graph2d_2005.h"
 #include "handler_runner.h"
+#include "help_window.h"
 #include "roll_recording.h"
 #include "user_texts.h"
 
@@ -48,6 +50,11 @@ public:
     QAction *StartAction = nullptr;        // Space
     QAction *ClosingRollAction = nullptr;  // Shift+Space
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
+    // Printing, the closed panel back and the help, last.
+    QAction *PrintAction = nullptr;        // Ctrl+P, the system's print dialog
+    QAction *ShowPanelAction = nullptr;    // shown only while the panel is closed
+    QAction *HelpAction = nullptr;         // F1
+    THelpWindow *Help = nullptr;
     QMenu *Menu = nullptr;
 
     // Opens the context menu at the picture's top-left corner.
@@ -61,8 +68,13 @@ signals:
     void RollUntilClosedAsked();
     // The recording of the next roll asked for (on) or taken back (off).
     void RecordingAsked(bool asked);
+    // The picture printed, with the panel's caption; the closed panel back.
+    void PrintAsked();
+    void PanelAsked();
 
 private:
+    // The menu's last items.
+    void OfferPrintPanelAndHelp();
     // tipsArgument, when not null, fills the tip's placeholder.
     QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
                        const QString &tipsArgument = QString());

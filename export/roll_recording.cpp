@@ -73,7 +73,7 @@ std::unique_ptr<RecordingSink> TRollRecording::ChooseFile()
     const std::optional<NamedFile> named = FileToWrite(typed.toStdString(), suffix.toStdString(),
                                                        {suffix.toStdString()});
     if (!named)
-        FailToWrite(typed, UiText(UserTextFor("fault.write.no_format"), {QLatin1Char('.') + suffix}));
+        FailToWrite(typed, UiText(UserTextFor("fault.write.recording_not_gif"), {QLatin1Char('.') + suffix}));
     const QString path = QString::fromStdString(named->path);
     auto file = std::make_unique<QSaveFile>(path);
     if (!OpenToWrite(*file))

@@ -15,6 +15,8 @@
 #include "design_font.h"
 #include "frame_on_screen.h"
 #include "handler_guard.h"
+#include "picture_print.h"
+#include "print_caption.h"
 #include "scene_design.h"
 #include "timer_alarm.h"
 #include "ui_text.h"
@@ -147,11 +149,13 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
             [this](int position) { session_->TrackBarMoved(position); });
     TellSessionOfFunctions();
     TakeCommandsFromPicture();
+    TakePrintPanelAndHelpFromPicture();
 }
 
 TControl_Panel::~TControl_Panel()
 {
     delete Draw2D;
+    PictureMenu = nullptr;  // the drawing window's child
 }
 
 void TControl_Panel::CreateControls()
@@ -333,6 +337,43 @@ void TControl_Panel::TakeCommandsFromPicture()
             &TControl_Panel::RollUntilClosed);
     connect(PictureMenu, &TPictureMenu::RecordingAsked, this,
             [this](bool asked) { session_->SetRecordingAsked(asked); });
+}
+
+void TControl_Panel::TakePrintPanelAndHelpFromPicture()
+{
+    connect(PictureMenu, &TPictureMenu::PrintAsked, this, [this] {
+        ::RunHandler([this] {
+            PrintPicture(*Draw2D,
+                         QString::fromStdString(PrintCaption(Scene, Draw2D->TracedPointDistance())));
+        });
+    });
+    connect(PictureMenu, &TPictureMenu::PanelAsked, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    for (const QKeySequence &keys : UiKeys(UserTextFor("menu.help.key")))
+        connect(new QShortcut(keys, this), &QShortcut::activated, PictureMenu->HelpAction,
+                &QAction::trigger);
+}
+
+void TControl_Panel::showEvent(QShowEvent *event)
+{
+    OfferPanelBackWhileClosed();
+    QWidget::showEvent(event);
+}
+
+void TControl_Panel::hideEvent(QHideEvent *event)
+{
+    OfferPanelBackWhileClosed();
+    QWidget::hideEvent(event);
+}
+
+void TControl_Panel::OfferPanelBackWhileClosed()
+{
+    // Minimised, the panel stays visible to the toolkit: not closed.
+    if (PictureMenu)
+        PictureMenu->ShowPanelAction->setVisible(!isVisible());
 }
 
 void TControl_Panel::TellSessionOfFunctions()

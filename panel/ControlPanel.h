@@ -99,6 +99,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The picture's menu offers the panel back while it is closed.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void CreateControls();
@@ -122,6 +125,10 @@ private:
     void TellSessionOfFunctions();
     // The drawing window's keys and menu ask for Setting and the rolls.
     void TakeCommandsFromPicture();
+    // The picture's menu prints with the panel's caption and brings the
+    // closed panel back; the help's key works in the panel too.
+    void TakePrintPanelAndHelpFromPicture();
+    void OfferPanelBackWhileClosed();
 
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;

@@ -200,6 +200,47 @@ inline constexpr UserText kTable[] = {
     //: As menu.switch.now_on, of a function switched off.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1. Now off.", "menu.switch.now_off")),
 
+    // Printing the picture: the menu's item and the printed page's caption.
+    //: Opens the system's print dialog.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Print...", "menu.print")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it", "menu.print.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "Ctrl+P", "menu.print.key")),
+    //: The print job's name in the system's queue.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Rollwheel picture", "print.document")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "The picture could not be printed", "print.failed")),
+    //: Below the printed picture: %1 the fixed circle's radius, %2 the
+    //: wheel's, %3 the traced point's distance from the wheel's centre.
+    Given(3, QT_TRANSLATE_NOOP3("Rollwheel", "R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel's centre", "print.caption.inside")),
+    //: As print.caption.inside, the wheel outside the circle.
+    Given(3, QT_TRANSLATE_NOOP3("Rollwheel", "R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel's centre", "print.caption.outside")),
+    //: Below a picture printed before the first Setting.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Nothing drawn yet: Setting draws the fixed circle and the wheel", "print.caption.blank")),
+
+    // The control panel back: the menu's item, shown once the panel is closed.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Show the control panel", "menu.show_panel")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Brings back the closed control panel where it was, its fields as they were", "menu.show_panel.tip")),
+
+    // Help: the menu's item, last, and its window.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Help", "menu.help")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Says what the program shows and lists every function of this menu with its key", "menu.help.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "F1", "menu.help.key")),
+    //: The help window's caption.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Rollwheel help", "help.title")),
+    //: The help's opening lines, before the list of the menu's functions.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle's radius and r the wheel's; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side's label switches the wheel between inside and outside.", "help.about")),
+    //: %1, %2: the keys that open the picture's menu.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "The picture's menu (a right click on the picture, %1 or %2) holds these functions:", "help.functions"),
+         EntryText("menu.open.key", 0), EntryText("menu.open.key", 1)),
+    //: Headings of the help's list of functions.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Function", "help.column.function")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Key", "help.column.key")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "What it does", "help.column.what")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Close", "help.close")),
+    //: %1: the key that closes the help.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "%1 closes this window.", "help.closing"),
+         EntryText("help.close.key")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "Esc", "help.close.key")),
+
     // The dialogs and the file types they offer.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Save the picture", "dialog.save.title")),
     //: The file name the save dialog offers.
@@ -251,6 +292,10 @@ inline constexpr UserText kTable[] = {
     //: %1: the endings, e.g. ".png, .svg, .bmp".
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "its ending names no format this program writes; it writes %1", "fault.write.no_format")),
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "the file could not be written", "fault.write.failed")),
+
+    // The dialogs' refusals.
+    //: Why a recording's file is refused: %1 the ending it must have.
+    Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "a recording is written as an animated GIF only; give its name the ending %1 or none", "fault.write.recording_not_gif")),
     //: %1: the part of the GIF being written (fault.gif.*); %2: why.
     Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "GIF %1: %2", "fault.gif")),
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "header", "fault.gif.header")),

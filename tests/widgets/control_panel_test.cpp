@@ -508,7 +508,8 @@ private slots:
                                          menu->DesignedSizeAction, menu->FullScreenAction,
                                          menu->ProjectorAction,
                                          menu->SettingAction, menu->StartAction,
-                                         menu->ClosingRollAction, menu->TracedPointAction};
+                                         menu->ClosingRollAction, menu->TracedPointAction,
+                                         menu->PrintAction, menu->HelpAction};
         QStringList expected;
         for (const QAction *function : functions)
             expected << function->text();

@@ -136,7 +136,7 @@ private slots:
                 sink->Commit();
             } catch (const std::runtime_error &refusal) {
                 QVERIFY2(!c.written, refusal.what());
-                QVERIFY2(QString::fromUtf8(refusal.what()).endsWith(QStringLiteral("it writes .gif")),
+                QVERIFY2(QString::fromUtf8(refusal.what()).endsWith(QStringLiteral("give its name the ending .gif or none")),
                          refusal.what());
             }
             QVERIFY(typed.answered);
