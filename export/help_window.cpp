@@ -36,6 +36,8 @@ THelpWindow::THelpWindow(const QMenu &menu, QWidget *parent) : QDialog(parent), 
     functionsLabel_->setWordWrap(true);
     Functions = new QTableWidget(0, 3, this);
     Functions->verticalHeader()->hide();
+    // Each row as high as its wrapped tip, at whatever width.
+    Functions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Functions->setWordWrap(true);
     Functions->setSelectionBehavior(QAbstractItemView::SelectRows);
     Functions->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,7 +82,6 @@ void THelpWindow::Retranslate()
         Functions->setItem(row, 1, ReadOnlyItem(KeysOf(*action)));
         Functions->setItem(row, 2, ReadOnlyItem(action->toolTip()));
     }
-    Functions->resizeRowsToContents();
 }
 
 void THelpWindow::Open()
