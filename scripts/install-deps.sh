@@ -31,7 +31,7 @@ test_packages=(googletest libbenchmark-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox
                at-spi2-core python3-pyatspi dbus python3-pil
                lintian dpkg-dev mmdebstrap libmpfr-dev
-               stress-ng weston xwayland qt6-wayland librsvg2-bin "${test_build_packages[@]}")
+               stress-ng weston xwayland qt6-wayland librsvg2-bin poppler-utils "${test_build_packages[@]}")
 # bench/measure.py runs a matplotlib peer of the scene beside the program.
 bench_packages=(python3-matplotlib python3-tk)
 

@@ -7,6 +7,8 @@
 #     captions, draws Setting's picture and a roll's frames bit for bit as
 #     this machine's program does, shows every fault's box with its text,
 #     and ends with code 0 on Exit (its Windows exit code: scripts/wine.py);
+#     its save and record dialogs write what the typed name and the chosen
+#     type say, or refuse with the box;
 #   - the installer installs silently, the installed program draws the same
 #     picture, and the silent uninstaller leaves no file and no registry
 #     entry of it behind.
@@ -71,6 +73,8 @@ touch "$work/before-the-program"
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
 ROLLWHEEL_FAULT_ROWS=separate python3 tests/e2e/test_fault_table.py "$unpacked"
+# The save and record dialogs: the typed ending, the chosen type, the box.
+python3 tests/e2e/test_save_dialog.py "$unpacked"
 # The program wrote nothing: not in its folder, not in the Wine prefix (but
 # for Wine's own passing files and its registry, written on the way out).
 written=$(find "$work/unpacked" "$WINEPREFIX/drive_c" -newer "$work/before-the-program" \

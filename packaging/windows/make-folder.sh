@@ -12,7 +12,7 @@ triplet=x86_64-w64-mingw32
 # Where the DLLs come from, in the order they are looked for.
 mapfile -t search < <("$(dirname "$0")/../../scripts/windows-dll-folders.sh" "$qt")
 [ ${#search[@]} -gt 0 ]
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
 
 work=$(mktemp -d "$folder.partial.XXXXXX")
 trap 'rm -rf "$work"' EXIT
