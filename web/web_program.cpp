@@ -20,6 +20,7 @@
 #include "message_loop.h"
 #include "nesting_bound.h"
 #include "page_bridge.h"
+#include "print_caption.h"
 #include "pacing.h"
 #include "panel_session.h"
 #include "panel_view.h"
@@ -111,7 +112,13 @@ private:
         presenter_.NoteChangedArea(area);
         recording_.NoteChangedArea(area);
     }
-    void DescribePicture(const std::string &text) override { Describe(text); }
+    void DescribePicture(const std::string &text) override
+    {
+        Describe(text);
+        ShowPrintCaption();
+    }
+    // The printed page's caption, kept as the picture changes.
+    void ShowPrintCaption() { ::SetControlText("PrintCaption", PrintCaption(Scene, tracedPointDistance_)); }
     std::unique_ptr<RecordingSink> ChooseRecordingFile() override
     {
         return std::make_unique<DownloadSink>();
@@ -120,6 +127,8 @@ private:
     {
         TellFunctionState(state.traceShown, state.recordingAsked, state.recording,
                           state.tracedPointDistance);
+        tracedPointDistance_ = state.tracedPointDistance;
+        ShowPrintCaption();
     }
     // On the canvas before its tick.
     void FrameShown(int frame, int frames, int depth) override
@@ -141,6 +150,7 @@ private:
     RollRecorder recording_;
     PageAlarm alarm_;
     std::optional<PanelSession> session_;
+    double tracedPointDistance_ = kRimPointDistance;
 };
 
 WebPanel *program = nullptr;

@@ -3,10 +3,11 @@
 // the browser lets a page do so, a roll recorded as an animated GIF, the
 // larger view and full screen, and for a lesson given from the picture
 // alone Setting, Start, the roll until the curve closes and the traced
-// point.  Each has its key while the picture has the focus; the menu opens
-// from its button, the Menu key or Shift+F10.
+// point; printing and the help.  Each has its key while the picture has
+// the focus; the menu opens from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
 import * as picture from "./picture.js";
+import { openHelpBox } from "./help_box.js";
 import { openTracedPointBox } from "./traced_point_box.js";
 import { keyChords, text } from "./user_texts.js";
 
@@ -67,6 +68,9 @@ const actions = {
   ClosingRollItem: () => post("ClosingRollItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
+  // The print style sheet prints the picture and its caption alone.
+  PrintItem: () => window.print(),
+  HelpItem: () => openHelpBox(canvas),
 };
 
 function run(id) {
@@ -88,6 +92,8 @@ const itemKeys = {
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
+  PrintItem: keyChords("menu.print.key"),
+  // (F1 opens the help anywhere in the page: help_box.js.)
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
