@@ -73,8 +73,6 @@ touch "$work/before-the-program"
 python3 scripts/cross_pictures.py "$reference" "$unpacked"
 python3 tests/e2e/test_startup.py "$unpacked" -k test_exit_ends_the_program_with_code_0
 ROLLWHEEL_FAULT_ROWS=separate python3 tests/e2e/test_fault_table.py "$unpacked"
-# The save and record dialogs: the typed ending, the chosen type, the box.
-python3 tests/e2e/test_save_dialog.py "$unpacked"
 # The program wrote nothing: not in its folder, not in the Wine prefix (but
 # for Wine's own passing files and its registry, written on the way out).
 written=$(find "$work/unpacked" "$WINEPREFIX/drive_c" -newer "$work/before-the-program" \
@@ -85,3 +83,7 @@ if [ -n "$written" ]; then
   exit 1
 fi
 python3 scripts/windows_install_check.py "$reference" "$setup"
+# The save and record dialogs: the typed ending, the chosen type, the box.
+# After the installer's check: Qt's file dialog keeps its last folder in the
+# registry, which that check reads for entries naming the program.
+python3 tests/e2e/test_save_dialog.py "$unpacked"

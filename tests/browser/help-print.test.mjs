@@ -86,7 +86,8 @@ function spanOf(png, [r, g, b]) {
   return right - left + 1;
 }
 
-eachEngine(test, ['chromium'], 'printed, the page is the picture as large as the paper allows and its caption', async (panel) => {
+// Chromium alone prints to a PDF when driven.
+eachEngine(test, engineNames().filter((name) => name === 'chromium'), 'printed, the page is the picture as large as the paper allows and its caption', async (panel) => {
   await panel.click('Setting');
   await poll(async () => (await panel.text('PrintCaption')).startsWith('R = 3'), 30, 'the caption');
   await poll(async () => {

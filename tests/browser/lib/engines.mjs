@@ -62,7 +62,7 @@ const WEBDRIVER_KEYS = {
   ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT,
   ArrowRight: Key.ARROW_RIGHT, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
   Home: Key.HOME, End: Key.END, Shift: Key.SHIFT, Alt: Key.ALT, Control: Key.CONTROL,
-  Backspace: Key.BACK_SPACE,
+  Backspace: Key.BACK_SPACE, F1: Key.F1,
 };
 const PUPPETEER_KEYS = { Space: ' ' };
 
