@@ -5,7 +5,9 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
+#include "print_dialog_file.h"
 #include "smooth_picture.h"
 #include "ui_text.h"
 
@@ -47,6 +49,8 @@ void PrintPictureOn(QPrinter &printer, const TDraw2D &window, const QString &cap
 
 void PrintPicture(TDraw2D &window, const QString &caption)
 {
+    if (!PrintDialogOffersAFile() && QPrinterInfo::availablePrinters().isEmpty())
+        throw std::runtime_error(UiText(UserTextFor("print.no_printer")).toStdString());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(UiText(UserTextFor("print.document")));
     QPrintDialog dialog(&printer, &window);

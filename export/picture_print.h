@@ -13,5 +13,6 @@ void PrintPictureOn(QPrinter &printer, const TDraw2D &window, const QString &cap
 
 // Asks the system's print dialog for a printer and prints the page on it;
 // nothing when the dialog is cancelled.  Throws std::runtime_error when the
-// page cannot be printed.
+// page cannot be printed, or when no printer is set up and the dialog offers
+// no file either (print_dialog_file.h).
 void PrintPicture(TDraw2D &window, const QString &caption);

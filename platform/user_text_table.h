@@ -208,6 +208,7 @@ inline constexpr UserText kTable[] = {
     //: The print job's name in the system's queue.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Rollwheel picture", "print.document")),
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "The picture could not be printed", "print.failed")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "No printer is set up on this computer, so the picture cannot be printed", "print.no_printer")),
     //: Below the printed picture: %1 the fixed circle's radius, %2 the
     //: wheel's, %3 the traced point's distance from the wheel's centre.
     Given(3, QT_TRANSLATE_NOOP3("Rollwheel", "R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel's centre", "print.caption.inside")),

@@ -86,4 +86,5 @@ python3 scripts/windows_install_check.py "$reference" "$setup"
 # The save and record dialogs: the typed ending, the chosen type, the box.
 # After the installer's check: Qt's file dialog keeps its last folder in the
 # registry, which that check reads for entries naming the program.
-python3 tests/e2e/test_save_dialog.py "$unpacked"
+# Wine has no printer: Print says so in the box.
+ROLLWHEEL_NO_PRINTER=1 python3 tests/e2e/test_save_dialog.py "$unpacked"

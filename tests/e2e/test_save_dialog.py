@@ -7,7 +7,9 @@ again).  The typed name and the type against what is written: the typed
 ending chooses the format when the program writes it, a bare name gets the
 type's ending, another ending gets the error box naming the endings written
 and no file.  The recording: .gif added to a bare name, any other ending
-refused.
+refused.  Print (Ctrl+P) opens the system's print dialog; where no printer
+is set up and that dialog offers no file (Windows' under Wine:
+ROLLWHEEL_NO_PRINTER=1), the error box says so instead.
 
 Usage: python3 test_save_dialog.py PATH/TO/rollwheel
 """
@@ -106,6 +108,20 @@ class SaveDialog(RollwheelTestCase):
                         f"no roll.gif; new: {set(os.listdir(folder)) - before}")
         with open(path, "rb") as f:
             self.assertEqual(f.read(6), b"GIF89a")
+
+
+    def test_print_asks_for_a_printer_or_says_there_is_none(self):
+        app = self.drawn_session()
+        app.drawing_key("ctrl+p")
+        if os.environ.get("ROLLWHEEL_NO_PRINTER") == "1":
+            self.assertBoxNames(app, "No printer is set up", "the picture cannot be printed")
+        else:
+            dialog = poll(lambda: app.session.x.find_window("Print"), 30, 0.1)
+            self.assertIsNotNone(dialog, "no print dialog")
+            app.focus(dialog)
+            app.key("Escape")
+            self.assertTrue(poll(lambda: app.session.x.find_window("Print") is None, 30, 0.1))
+        self.assertTrue(app.running())
 
 
 if __name__ == "__main__":

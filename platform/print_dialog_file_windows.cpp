@@ -1,0 +1,6 @@
+#include "print_dialog_file.h"
+
+bool PrintDialogOffersAFile()
+{
+    return false;
+}
