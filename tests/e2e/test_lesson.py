@@ -190,10 +190,12 @@ class Lesson(RollwheelTestCase):
 
     def test_a_trochoid_is_traced_with_its_dot(self):
         app = self.lesson()
-        # The context menu's last item, "Traced point...".
+        # The context menu's third item from the end, "Traced point..."
+        # (Print and Help follow it; Show the control panel is hidden while
+        # the panel is open).
         app.drawing_key("shift+F10")
         self.assertTrue(poll(lambda: app.other_windows(), 10, 0.1), "no context menu")
-        app.key("Up", "Return")
+        app.key("Up", "Up", "Up", "Return")
         dialog = poll(lambda: app.session.x.find_window("Traced point"), SHOWN_WITHIN, 0.1)
         self.assertIsNotNone(dialog, "no dialog")
         app.focus(dialog)
