@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds, from Debian's own source packages, the libraries the Windows
-# program links: Qt's Core, Gui, Widgets and Print Support with the Windows platform plugin
-# and the Windows style (qt6-base), giflib when the program uses it, and GMP
-# and MPFR for the software extended type.  Qt is built shared
+# program links: Qt's Core, Gui, Widgets and Print Support with the Windows
+# platform plugin, the Windows style and the JPEG plugin (qt6-base), giflib
+# when the program uses it, and GMP and MPFR for the software extended type.
+# Qt is built shared
 # with MinGW-w64 against this machine's Qt tools (moc, rcc and uic must be
 # the same version, so the sources are those of the installed qt6-base-dev),
 # with nothing the program does not use.
