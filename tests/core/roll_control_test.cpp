@@ -254,6 +254,11 @@ struct StepCase {
     std::vector<int> told;  // the frames shown, in order
 };
 
+void PrintTo(const StepCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class StepSequences : public RollControlTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepSequences, ShowEachFrameAsTheUninterruptedRollDoesTraceIncluded)
