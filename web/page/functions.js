@@ -51,6 +51,12 @@ export function functionState(state) {
   functions = state;
 }
 
+// The roll's control: the pause item says what it does, Pause or Resume.
+export function rollControl(state) {
+  item("PauseItemText").textContent = state.paused ? text("menu.resume") : text("menu.pause");
+  window2d.dataset.roll = !state.rolling ? "none" : state.paused ? "paused" : "rolling";
+}
+
 const actions = {
   TraceItem: () => post("TraceItemClick"),
   SavePngItem: savePicture,
@@ -65,6 +71,10 @@ const actions = {
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
   ClosingRollItem: () => post("ClosingRollItemClick"),
+  StopItem: () => post("StopItemClick"),
+  PauseItem: () => post("PauseItemClick"),
+  StepForwardItem: () => post("StepForwardItemClick"),
+  StepBackItem: () => post("StepBackItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
 };
@@ -88,6 +98,10 @@ const itemKeys = {
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
+  StopItem: keyChords("menu.stop.key"),
+  PauseItem: keyChords("menu.pause.key"),
+  StepForwardItem: keyChords("menu.step_forward.key"),
+  StepBackItem: keyChords("menu.step_back.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
@@ -149,6 +163,12 @@ canvas.addEventListener("keydown", (event) => {
     return;
   }
   const id = keyFor(event);
+  if (id === "StartItem" && pressedKey(event) === " ") {
+    // Space pauses a running roll; the module knows whether one runs.
+    event.preventDefault();
+    post("PictureSpaceKey");
+    return;
+  }
   if (id) {
     event.preventDefault();
     run(id);
