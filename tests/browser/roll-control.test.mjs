@@ -16,12 +16,13 @@ const LONG_RADII = [['EditR0', '3'], ['EditR', '0.5']];
 const PAUSED_MS = 3000;
 const STEPS = 10;
 
-// Counts the timers the page sets from now on.
+// Counts the pacing alarms the page sets from now on: the timers that ring
+// as the module's Timer1Timer (a driver may set timers of its own).
 function pageCountTimers() {
   window.__timersSet = 0;
   const set = window.setTimeout;
   window.setTimeout = (...args) => {
-    window.__timersSet++;
+    if (String(args[0]).includes('Timer1Timer')) window.__timersSet++;
     return set(...args);
   };
 }
@@ -106,7 +107,7 @@ for (const how of ['key', 'menu']) {
     await panel.evaluate(pageCountTimers);
     const frames = (await panel.digests()).length;
     await sleep(PAUSED_MS);
-    assert.equal(await panel.evaluate(() => window.__timersSet), 0, 'a timer was set while paused');
+    assert.equal(await panel.evaluate(() => window.__timersSet), 0, 'the alarm was set while paused');
     assert.equal((await panel.digests()).length, frames, 'the picture changed while paused');
     assert.ok((await panel.picture()).data.equals(paused.data));
     // Space resumes while a roll runs.
@@ -114,6 +115,7 @@ for (const how of ['key', 'menu']) {
     await panel.key('Space');
     await poll(async () => (await panel.digests()).length > frames + 2, 30, 'the roll to go on');
     assert.equal(await panel.text('PauseItemText'), 'Pause');
+    assert.ok(await panel.evaluate(() => window.__timersSet) > 0, 'the rolling page sets no alarm');
     await stopped(panel, 'key');
   });
 
