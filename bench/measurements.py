@@ -461,8 +461,8 @@ def measure_browser():
 
 
 # The groups of figures, each taken by its measure_* functions.
-GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "projector",
-          "browser")
+GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "control",
+          "projector", "browser")
 
 
 def take_figures(build, groups):
@@ -490,6 +490,9 @@ def take_figures(build, groups):
         with Session(window_manager=True) as session:
             figures["extras_cpu"] = measure_extras_cpu(build, session)
             figures["extras_memory"] = measure_extras_memory(build, session)
+    if "control" in groups:
+        # The pause's key needs a window manager.
+        with Session(window_manager=True) as session:
             figures["paused"] = measure_paused_wakeups(build, session)
     if "projector" in groups:
         figures["projector"] = {screen: measure_projector_cpu(build, screen)

@@ -118,7 +118,12 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
         pump_.RunHandler([&] { recorded = recording_.BeginRoll(); });
     const int depth = ++rollsRunning_;
     FrameObserver shown(*this, depth);
-    FrameObserver *const outer = std::exchange(innermost_, &shown);
+    // The innermost roll is this one until it ends, however it ends.
+    struct Innermost {
+        FrameObserver *&now;
+        FrameObserver *outer;
+        ~Innermost() { now = outer; }
+    } const innermost{innermost_, std::exchange(innermost_, &shown)};
     if (depth == 1)
         RollControlChanged();
     const int rollNumber = scene_.RollsBegun + 1;  // as PrepareRoll counts it
@@ -131,7 +136,6 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
         note = roll(tracing);
         stopped = control_.Stopped(rollNumber) && !shown.Completed();
     });
-    innermost_ = outer;
     if (recorded) {
         EndHold();
         pump_.RunHandler([this] { recording_.EndRoll(); });
