@@ -175,7 +175,7 @@ void BM_StepBackMemory(benchmark::State &state)
     }
     state.counters["held_kib"] = static_cast<double>(held) / 1024;
 }
-BENCHMARK(BM_StepBackMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepBackMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

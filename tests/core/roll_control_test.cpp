@@ -465,6 +465,19 @@ TEST_F(RollControlTest, ARecordingHoldsAPausedFrameForTheTimeItWasShown)
     EXPECT_EQ(delays[9], kFinishedPictureMs / 10);
 }
 
+TEST_F(RollControlTest, StopCompletesARecordingWithTheFramesSoFar)
+{
+    session->SetRecordingAsked(true);
+    RollWith("..N..S");
+    EXPECT_EQ(view.sink.commits, 1);
+    EXPECT_EQ(recording.Now(), RollRecorder::State::Off);
+    // The outer roll's three frames, the nested roll's three, the finished picture.
+    const std::vector<int> delays = GifDelays(view.sink.bytes);
+    ASSERT_EQ(delays.size(), 7u);
+    EXPECT_EQ(delays.back(), kFinishedPictureMs / 10);
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
+
 struct HeldCase {
     int givenMs, shownMs, restMs;
 };
