@@ -8,7 +8,12 @@
 #include <QImage>
 #include <QRegion>
 
+#include <malloc.h>
+
+#include <cstddef>
+
 #include "picture_view.h"
+#include "rim_tracing.h"
 #include "startup_roll.h"
 
 namespace {
@@ -120,6 +125,57 @@ void BM_RepaintShownView(benchmark::State &state)
     state.counters["pixels"] = area.width() * area.height();
 }
 BENCHMARK(BM_RepaintShownView)->Arg(0)->Arg(1)->UseRealTime()->MeasureProcessCPUTime();
+
+// The heap a roll of 100,000 frames holds at its last frame, above what it
+// held before it: the frames' positions kept for stepping back, and with the
+// trace on (Arg 1) also the trace's stroke and what tracing keeps.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;  // large blocks are mapped apart
+}
+
+class HeapAtLastFrame : public RollObserver {
+public:
+    HeapAtLastFrame(std::size_t before, RollObserver *next) : before_(before), next_(next) {}
+    void FrameShown(int frame, int frames) override
+    {
+        if (next_)
+            next_->FrameShown(frame, frames);
+        if (frame == frames)
+            held = HeapInUse() - before_;
+    }
+    std::size_t held = 0;
+
+private:
+    std::size_t before_;
+    RollObserver *next_;
+};
+
+void BM_StepBackMemory(benchmark::State &state)
+{
+    const bool traced = state.range(0) != 0;
+    std::size_t held = 0;
+    for (auto _ : state) {
+        TDraw2DSurface draw;
+        TSceneState scene;
+        PanelTexts texts = StartupTexts();
+        texts.fixedRadius = "1000";  // 100 R / r frames with r = 1
+        draw.Picture().SetSize(kImageWidth, kImageHeight);
+        CircleDraw(scene, draw, texts);
+        const int frames = PrepareRoll(scene, draw, texts);
+        RimTrace trace(kImageWidth, kImageHeight);
+        trace.SetShown(traced);
+        InstantTicks ticks(scene);
+        const std::size_t before = HeapInUse();
+        RimTracing tracing(trace, draw, nullptr, nullptr);
+        HeapAtLastFrame heap(before, traced ? &tracing : nullptr);
+        RollFrames(scene, draw, frames, ticks, &heap);
+        held = heap.held;
+    }
+    state.counters["held_kib"] = static_cast<double>(held) / 1024;
+}
+BENCHMARK(BM_StepBackMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

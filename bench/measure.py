@@ -22,9 +22,9 @@ npm packages (tests/browser: npm ci).  These are figures to read, not tests:
 nothing fails on a missed target.  The peer and the plot need matplotlib
 with Tk (`scripts/install-deps.sh bench`).  --only takes the figures of some
 groups (bench, pacing, program, floor, peer, startup, extras: the drawing
-window's trace and recording, projector: the projector view in full screen,
-browser: the page in headless Chromium) and puts their rows into the
-existing results.md.
+window's trace and recording, control: a paused roll, projector: the
+projector view in full screen, browser: the page in headless Chromium) and
+puts their rows into the existing results.md.
 """
 
 import datetime

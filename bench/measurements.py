@@ -289,7 +289,8 @@ def measure_frame_bench(build):
         if b.get("aggregate_name") == "median":
             name = b["run_name"].replace("/process_time", "").replace("/real_time", "")
             medians[name] = {"cpu_us": b["cpu_time"] * scale[b["time_unit"]],
-                             "label": b.get("label", "")}
+                             "label": b.get("label", ""),
+                             **({"held_kib": b["held_kib"]} if "held_kib" in b else {})}
     return medians
 
 
@@ -363,6 +364,26 @@ def measure_projector_cpu(build, screen):
         if app.capture().count(DARK_BLUE) == 0:
             raise HarnessError("the roll ended before the views were measured")
     return {name: statistics.median(values) for name, values in views.items()}
+
+
+def measure_paused_wakeups(build, session):
+    """Wake-ups of a paused roll: Start, K in the drawing window, then
+    IDLE_SECONDS measured from half a second after the pause (the alarm
+    armed for the frame's tick rings once before); then S ends the roll."""
+    log(f"paused roll: wake-ups over {IDLE_SECONDS} s (~{IDLE_SECONDS + 5} s)")
+    with Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
+        app.click_control("Setting")
+        app.wait_until_idle()
+        app.click_control("Start")
+        time.sleep(0.5)
+        app.drawing_key("k")
+        time.sleep(0.5)
+        meter = ProcessMeter(app.pid)
+        time.sleep(IDLE_SECONDS)
+        paused = meter.read()
+        app.drawing_key("s")
+        app.wait_for_roll_end()
+    return paused
 
 
 def long_roll_memory(build, session, traced_and_recorded):
@@ -440,8 +461,8 @@ def measure_browser():
 
 
 # The groups of figures, each taken by its measure_* functions.
-GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "projector",
-          "browser")
+GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "control",
+          "projector", "browser")
 
 
 def take_figures(build, groups):
@@ -469,6 +490,10 @@ def take_figures(build, groups):
         with Session(window_manager=True) as session:
             figures["extras_cpu"] = measure_extras_cpu(build, session)
             figures["extras_memory"] = measure_extras_memory(build, session)
+    if "control" in groups:
+        # The pause's key needs a window manager.
+        with Session(window_manager=True) as session:
+            figures["paused"] = measure_paused_wakeups(build, session)
     if "projector" in groups:
         figures["projector"] = {screen: measure_projector_cpu(build, screen)
                                 for screen in PROJECTOR_SCREENS}

@@ -198,6 +198,13 @@ MEASURES = [
     Measure("GIF of a 300-frame roll; of the 3,000-frame roll",
             both("extras_cpu.gif_kib", "extras_memory.extras.gif_kib"), None,
             "{0[0]:.0f} KiB; {0[1]:.0f} KiB"),
+    Measure("Wake-ups per second of a paused roll, all threads (context switches over 5 s, "
+            "half a second after K)", "paused.wakeups.per_s", None, "{:.1f}", at_most(0), True),
+    Measure("Heap kept for stepping back at the last frame of a 100,000-frame roll (the "
+            "frames' positions; frame_bench, mallinfo2)", "bench.BM_StepBackMemory/0.held_kib",
+            None, "{:.0f} KiB"),
+    Measure("The same with the trace on (its stroke of 100,000 points and what tracing keeps "
+            "for the steps)", "bench.BM_StepBackMemory/1.held_kib", None, "{:.0f} KiB"),
     *[row for screen in PROJECTOR_SCREENS for row in projector_rows(screen)],
     Measure("One frame's draw, step and erase (CPU, frame_bench)",
             "bench.BM_FrameDrawStepErase.cpu_us", None, "{:.1f} µs"),

@@ -1,5 +1,6 @@
 #include "picture_menu.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 
 #include "picture_commands.h"
@@ -42,6 +43,16 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     StartAction = AddAction(MenuItemTexts("menu.start"), [this] { emit StartAsked(); });
     ClosingRollAction = AddAction(MenuItemTexts("menu.closing_roll"),
                                   [this] { emit RollUntilClosedAsked(); });
+    StopAction = AddAction(MenuItemTexts("menu.stop"), [this] { emit StopAsked(); });
+    // One item whose text says what it does, Pause or Resume: a screen
+    // reader and a pupil read the next action, not a state to work out.
+    PauseAction = AddAction(MenuItemTexts("menu.pause"), [this] { emit PauseAsked(); });
+    StepForwardAction = AddAction(MenuItemTexts("menu.step_forward"),
+                                  [this] { emit StepAsked(true); });
+    StepBackAction = AddAction(MenuItemTexts("menu.step_back"), [this] { emit StepAsked(false); });
+    for (QObject *keys : {static_cast<QObject *>(&window), static_cast<QObject *>(window.Panel1),
+                          static_cast<QObject *>(window.Image1)})
+        keys->installEventFilter(this);
     TracedPointAction = AddAction(MenuItemTexts("menu.traced_point"),
                                   [this] { AskTracedPoint(window_); });
     OfferPrintPanelAndHelp();
@@ -91,6 +102,29 @@ void TPictureMenu::OfferPrintPanelAndHelp()
     ShowPanelAction->setVisible(false);
     Help = new THelpWindow(*Menu, &window_);
     HelpAction = AddAction(MenuItemTexts("menu.help"), [this] { Help->Open(); });
+}
+
+void TPictureMenu::ShowRollControl(bool rolling, bool paused)
+{
+    rolling_ = rolling;
+    PauseAction->setText(UiText(paused ? UserTextFor("menu.resume") : UserTextFor("menu.pause")));
+}
+
+bool TPictureMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto space = [event] {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
+    };
+    if (rolling_ && event->type() == QEvent::ShortcutOverride && space()) {
+        event->accept();  // the key comes as a key press, not as Start's shortcut
+        return true;
+    }
+    if (rolling_ && event->type() == QEvent::KeyPress && space()) {
+        emit PauseAsked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TPictureMenu::PopUp()

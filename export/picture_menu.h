@@ -49,6 +49,11 @@ public:
     QAction *SettingAction = nullptr;      // N
     QAction *StartAction = nullptr;        // Space
     QAction *ClosingRollAction = nullptr;  // Shift+Space
+    // The roll's control.
+    QAction *StopAction = nullptr;         // S
+    QAction *PauseAction = nullptr;        // K, Pause; and Space while a roll runs
+    QAction *StepForwardAction = nullptr;  // Right, .
+    QAction *StepBackAction = nullptr;     // Left, ,
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
     // Printing, the closed panel back and the help, last.
     QAction *PrintAction = nullptr;        // Ctrl+P, the system's print dialog
@@ -59,6 +64,9 @@ public:
 
     // Opens the context menu at the picture's top-left corner.
     void PopUp();
+    // A roll runs or not, paused or not: the pause item says what it does,
+    // and Space pauses and resumes while a roll runs.
+    void ShowRollControl(bool rolling, bool paused);
 
 signals:
     // Asked for the panel's commands, which the panel runs in its handler
@@ -71,6 +79,14 @@ signals:
     // The picture printed, with the panel's caption; the closed panel back.
     void PrintAsked();
     void PanelAsked();
+    // The roll's control, which the panel's session runs.
+    void StopAsked();
+    void PauseAsked();
+    void StepAsked(bool forward);
+
+protected:
+    // Space in the drawing window while a roll runs pauses it, not Start.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The menu's last items.
@@ -81,4 +97,5 @@ private:
 
     TDraw2D &window_;
     HandlerRunner runHandler_;
+    bool rolling_ = false;
 };

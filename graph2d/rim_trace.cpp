@@ -73,6 +73,32 @@ PixelRect RimTrace::Add(int stroke, PixelPoint position)
     return area;
 }
 
+PixelRect RimTrace::TakeBack(int stroke)
+{
+    const auto s = std::find_if(strokes_.begin(), strokes_.end(),
+                                [stroke](const Stroke &each) { return each.id == stroke; });
+    if (s == strokes_.end() || s->points.empty())
+        return {};
+    // A stroke left empty keeps its place among the others, where its next
+    // Add starts it afresh.
+    s->points.pop_back();
+    const PixelRect before = covered_;
+    CoverStrokes();
+    return before;
+}
+
+void RimTrace::CoverStrokes()
+{
+    // The mask is the strokes' segments and nothing else: covering them
+    // again from nothing gives it as it was before the last Add.
+    for (std::uint8_t &pixel : mask_)
+        pixel &= static_cast<std::uint8_t>(~kStrokeBit);
+    covered_ = {};
+    for (const Stroke &s : strokes_)
+        for (std::size_t i = 0; i < s.points.size(); ++i)
+            covered_ = covered_.Union(CoverSegment(s.points[i == 0 ? 0 : i - 1], s.points[i]));
+}
+
 PixelRect RimTrace::Clear()
 {
     strokes_.clear();

@@ -38,6 +38,10 @@ public:
     // trace is off or for a position that is not finite.  Returns the area
     // newly covered.
     PixelRect Add(int stroke, PixelPoint position);
+    // Takes the last position of a stroke back, exactly as it was before its
+    // Add (a stroke left empty keeps its place, and draws nothing); nothing
+    // when the stroke has none.  Returns the area that may have changed.
+    PixelRect TakeBack(int stroke);
     // Forgets every stroke and the dot; returns the area they covered.
     PixelRect Clear();
 
@@ -57,6 +61,8 @@ public:
 
 private:
     Stroke &StrokeWithId(int id);
+    // Covers every stroke's segments again, and nothing else but the dot.
+    void CoverStrokes();
     // Covers the pixels nearest to the segment from a to b, both ends
     // included, within the picture; returns their box.
     PixelRect CoverSegment(PixelPoint a, PixelPoint b);

@@ -68,3 +68,9 @@ constexpr std::uint32_t Rgb(DesignColor color)
 {
     return RasterCanvas::Rgb(color.red, color.green, color.blue);
 }
+
+// A roll keeps the wheel's positions of its newest frames, this many, for
+// stepping back through them (3.2 MB).
+inline constexpr int kFramesKeptForStepBack = 100000;
+// A recorded frame held by a pause is held at most this long in the file.
+inline constexpr int kHeldFrameMostMs = 3000;

@@ -52,6 +52,11 @@ public:
     {
         return panel_.Recording->ChooseFile();
     }
+    void ShowRollControl(bool rolling, bool paused) override
+    {
+        if (panel_.PictureMenu)
+            panel_.PictureMenu->ShowRollControl(rolling, paused);
+    }
 
 private:
     QLineEdit *Field(PanelControl control) const
@@ -337,6 +342,12 @@ void TControl_Panel::TakeCommandsFromPicture()
             &TControl_Panel::RollUntilClosed);
     connect(PictureMenu, &TPictureMenu::RecordingAsked, this,
             [this](bool asked) { session_->SetRecordingAsked(asked); });
+    // The roll's control.
+    connect(PictureMenu, &TPictureMenu::StopAsked, this, [this] { session_->StopRolls(); });
+    connect(PictureMenu, &TPictureMenu::PauseAsked, this, [this] { session_->TogglePause(); });
+    connect(PictureMenu, &TPictureMenu::StepAsked, this, [this](bool forward) {
+        session_->StepFrame(forward ? FrameStep::Forward : FrameStep::Back);
+    });
 }
 
 void TControl_Panel::TakePrintPanelAndHelpFromPicture()

@@ -42,6 +42,22 @@ bool WaitForTick(TSceneState &scene, TickSource &ticks)
     return true;
 }
 
+FrameStep WaitForFrame(TSceneState &scene, TickSource &ticks, int roll, bool canStepBack)
+{
+    scene.TickFlag = false;
+    const Waiting waiting(ticks);
+    for (;;) {
+        if (!ticks.TimerRunning())
+            return FrameStep::End;
+        if (const FrameStep step = ticks.TakeStep(roll, canStepBack); step != FrameStep::None)
+            return step;
+        if (scene.TickFlag && !ticks.Held())
+            return FrameStep::Forward;
+        scene.TickFlag = false;  // a tick while held is not kept for later
+        ticks.HandleMessages();
+    }
+}
+
 TickSchedule::TickSchedule(Alarm &alarm, PacingClock::time_point startUp, int trackBarPosition)
     : alarm_(alarm), lastTick_(startUp), position_(trackBarPosition)
 {
@@ -70,10 +86,19 @@ void TickSchedule::TrackBarMoved(PacingClock::time_point when, int position)
     position_ = position;
 }
 
+bool TickSchedule::Hold(PacingClock::time_point now, bool held)
+{
+    held_ = held;
+    if (held || waits_ == 0 || armed_ || stopped_)
+        return !stopped_;
+    CatchUp(now);
+    return ArmForNextTick();
+}
+
 void TickSchedule::BeginWait(PacingClock::time_point now)
 {
     ++waits_;
-    if (armed_ || stopped_)
+    if (armed_ || stopped_ || held_)
         return;
     CatchUp(now);
     if (!ArmForNextTick())
@@ -92,7 +117,7 @@ void TickSchedule::Rang(PacingClock::time_point now)
     // Like the toolkit's periodic timers, skip ticks missed while the
     // program was busy.
     lastTick_ = due + interval_ < now ? now : due;
-    if (waits_ > 0 && !ArmForNextTick())
+    if (waits_ > 0 && !held_ && !ArmForNextTick())
         throw std::runtime_error(kNoTimerMessage);
 }
 

@@ -30,6 +30,10 @@ constexpr int TickIntervalMs(int trackBarPosition)
 // Throws std::runtime_error(kNoTimerMessage) when the timer cannot restart.
 void Timer1Timer(TSceneState &scene, PacingTimer &timer, int trackBarPosition);
 
+// What ends a frame's wait: the next frame, the frame before, or the end of
+// the roll; None while nothing was asked.
+enum class FrameStep { None, Forward, Back, End };
+
 // Where the wait gets its messages from.
 class TickSource {
 public:
@@ -41,11 +45,24 @@ public:
     virtual void HandleMessages() = 0;
     // False once the pacing timer has stopped for good.
     virtual bool TimerRunning() const = 0;
+
+    // The user's control of the rolls (roll_control.h); none by default.
+    // While held, a tick does not end a frame's wait.
+    virtual bool Held() const { return false; }
+    // The step asked of the frame of roll (its number, scene.RollsBegun as
+    // it began) that waits, taken once; back only where canStepBack.
+    virtual FrameStep TakeStep(int /*roll*/, bool /*canStepBack*/) { return FrameStep::None; }
 };
 
 // Clears TickFlag and handles messages until a tick sets it.  Returns false
 // without a tick when the timer has stopped for good.
 bool WaitForTick(TSceneState &scene, TickSource &ticks);
+
+// The wait of a frame of roll: as WaitForTick, but a tick ends it only while
+// the rolls are not held, and a step asked ends it at once.  Forward on a
+// tick or a step forward; End when the timer has stopped for good or the
+// roll is stopped.
+FrameStep WaitForFrame(TSceneState &scene, TickSource &ticks, int roll, bool canStepBack);
 
 using PacingClock = std::chrono::steady_clock;
 
@@ -91,6 +108,11 @@ public:
     bool Running() const override;
 
     void TrackBarMoved(PacingClock::time_point when, int position);
+    // Held, a wait arms no alarm, and an alarm that rings is not armed
+    // again, so the program sleeps; let go, a wait under way arms it for the
+    // next tick, the ticks while held replayed as while not armed.  False
+    // when the alarm could not be armed.
+    bool Hold(PacingClock::time_point now, bool held);
     // Throw std::runtime_error(kNoTimerMessage) when the alarm cannot be armed.
     void BeginWait(PacingClock::time_point now);
     void EndWait();
@@ -114,6 +136,7 @@ private:
     int waits_ = 0;
     bool armed_ = false;
     bool stopped_ = false;
+    bool held_ = false;
 };
 
 // The alarm's ring: the schedule's tick, then Timer1Timer with the trackbar's

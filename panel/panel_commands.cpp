@@ -4,6 +4,7 @@
 
 #include "checked_float.h"
 #include "decimal_text.h"
+#include "frame_history.h"
 #include "stack_room.h"
 #include "user_texts.h"
 #include "wheel_figure.h"
@@ -89,6 +90,16 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw)
     draw.RimPoint = draw.NextRimPoint;
 }
 
+namespace {
+
+void MoveTo(TSceneState &scene, TDraw2DSurface &draw, const FrameHistory::Position &position)
+{
+    scene.WheelCenter = position.center;
+    draw.RimPoint = position.rim;
+}
+
+}  // namespace
+
 int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &texts)
 {
     ++scene.RollsBegun;
@@ -104,18 +115,34 @@ int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &text
 void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource &ticks,
                 RollObserver *observer)
 {
-    for (int frame = 0; frame < frames; ++frame) {
+    const int roll = scene.RollsBegun;
+    FrameHistory shown;
+    for (int frame = 0; frame < frames;) {
         DrawFrameAndStep(scene, draw);
+        shown.Keep(frame, {scene.WheelCenter, draw.RimPoint});
         if (observer)
             observer->FrameShown(frame + 1, frames);
         const int rollsBegun = scene.RollsBegun;
-        const bool ticked = WaitForTick(scene, ticks);
+        const FrameStep step = WaitForFrame(scene, ticks, roll, frame > shown.First());
         DrawWheel(draw, scene.WheelCenter, draw.RimPoint);  // erases the frame
-        if (!ticked)
-            return;  // the timer is gone: leave the picture as it was found
-        MoveToNextStep(scene, draw);
-        if (observer && scene.RollsBegun != rollsBegun)
+        if (step == FrameStep::End)
+            return;  // the timer is gone or the roll stopped: the picture as found
+        if (step == FrameStep::Back) {
+            if (observer)
+                observer->FrameTakenBack(frame + 1, frames);
+            MoveTo(scene, draw, shown.At(--frame));
+            continue;
+        }
+        const bool nested = scene.RollsBegun != rollsBegun;
+        if (nested)
+            shown.ForgetAfter(frame);  // it goes on from where the nested roll left it
+        if (shown.Holds(frame + 1))
+            MoveTo(scene, draw, shown.At(frame + 1));
+        else
+            MoveToNextStep(scene, draw);
+        if (observer && nested)
             observer->ResumedAfterNested();
+        ++frame;
     }
     if (observer)
         observer->LastStepTaken();

@@ -57,8 +57,12 @@ void MoveToNextStep(TSceneState &scene, TDraw2DSurface &draw);
 class RollObserver {
 public:
     virtual ~RollObserver() = default;
-    // frame runs from 1 to frames.
+    // frame runs from 1 to frames.  A frame shown again after a step back
+    // comes here too, after FrameTakenBack.
     virtual void FrameShown(int frame, int frames) = 0;
+    // A step back: the frames from frame on, and the frame before it, are no
+    // longer shown; the frame before comes again through FrameShown.
+    virtual void FrameTakenBack(int /*frame*/, int /*frames*/) {}
     // A roll nested in the last frame's wait moved the wheel: the next frame
     // does not follow on from the last one.
     virtual void ResumedAfterNested() {}
@@ -75,7 +79,10 @@ int PrepareRoll(TSceneState &scene, TDraw2DSurface &draw, const PanelTexts &text
 // Start's frame loop: shows the given number of frames, one per tick, each
 // drawn in not-xor mode and erased again after its tick, then tells the
 // observer that the last step is taken.  Ends early, with the picture as it
-// was found, when the timer stops for good.
+// was found, when the timer stops for good or the roll is stopped (pacing.h's
+// WaitForFrame).  A step back draws the frame before again at the position
+// it was shown at (FrameHistory); a step forward over frames shown before
+// shows them where they were.
 void RollFrames(TSceneState &scene, TDraw2DSurface &draw, int frames, TickSource &ticks,
                 RollObserver *observer = nullptr);
 

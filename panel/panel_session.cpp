@@ -1,6 +1,9 @@
 #include "panel_session.h"
 
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <utility>
 
 #include "rim_tracing.h"
 #include "user_texts.h"
@@ -28,27 +31,40 @@ bool PanelSession::Ticks::TimerRunning() const
 
 // Each frame of a roll, once drawn and traced: into the recording when one
 // runs, held for the frame time the speed trackbar sets as it is shown; then
-// the front-end and the description hear of it.
+// the front-end and the description hear of it.  While paused, the frame
+// (shown by a step, or the first of a nested Start) is held.
 class PanelSession::FrameObserver : public RollObserver {
 public:
     FrameObserver(PanelSession &session, int depth) : session_(session), depth_(depth) {}
 
     void FrameShown(int frame, int frames) override
     {
-        RollRecorder &recording = session_.recording_;
-        if (recording.Now() == RollRecorder::State::Running)
-            session_.pump_.RunHandler(
-                [&] { recording.AddFrame(TickIntervalMs(session_.trackBarPosition_)); });
-        session_.view_.FrameShown(frame, frames, depth_);
-        session_.narrator_.FrameShown(frame, frames);
+        frame_ = frame;
         frames_ = frames;
+        RollRecorder &recording = session_.recording_;
+        session_.shownAt_ = PacingClock::now();
+        session_.shownMs_ = TickIntervalMs(session_.trackBarPosition_);
+        if (recording.Now() == RollRecorder::State::Running)
+            session_.pump_.RunHandler([&] { recording.AddFrame(session_.shownMs_); });
+        session_.holding_ = session_.control_.Paused();
+        session_.view_.FrameShown(frame, frames, depth_);
+        if (session_.control_.Paused())
+            session_.narrator_.Held(frame, frames, true);
+        else
+            session_.narrator_.FrameShown(frame, frames);
     }
+    void LastStepTaken() override { completed_ = true; }
+    int Frame() const { return frame_; }
+    bool Completed() const { return completed_; }
     int Frames() const { return frames_; }
+    int Depth() const { return depth_; }
 
 private:
     PanelSession &session_;
     int depth_;
+    int frame_ = 0;
     int frames_ = 0;
+    bool completed_ = false;
 };
 
 PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSceneState &scene,
@@ -56,7 +72,7 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
                            int trackBarPosition)
     : view_(view), pump_(pump), scene_(scene), draw_(draw), trace_(trace), recording_(recording),
       trackBarPosition_(trackBarPosition), pacing_(alarm, PacingClock::now(), trackBarPosition),
-      ticks_(pump, pacing_), narrator_(view, scene)
+      ticks_(pump, pacing_, control_), narrator_(view, scene)
 {
     draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
     FunctionsChanged();
@@ -71,6 +87,7 @@ PanelTexts PanelSession::Texts() const
 
 void PanelSession::CircleDraw()
 {
+    EndHold();
     view_.ShowChangedArea(trace_.Clear());
     if (pump_.RunHandler([this] { ::CircleDraw(scene_, draw_, Texts()); }))
         narrator_.SettingDrawn(draw_);
@@ -93,6 +110,7 @@ void PanelSession::RollUntilClosed()
 
 void PanelSession::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
 {
+    EndHold();
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
     bool recorded = false;
@@ -100,22 +118,46 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
         pump_.RunHandler([&] { recorded = recording_.BeginRoll(); });
     const int depth = ++rollsRunning_;
     FrameObserver shown(*this, depth);
+    // The innermost roll is this one until it ends, however it ends.
+    struct Innermost {
+        FrameObserver *&now;
+        FrameObserver *outer;
+        ~Innermost() { now = outer; }
+    } const innermost{innermost_, std::exchange(innermost_, &shown)};
+    if (depth == 1)
+        RollControlChanged();
+    const int rollNumber = scene_.RollsBegun + 1;  // as PrepareRoll counts it
     std::string note;
+    bool stopped = false;
     pump_.RunHandler([&] {
         RimTracing tracing(trace_, draw_,
                            [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown);
         tracing.TracePointAt(scene_.WheelCenter, functions_.tracedPointDistance);
         note = roll(tracing);
+        stopped = control_.Stopped(rollNumber) && !shown.Completed();
     });
-    if (recorded)
+    if (recorded) {
+        EndHold();
         pump_.RunHandler([this] { recording_.EndRoll(); });
-    narrator_.RollEnded(note);
+    }
+    if (stopped)
+        narrator_.RollStopped(shown.Frame(), shown.Frames());
+    else
+        narrator_.RollEnded(note);
     --rollsRunning_;
+    if (rollsRunning_ == 0) {
+        holding_ = false;
+        if (control_.Paused())
+            pump_.RunHandler([this] { pacing_.Hold(PacingClock::now(), false); });
+        control_.RollsEnded();
+        RollControlChanged();
+    }
     view_.RollEnded(shown.Frames(), depth);
 }
 
 void PanelSession::Exit()
 {
+    EndHold();
     if (recording_.Now() == RollRecorder::State::Running)
         SetRecordingAsked(false);
 }
@@ -189,4 +231,67 @@ void PanelSession::FunctionsChanged()
     functions_.recording = recording == RollRecorder::State::Running;
     view_.ShowFunctions(functions_);
     narrator_.FunctionsChanged(functions_);
+}
+
+void PanelSession::StopRolls()
+{
+    if (!Rolling())
+        return;
+    EndHold();
+    control_.Stop(scene_.RollsBegun);
+}
+
+void PanelSession::SetPaused(bool paused)
+{
+    if (!Rolling() || paused == control_.Paused())
+        return;
+    if (!paused)
+        EndHold();
+    control_.SetPaused(paused);
+    holding_ = paused;
+    // A failure stops the timer for good, and so ends the rolls.
+    pump_.RunHandler([this, paused] {
+        if (!pacing_.Hold(PacingClock::now(), paused))
+            throw std::runtime_error(kNoTimerMessage);
+    });
+    if (innermost_)
+        narrator_.Held(innermost_->Frame(), innermost_->Frames(), paused);
+    RollControlChanged();
+}
+
+void PanelSession::TogglePause()
+{
+    SetPaused(!control_.Paused());
+}
+
+void PanelSession::StepFrame(FrameStep step)
+{
+    if (!Rolling() || (step != FrameStep::Forward && step != FrameStep::Back))
+        return;
+    SetPaused(true);
+    EndHold();
+    control_.AskStep(step);
+}
+
+PanelSession::ShownFrame PanelSession::Shown() const
+{
+    if (!innermost_)
+        return {};
+    return {innermost_->Frame(), innermost_->Frames(), innermost_->Depth()};
+}
+
+void PanelSession::RollControlChanged()
+{
+    view_.ShowRollControl(Rolling(), control_.Paused());
+}
+
+void PanelSession::EndHold()
+{
+    if (!std::exchange(holding_, false) || recording_.Now() != RollRecorder::State::Running)
+        return;
+    const int restMs = HeldFrameRestMs(
+        shownMs_, std::chrono::duration_cast<std::chrono::milliseconds>(PacingClock::now() - shownAt_));
+    // The frame was given its tick's time as it was shown; the rest follows.
+    if (restMs > 0)
+        pump_.RunHandler([&] { recording_.AddFrame(restMs); });
 }

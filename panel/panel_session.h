@@ -15,6 +15,7 @@
 #include "picture_description.h"
 #include "picture_narrator.h"
 #include "rim_trace.h"
+#include "roll_control.h"
 #include "roll_recorder.h"
 #include "scene_state.h"
 
@@ -69,20 +70,59 @@ public:
     // The recording changed state: tells it.
     void RecordingChanged();
 
+    // The roll's control; each does nothing while no roll runs, and each
+    // tells the view (ShowRollControl) and the description.
+    //
+    // Stop: every running roll, nested ones included, erases its frame and
+    // ends at once, innermost first, as its timer's end would leave it; a
+    // recording is completed with the frames so far.
+    void StopRolls();
+    // Pause holds the frame shown: no roll advances, no alarm is armed, and
+    // every control works as during a roll (a Start nested then shows its
+    // first frame and holds).  Resume rolls on at the trackbar's pace.
+    void SetPaused(bool paused);
+    void TogglePause();
+    // One frame of the innermost roll forward or back, pausing first.  Back
+    // from the first frame (or the oldest kept, kFramesKeptForStepBack) is
+    // refused quietly; forward from the last ends the roll as usual.
+    void StepFrame(FrameStep step);
+    bool Rolling() const { return rollsRunning_ > 0; }
+    bool Paused() const { return control_.Paused(); }
+
+    // The frame the innermost running roll shows, for whoever observes the
+    // rolls (the recording, the narrator, the front-ends' overlays): frame
+    // from 1 to frames, as RollObserver::FrameShown is told it, and depth
+    // the rolls running, this one included; all 0 while no roll runs.  Read
+    // it in PanelView::FrameShown, which each frame shown reaches (a frame
+    // shown again by a step too), or at any time.
+    struct ShownFrame {
+        int frame = 0, frames = 0, depth = 0;
+    };
+    ShownFrame Shown() const;
+
 private:
     // The wait handles the front-end's messages, sleeping while none is
     // waiting; the alarm is armed for the ticks while it waits.
     class Ticks : public TickSource {
     public:
-        Ticks(MessagePump &pump, TickSchedule &pacing) : pump_(pump), pacing_(pacing) {}
+        Ticks(MessagePump &pump, TickSchedule &pacing, RollControl &control)
+            : pump_(pump), pacing_(pacing), control_(control)
+        {
+        }
         void BeginWait() override;
         void EndWait() override;
         void HandleMessages() override;
         bool TimerRunning() const override;
+        bool Held() const override { return control_.Paused(); }
+        FrameStep TakeStep(int roll, bool canStepBack) override
+        {
+            return control_.Take(roll, canStepBack);
+        }
 
     private:
         MessagePump &pump_;
         TickSchedule &pacing_;
+        RollControl &control_;
     };
     class FrameObserver;
 
@@ -90,6 +130,10 @@ private:
     // the note the description ends with.
     void RollObserved(const std::function<std::string(RollObserver &observer)> &roll);
     void FunctionsChanged();
+    void RollControlChanged();
+    // The frame held by a pause or a step is left: a recording holds it for
+    // the time it was shown, at most kHeldFrameMostMs.
+    void EndHold();
 
     PanelView &view_;
     MessagePump &pump_;
@@ -99,8 +143,15 @@ private:
     RollRecorder &recording_;
     int trackBarPosition_;
     TickSchedule pacing_;
+    RollControl control_;
     Ticks ticks_;
     PictureNarrator narrator_;
     TraceAndRecording functions_;
     int rollsRunning_ = 0;
+    FrameObserver *innermost_ = nullptr;  // the innermost running roll's
+    // The frame shown when a pause or a step began holding it, and what the
+    // recording gave it then.
+    bool holding_ = false;
+    PacingClock::time_point shownAt_;
+    int shownMs_ = 0;
 };

@@ -36,6 +36,9 @@ public:
     virtual void FrameShown(int /*frame*/, int /*frames*/, int /*depth*/) {}
     // A roll ended after showing frames frames.
     virtual void RollEnded(int /*frames*/, int /*depth*/) {}
+    // A roll began or ended, or the rolls were paused or resumed: the
+    // roll's control (Pause or Resume) as it stands.
+    virtual void ShowRollControl(bool /*rolling*/, bool /*paused*/) {}
 };
 
 // The front-end's message loop and handler guard, over which the session

@@ -41,6 +41,19 @@ std::string RolledDescription(int frames, const std::string &stillPicture,
     return Sentences(rolled, note.empty() ? stillPicture : Sentences(note, stillPicture));
 }
 
+std::string HeldDescription(int frame, int frames)
+{
+    return FormatCount(UserTextFor("describe.paused"), static_cast<unsigned long long>(frames),
+                       {std::to_string(frame)});
+}
+
+std::string StoppedDescription(int frame, int frames, const std::string &stillPicture)
+{
+    return Sentences(FormatCount(UserTextFor("describe.stopped"),
+                                 static_cast<unsigned long long>(frames), {std::to_string(frame)}),
+                     stillPicture);
+}
+
 std::string ClosingNote(const ClosingRoll &closing)
 {
     if (closing.closes)

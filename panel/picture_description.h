@@ -26,6 +26,12 @@ std::string RollingDescription(int frame, int frames, bool inside);
 std::string RolledDescription(int frames, const std::string &stillPicture,
                               const std::string &note = {});
 
+// A roll paused at, or stepped to, frame of frames.
+std::string HeldDescription(int frame, int frames);
+
+// A roll stopped at frame of frames, which leaves the picture as it found it.
+std::string StoppedDescription(int frame, int frames, const std::string &stillPicture);
+
 // The note a roll until the curve closes ends its description with: none
 // when the curve closed, else that it stopped at its bound of frames.
 std::string ClosingNote(const ClosingRoll &closing);

@@ -36,3 +36,15 @@ void PictureNarrator::Say(const std::string &text)
     said_ = text;
     view_.DescribePicture(text + TraceAndRecordingDescription(functions_));
 }
+
+void PictureNarrator::Held(int frame, int frames, bool held)
+{
+    framesOfRoll_ = frames;
+    Say(held ? HeldDescription(frame, frames) : RollingDescription(frame, frames, scene_.Inside));
+}
+
+void PictureNarrator::RollStopped(int frame, int frames)
+{
+    Say(StoppedDescription(frame, frames, stillPicture_));
+    framesOfRoll_ = 0;
+}

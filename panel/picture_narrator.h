@@ -19,6 +19,11 @@ public:
     // The animation is over: the picture is back as it was; note, when not
     // empty, is said after the frames rolled.
     void RollEnded(const std::string &note = {});
+    // The rolls were paused at, or stepped to, frame of frames (held), or
+    // resumed there.
+    void Held(int frame, int frames, bool held);
+    // The roll was stopped at frame of frames: the picture is back as it was.
+    void RollStopped(int frame, int frames);
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
 

@@ -4,10 +4,22 @@
 
 #include "wheel_figure.h"
 
+namespace {
+
+std::size_t PointsOf(const RimTrace &trace, int stroke)
+{
+    for (const RimTrace::Stroke &s : trace.Strokes())
+        if (s.id == stroke)
+            return s.points.size();
+    return 0;
+}
+
+}  // namespace
+
 RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
                        RollObserver *next)
     : trace_(trace), draw_(draw), covered_(std::move(covered)), next_(next),
-      stroke_(trace.BeginStroke())
+      stroke_(trace.BeginStroke()), strokeFrom_{{1, stroke_}}
 {
 }
 
@@ -27,14 +39,45 @@ void RimTracing::TracePointAt(const TVec3 &center, double distance)
 
 void RimTracing::FrameShown(int frame, int frames)
 {
-    AddTracedPoint();
+    stroke_ = StrokeOf(frame);
+    const bool added = AddTracedPoint();
+    const auto index = static_cast<std::size_t>(frame - 1);
+    if (added_.size() <= index)
+        added_.resize(index + 1);
+    added_[index] = added;
+    lastFrame_ = frame;
     if (next_)
         next_->FrameShown(frame, frames);
+}
+
+void RimTracing::FrameTakenBack(int frame, int frames)
+{
+    // The frame's point, and the one of the frame before, which it adds again.
+    for (const int gone : {frame, frame - 1}) {
+        const auto index = static_cast<std::size_t>(gone - 1);
+        if (gone >= 1 && index < added_.size() && added_[index])
+            Covered(trace_.TakeBack(StrokeOf(gone)));
+    }
+    if (next_)
+        next_->FrameTakenBack(frame, frames);
+}
+
+int RimTracing::StrokeOf(int frame) const
+{
+    int stroke = strokeFrom_.front().second;
+    for (const auto &[first, id] : strokeFrom_)
+        if (first <= frame)
+            stroke = id;
+    return stroke;
 }
 
 void RimTracing::ResumedAfterNested()
 {
     stroke_ = trace_.BeginStroke();
+    // The frames after the last one shown are rolled afresh from here on.
+    while (strokeFrom_.size() > 1 && strokeFrom_.back().first > lastFrame_)
+        strokeFrom_.pop_back();
+    strokeFrom_.emplace_back(lastFrame_ + 1, stroke_);
     if (next_)
         next_->ResumedAfterNested();
 }
@@ -46,12 +89,14 @@ void RimTracing::LastStepTaken()
         next_->LastStepTaken();
 }
 
-void RimTracing::AddTracedPoint()
+bool RimTracing::AddTracedPoint()
 {
     const PixelPoint position = TracedPosition();
+    const std::size_t before = PointsOf(trace_, stroke_);
     Covered(trace_.Add(stroke_, position));
     if (center_)
         Covered(trace_.SetDot(position));
+    return PointsOf(trace_, stroke_) > before;
 }
 
 PixelPoint RimTracing::TracedPosition() const

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "draw2d_surface.h"
 #include "panel_commands.h"
@@ -13,6 +15,9 @@
 // frame; where the last step ends is added too, so the curve is whole.
 // After a roll nested in it the roll goes on in a new stroke: the rim point
 // never travelled between where it was and where the nested roll left it.
+// A step back takes the traced points of the frames no longer shown back out
+// of their strokes, so that the frame shown again adds its own exactly as
+// before, to the stroke it was in.
 class RimTracing : public RollObserver {
 public:
     // Receives the area of the picture that the trace newly covers.
@@ -27,12 +32,16 @@ public:
     // keeps the wheel's centre.
     void TracePointAt(const TVec3 &center, double distance);
     void FrameShown(int frame, int frames) override;
+    void FrameTakenBack(int frame, int frames) override;
     void ResumedAfterNested() override;
     void LastStepTaken() override;
 
 private:
-    // Adds the traced point to the roll's stroke, and moves the dot there.
-    void AddTracedPoint();
+    // Adds the traced point to the roll's stroke, and moves the dot there;
+    // true when the stroke took it.
+    bool AddTracedPoint();
+    // The stroke the frame's point went into, or goes into.
+    int StrokeOf(int frame) const;
     // Where the traced point of the wheel as it stands is drawn.
     PixelPoint TracedPosition() const;
     void Covered(const PixelRect &area) const;
@@ -42,6 +51,10 @@ private:
     CoveredListener covered_;
     RollObserver *next_;
     int stroke_;
+    // Where each stroke begins: its first frame and its id, oldest first.
+    std::vector<std::pair<int, int>> strokeFrom_;
+    std::vector<bool> added_;  // by frame - 1: the stroke took the frame's point
+    int lastFrame_ = 0;        // the frame shown last
     const TVec3 *center_ = nullptr;  // null: the rim point is traced
     double distance_ = kRimPointDistance;
 };

@@ -184,6 +184,29 @@ inline constexpr UserText kTable[] = {
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Rolls the wheel until the traced point is back where it started: %1 lcm(R, r) steps", "menu.closing_roll.tip"),
          Number(kStepsPerUnitRadius)),
     Key(QT_TRANSLATE_NOOP3("Rollwheel", "Shift+Space", "menu.closing_roll.key")),
+    // The roll's control: stop, pause and step the running rolls.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Stop the roll", "menu.stop")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Ends every running roll at once, the picture as the roll's end leaves it", "menu.stop.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "S", "menu.stop.key")),
+    //: The item while the roll runs; it becomes menu.resume while paused.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Pause", "menu.pause")),
+    //: The item menu.pause while the roll is paused.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Resume", "menu.resume")),
+    //: Space does it too while a roll runs.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)", "menu.pause.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "K; Pause", "menu.pause.key")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Step forward", "menu.step_forward")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Shows the roll's next frame and holds it, pausing the roll first", "menu.step_forward.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "Right; .", "menu.step_forward.key")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Step back", "menu.step_back")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Shows the roll's frame before, exactly as it was, and holds it, pausing the roll first", "menu.step_back.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "Left; ,", "menu.step_back.key")),
+    //: %1: the frame shown; %n: the roll's frames.
+    Count(QT_TRANSLATE_N_NOOP3("Rollwheel", "Paused at frame %1 of %n.", "describe.paused"),
+          "Paused at frame %1 of %n, the only one.", 1),
+    //: %1: the frame shown last; %n: the roll's frames.
+    Count(QT_TRANSLATE_N_NOOP3("Rollwheel", "Stopped at frame %1 of %n, the picture back as it was.", "describe.stopped"),
+          "Stopped at frame %1 of %n, the only one, the picture back as it was.", 1),
     //: Opens a dialog.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Traced point...", "menu.traced_point")),
     //: %1 to %2: the range of the distance, in radii of the wheel.

@@ -146,7 +146,7 @@ bool IsNamedKey(std::string_view key)
     static constexpr std::string_view named[] = {"Space", "Esc", "Menu", "Tab", "Return",
                                                  "Enter", "Del", "Ins", "Home", "End",
                                                  "PgUp", "PgDown", "Left", "Right", "Up",
-                                                 "Down", "Backspace"};
+                                                 "Down", "Backspace", "Pause"};
     for (std::string_view name : named)
         if (key == name)
             return true;

@@ -61,6 +61,9 @@ EM_JS(void, TellFunctionStateInPage,
                                tracedPointDistanceMax});
 });
 
+EM_JS(void, TellRollControlInPage, (int rolling, int paused),
+      { Module.page.rollControl({rolling: !!rolling, paused: !!paused}); });
+
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
     Module.page.offerDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
 });
@@ -147,6 +150,11 @@ void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
 {
     TellFunctionStateInPage(traceShown, recordingAsked, recording, tracedPointDistance,
                             kTracedPointDistanceMax);
+}
+
+void TellRollControl(bool rolling, bool paused)
+{
+    TellRollControlInPage(rolling, paused);
 }
 
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)

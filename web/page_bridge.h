@@ -56,6 +56,9 @@ void HideDrawingWindow();
 void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
                        double tracedPointDistance);
 
+// The roll's control as it stands: whether a roll runs and is paused.
+void TellRollControl(bool rolling, bool paused);
+
 // Hands a finished file to the page, which offers it as a download.
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes,
                    std::size_t size);

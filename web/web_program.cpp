@@ -137,6 +137,7 @@ private:
         TellFrame(frame, frames, depth);
     }
     void RollEnded(int frames, int depth) override { TellRollEnded(frames, depth); }
+    void ShowRollControl(bool rolling, bool paused) override { TellRollControl(rolling, paused); }
 
     bool RunHandler(const std::function<void()> &handler) override
     {
@@ -231,6 +232,38 @@ EMSCRIPTEN_KEEPALIVE void RecordItemClick()
 {
     UserInput([](PanelSession &session) {
         session.SetRecordingAsked(!session.Functions().recordingAsked);
+    });
+}
+
+// The roll's control.
+EMSCRIPTEN_KEEPALIVE void StopItemClick()
+{
+    UserInput([](PanelSession &session) { session.StopRolls(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void PauseItemClick()
+{
+    UserInput([](PanelSession &session) { session.TogglePause(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void StepForwardItemClick()
+{
+    UserInput([](PanelSession &session) { session.StepFrame(FrameStep::Forward); });
+}
+
+EMSCRIPTEN_KEEPALIVE void StepBackItemClick()
+{
+    UserInput([](PanelSession &session) { session.StepFrame(FrameStep::Back); });
+}
+
+// Space on the picture: pauses and resumes while a roll runs, else Start.
+EMSCRIPTEN_KEEPALIVE void PictureSpaceKey()
+{
+    UserInput([](PanelSession &session) {
+        if (session.Rolling())
+            session.TogglePause();
+        else
+            session.Roll();
     });
 }
 

@@ -67,6 +67,9 @@ const ITEMS = [
   ['SettingItem', 'menu.setting', 'menu.setting.key'],
   ['StartItem', 'menu.start', 'menu.start.key'],
   ['ClosingRollItem', 'menu.closing_roll', 'menu.closing_roll.key'],
+  ['StopItem', 'menu.stop', 'menu.stop.key'],
+  ['StepForwardItem', 'menu.step_forward', 'menu.step_forward.key'],
+  ['StepBackItem', 'menu.step_back', 'menu.step_back.key'],
 ];
 // Designed values: [selector, attribute, value].
 const VALUES = [
@@ -83,7 +86,8 @@ const VALUES = [
 function ariaKeys(chord) {
   const modifiers = [['Control', chord.ctrl], ['Alt', chord.alt], ['Shift', chord.shift], ['Meta', chord.meta]]
     .filter(([, held]) => held).map(([name]) => name);
-  const key = { Esc: 'Escape', Menu: 'ContextMenu' }[chord.key] ?? chord.key;
+  const key = { Esc: 'Escape', Menu: 'ContextMenu', Left: 'ArrowLeft', Right: 'ArrowRight' }[chord.key]
+    ?? chord.key;
   return [...modifiers, key].join('+');
 }
 

@@ -211,4 +211,69 @@ TEST(RimTrace, TheDotCoversADiscOverTheStrokesAndLeavesThemWhole)
     EXPECT_TRUE(Covered(dotOnly).empty());
 }
 
+// Each Add taken back, newest first, leaves the trace exactly as it was
+// before it: the covered pixels, the strokes' points in their order, the
+// dot, and whether anything is covered; a stroke emptied keeps its place.
+TEST(RimTraceTakeBack, UndoesEachAddExactly)
+{
+    struct Added {
+        int stroke;  // index into the strokes begun
+        PixelPoint at;
+    };
+    // Crossing and overlapping segments in two strokes, one beyond an edge.
+    const Added adds[] = {{0, {5, 5}},     {0, {20.4, 7.6}}, {1, {12, 2}},    {1, {12, 30}},
+                          {0, {30, 30}},   {1, {-8, 18}},    {0, {6.5, 6.5}}, {1, {12.2, 29.7}},
+                          {0, {20.4, 7.6}}};
+    RimTrace trace = ShownTrace();
+    const int ids[] = {trace.BeginStroke(), trace.BeginStroke()};
+    struct State {
+        std::vector<std::pair<int, int>> covered;
+        std::vector<std::vector<std::pair<double, double>>> strokes;
+        bool empty;
+    };
+    const auto now = [&trace] {
+        State state{Covered(trace), {}, trace.Empty()};
+        for (const RimTrace::Stroke &stroke : trace.Strokes()) {
+            state.strokes.emplace_back();
+            for (const PixelPoint &p : stroke.points)
+                state.strokes.back().emplace_back(p.x, p.y);
+        }
+        return state;
+    };
+    std::vector<State> before;
+    for (const Added &add : adds) {
+        before.push_back(now());
+        trace.Add(ids[add.stroke], add.at);
+    }
+    trace.SetDot(PixelPoint{15, 15});
+    const auto dotCovered = Covered(trace);
+    for (std::size_t i = std::size(adds); i-- > 0;) {
+        SCOPED_TRACE(i);
+        trace.TakeBack(ids[adds[i].stroke]);
+        const State after = now();
+        ASSERT_TRUE(trace.Covers(15, 15)) << "the dot stays";
+        trace.SetDot(std::nullopt);
+        const State undotted = now();
+        EXPECT_EQ(undotted.covered, before[i].covered);
+        EXPECT_EQ(undotted.empty, before[i].empty);
+        // The points as before; a stroke emptied is still listed, empty.
+        std::vector<std::vector<std::pair<double, double>>> points;
+        for (const auto &stroke : undotted.strokes)
+            if (!stroke.empty())
+                points.push_back(stroke);
+        EXPECT_EQ(points, before[i].strokes);
+        EXPECT_EQ(after.strokes, undotted.strokes);
+        trace.SetDot(PixelPoint{15, 15});
+    }
+    EXPECT_FALSE(dotCovered.empty());
+    EXPECT_EQ(trace.TakeBack(ids[0]), PixelRect{}) << "nothing left to take back";
+    // An emptied stroke starts afresh where it stood.
+    trace.SetDot(std::nullopt);
+    trace.Add(ids[1], {3, 3});
+    trace.Add(ids[0], {9, 9});
+    ASSERT_EQ(trace.Strokes().size(), 2u);
+    EXPECT_EQ(trace.Strokes()[0].id, ids[0]);
+    EXPECT_EQ(trace.Strokes()[0].points.size(), 1u);
+}
+
 }  // namespace

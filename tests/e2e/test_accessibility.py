@@ -44,7 +44,8 @@ PICTURE_ACTIONS = {
     TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
     "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Setting": "N", "Start": "Space",
-    "Roll until the curve closes": "Shift+Space", "Traced point...": "", "Print...": "Ctrl+P", "Help": "F1", "ShowMenu": "",
+    "Roll until the curve closes": "Shift+Space", "Stop the roll": "S", "Pause": "K;Pause",
+    "Step forward": "Right;.", "Step back": "Left;,", "Traced point...": "", "Print...": "Ctrl+P", "Help": "F1", "ShowMenu": "",
 }
 
 _desktop = None

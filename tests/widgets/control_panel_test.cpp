@@ -508,7 +508,9 @@ private slots:
                                          menu->DesignedSizeAction, menu->FullScreenAction,
                                          menu->ProjectorAction,
                                          menu->SettingAction, menu->StartAction,
-                                         menu->ClosingRollAction, menu->TracedPointAction,
+                                         menu->ClosingRollAction, menu->StopAction,
+                                         menu->PauseAction, menu->StepForwardAction,
+                                         menu->StepBackAction, menu->TracedPointAction,
                                          menu->PrintAction, menu->HelpAction};
         QStringList expected;
         for (const QAction *function : functions)

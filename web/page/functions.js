@@ -52,6 +52,12 @@ export function functionState(state) {
   functions = state;
 }
 
+// The roll's control: the pause item says what it does, Pause or Resume.
+export function rollControl(state) {
+  item("PauseItemText").textContent = state.paused ? text("menu.resume") : text("menu.pause");
+  window2d.dataset.roll = !state.rolling ? "none" : state.paused ? "paused" : "rolling";
+}
+
 const actions = {
   TraceItem: () => post("TraceItemClick"),
   SavePngItem: savePicture,
@@ -66,6 +72,10 @@ const actions = {
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
   ClosingRollItem: () => post("ClosingRollItemClick"),
+  StopItem: () => post("StopItemClick"),
+  PauseItem: () => post("PauseItemClick"),
+  StepForwardItem: () => post("StepForwardItemClick"),
+  StepBackItem: () => post("StepBackItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
   // The print style sheet prints the picture and its caption alone.
@@ -94,6 +104,10 @@ const itemKeys = {
   ClosingRollItem: keyChords("menu.closing_roll.key"),
   PrintItem: keyChords("menu.print.key"),
   // (F1 opens the help anywhere in the page: help_box.js.)
+  StopItem: keyChords("menu.stop.key"),
+  PauseItem: keyChords("menu.pause.key"),
+  StepForwardItem: keyChords("menu.step_forward.key"),
+  StepBackItem: keyChords("menu.step_back.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
@@ -155,6 +169,12 @@ canvas.addEventListener("keydown", (event) => {
     return;
   }
   const id = keyFor(event);
+  if (id === "StartItem" && pressedKey(event) === " ") {
+    // Space pauses a running roll; the module knows whether one runs.
+    event.preventDefault();
+    post("PictureSpaceKey");
+    return;
+  }
   if (id) {
     event.preventDefault();
     run(id);

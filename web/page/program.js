@@ -3,7 +3,7 @@
 // page says that the program has ended and how to start it again.
 import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
-import { functionState, offerDownload } from "./functions.js";
+import { functionState, offerDownload, rollControl } from "./functions.js";
 import { tell } from "./hooks.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
@@ -21,6 +21,7 @@ const page = {
   openErrorBox,
   functionState,
   offerDownload,
+  rollControl,
   tell,
   describe(text) {
     description.textContent = text;
