@@ -6,6 +6,7 @@
 // point.  Each has its key while the picture has the focus; the menu opens
 // from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
+import { copyLessonLink } from "./lesson.js";
 import * as picture from "./picture.js";
 import { openTracedPointBox } from "./traced_point_box.js";
 import { keyChords, text } from "./user_texts.js";
@@ -67,6 +68,8 @@ const actions = {
   ClosingRollItem: () => post("ClosingRollItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
+  // The page's own: a link that opens the page set up as now.
+  LessonLinkItem: () => copyLessonLink(functions, canvas),
 };
 
 function run(id) {
