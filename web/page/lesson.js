@@ -12,7 +12,7 @@ import { text, value } from "./user_texts.js";
 // The fragment's names of the panel's fields.
 const FIELDS = { x1: "EditX1", x2: "EditX2", y1: "EditY1", R: "EditR0", r: "EditR" };
 const WORLD_WINDOW = ["x1", "x2", "y1"];
-const SIDES = { in: "panel.side.inside", out: "panel.side.outside" };
+const SIDES = ["in", "out"];
 const SWITCHES = { on: true, off: false };
 
 const box = document.getElementById("LessonLinkBox");
@@ -21,7 +21,7 @@ const copied = document.getElementById("LessonLinkCopied");
 const kCopiedShownMs = 4000;
 
 function insideNow() {
-  return controlText("StaticText3") === text(SIDES.in);
+  return controlText("StaticText3") === text("panel.side.inside");
 }
 
 function speedGiven(given) {
@@ -47,7 +47,7 @@ export function openLesson() {
     if (given.has(name))
       setControlText(id, given.get(name));
   const side = given.get("side");
-  if (side in SIDES && (side === "in") !== insideNow())
+  if (SIDES.includes(side) && (side === "in") !== insideNow())
     post("StaticText3Click");
   const speed = speedGiven(given.get("speed") ?? "");
   if (speed !== null)
