@@ -76,19 +76,31 @@ const LESSON_FAULTS = tables.faults.filter((row) => row.mode === 'copy'
   && row.steps.every(([kind, what]) => kind === 'type' || (kind === 'key' && what === 'Tab')));
 const NAME_OF = Object.fromEntries(Object.entries(FIELDS).map(([name, id]) => [id, name]));
 
-for (const row of LESSON_FAULTS) {
+// A page of that engine opened anew at the address (a fragment alone
+// changed would not open it again).
+async function reopen(panel, url) {
+  await panel.engine.open('about:blank');
+  await panel.engine.open(url);
+  await poll(() => panel.evaluate(() => document.documentElement.dataset.rollwheel === 'ready'),
+    SHOWN_WITHIN, 'the page to be ready');
+}
+
+async function checkFault(panel, row) {
   const lesson = Object.fromEntries(row.steps.filter(([kind]) => kind === 'type')
     .map(([, field, text]) => [NAME_OF[field], text]));
-  eachEngine(test, engineNames(), `a lesson's text the program cannot read shows the desktop's box: ${row.name}`, async (panel) => {
-    const box = await poll(() => panel.box(), SHOWN_WITHIN, 'the box');
-    assert.deepEqual(box, { title: 'rollwheel', message: row.message, buttons: ['OK'], focused: true },
-      'the box: its title, its exact text, one OK, the focus in it');
-    await panel.click('ErrorBoxOK');
-    await poll(async () => (await panel.box()) === null, 10, 'OK to close the box');
-    await sleep(1000);
-    assert.equal(await panel.box(), null, 'a second box for the same text');
-  }, { url: SELF + fragment(lesson), needs: 'focus' });
+  await reopen(panel, SELF + fragment(lesson));
+  const box = await poll(() => panel.box(), SHOWN_WITHIN, 'the box');
+  assert.deepEqual(box, { title: 'rollwheel', message: row.message, buttons: ['OK'], focused: true },
+    'the box: its title, its exact text, one OK, the focus in it');
+  await panel.click('ErrorBoxOK');
+  await poll(async () => (await panel.box()) === null, 10, 'OK to close the box');
+  await sleep(1000);
+  assert.equal(await panel.box(), null, 'a second box for the same text');
 }
+
+eachEngine(test, engineNames(), 'a lesson\'s text the program cannot read shows the desktop\'s box', async (panel, t) => {
+  for (const row of LESSON_FAULTS) await t.test(row.name, () => checkFault(panel, row));
+}, { needs: 'focus', timeout: 400000 });
 
 // The clipboard as the test hands it to the page: taking the text, or
 // refusing it as a frame without the permission does.
