@@ -5,7 +5,7 @@
 // that runs; with the server stopped, the last release still starts and
 // draws, and only its cache is left.
 
-import test from 'node:test';
+import test, { afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,13 +13,21 @@ import { engineNames } from './lib/engines.mjs';
 import { eachEngine, poll, SHOWN_WITHIN } from './lib/panel.mjs';
 import { desktopReference, differences } from './lib/pictures.mjs';
 import {
-  APP, ReleaseServer, editFile, filesOf, newRelease, releaseOf, withCustomSection,
+  APP, ReleaseServer, editFile, filesOf, newRelease, releaseOf, removeReleases, withCustomSection,
 } from './lib/releases.mjs';
 
 const reference = desktopReference();
 const server = new ReleaseServer(APP);
 await server.start();
-test.after(() => server.stop());
+// Each engine's test begins with the build's release served.
+afterEach(async () => {
+  server.serve(APP);
+  if (!server.listening) await server.start();
+});
+test.after(async () => {
+  await server.stop();
+  removeReleases();
+});
 
 function pageRelease() {
   return document.querySelector('meta[name="rollwheel-release"]').content;
@@ -83,9 +91,7 @@ function pageBanner() {
   return !banner.hidden && banner.getBoundingClientRect().height > 0 && banner.textContent.trim();
 }
 
-// Chromium runs the service worker here; WebKit's MiniBrowser under its
-// driver registers none on a loopback address.
-eachEngine(test, engineNames().filter((name) => name === 'chromium'),
+eachEngine(test, engineNames(),
   'the installed app takes each release at its next start, says so in an open page, and works offline',
   async (panel) => {
     const first = releaseOf(APP);
@@ -141,5 +147,4 @@ eachEngine(test, engineNames().filter((name) => name === 'chromium'),
     assert.ok(setting.data.equals(reference.setting.data), `Setting offline: ${differences(setting, reference.setting)}`);
     assert.deepEqual((await panel.evaluate(pageWorker)).caches, [`rollwheel-${releaseOf(third)}`],
       'the caches offline');
-    await server.start();
-  }, { url: server.url, timeout: 400000 });
+  }, { url: server.url, timeout: 400000, needs: 'serviceWorker' });

@@ -32,6 +32,10 @@ export class ReleaseServer {
     this.folder = folder;
   }
 
+  get listening() {
+    return Boolean(this.server?.listening);
+  }
+
   get url() {
     return `http://127.0.0.1:${this.port}/`;
   }
@@ -72,15 +76,22 @@ export function releaseOf(folder) {
   return page.match(/<meta name="rollwheel-release" content="([0-9a-f]+)">/)[1];
 }
 
+const made = [];
+
 // A new release: a copy of the folder with change(folder) applied, named
 // again as the build names a release; returns its folder.
 export function newRelease(from, change) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rollwheel-release-'));
+  made.push(folder);
   fs.cpSync(from, folder, { recursive: true });
   change(folder);
   execFileSync('python3', [path.join(REPO, 'web', 'app_release.py'), folder,
     path.join(REPO, 'web', 'app', 'sw.js')], { encoding: 'utf8' });
   return folder;
+}
+
+export function removeReleases() {
+  for (const folder of made.splice(0)) fs.rmSync(folder, { recursive: true, force: true });
 }
 
 export function editFile(folder, name, edit) {
