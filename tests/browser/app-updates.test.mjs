@@ -2,8 +2,8 @@
 // marks every file fresh for a year: installed, it takes a release changed
 // only in its page at the next start, and a whole new release too; a page
 // open when one arrives says so and reloads on its button, after the roll
-// that runs; with the server stopped, the last release still starts and
-// draws, and only its cache is left.
+// that runs; with the server stopped, each release installed starts, the
+// last one draws, and only its cache is left.
 
 import test, { afterEach } from 'node:test';
 import assert from 'node:assert/strict';
@@ -62,6 +62,16 @@ async function start(panel) {
   return panel.evaluate(pageRelease);
 }
 
+// A start with the server stopped: the release installed, from the cache.
+async function offlineStart(panel, release) {
+  await server.stop();
+  try {
+    assert.equal(await start(panel), release, 'offline, the release installed');
+  } finally {
+    await server.start();
+  }
+}
+
 function pageOnly(folder) {
   editFile(folder, 'index.html', (page) => String(page).replace(
     /<meta name="description" content="([^"]*)">/, '<meta name="description" content="$1 (2)">'));
@@ -97,6 +107,7 @@ eachEngine(test, engineNames(),
     const first = releaseOf(APP);
     assert.equal(await start(panel), first, 'the release served');
     await installed(panel, first);
+    await offlineStart(panel, first);
 
     // Only the page changed: a new worker all the same, and the page at once.
     const second = newRelease(APP, pageOnly);
@@ -106,6 +117,7 @@ eachEngine(test, engineNames(),
     server.serve(second);
     assert.equal(await start(panel), releaseOf(second), 'the next start shows the page changed');
     await installed(panel, releaseOf(second));
+    await offlineStart(panel, releaseOf(second));
 
     // A whole new release while the page is open: the page says so; its
     // button during a roll reloads once the roll has ended.

@@ -19,6 +19,7 @@ const box = document.getElementById("LessonLinkBox");
 const boxText = document.getElementById("LessonLinkText");
 const copied = document.getElementById("LessonLinkCopied");
 const kCopiedShownMs = 4000;
+let returnTo = null;  // where the focus goes back when the box closes
 
 function insideNow() {
   return controlText("StaticText3") === text("panel.side.inside");
@@ -79,23 +80,23 @@ function tellCopied() {
 
 // Where the browser refuses the clipboard (a page in a frame without the
 // permission, an older browser), the link in a box to copy from.
-function showLinkBox(link, returnTo) {
+function showLinkBox(link, from) {
   boxText.value = link;
-  box.returnTo = returnTo;
+  returnTo = from;
   box.showModal();
   boxText.focus();
   boxText.select();
 }
 
-export function copyLessonLink(functions, returnTo) {
+export function copyLessonLink(functions, from) {
   const link = lessonLink(functions);
   const write = navigator.clipboard?.writeText
     ? navigator.clipboard.writeText(link) : Promise.reject(new Error("no clipboard"));
-  write.then(tellCopied, () => showLinkBox(link, returnTo));
+  write.then(tellCopied, () => showLinkBox(link, from));
 }
 
 document.getElementById("LessonLinkClose").addEventListener("click", () => box.close());
 box.addEventListener("close", () => {
-  box.returnTo?.focus();
-  box.returnTo = null;
+  returnTo?.focus();
+  returnTo = null;
 });
