@@ -48,11 +48,14 @@ async function pageWorker() {
 }
 
 async function installed(panel, release) {
+  let worker = null;
   return poll(async () => {
-    const worker = await panel.evaluate(pageWorker);
+    worker = await panel.evaluate(pageWorker);
     return worker.controlled && worker.active === 'activated'
-      && JSON.stringify(worker.caches) === JSON.stringify([`rollwheel-${release}`]) && worker;
-  }, SHOWN_WITHIN, `release ${release} installed, alone in the caches`);
+      && JSON.stringify(worker.caches) === JSON.stringify([`rollwheel ${server.url} ${release}`]) && worker;
+  }, SHOWN_WITHIN, `release ${release} installed, alone in the caches`).catch((error) => {
+    throw new Error(`${error.message}; the worker: ${JSON.stringify(worker)}`);
+  });
 }
 
 // A start of the app: the page opened anew.
@@ -157,6 +160,6 @@ eachEngine(test, engineNames(),
       return picture.data.equals(reference.setting.data) && picture;
     }, SHOWN_WITHIN, 'Setting offline').catch(async () => panel.picture());
     assert.ok(setting.data.equals(reference.setting.data), `Setting offline: ${differences(setting, reference.setting)}`);
-    assert.deepEqual((await panel.evaluate(pageWorker)).caches, [`rollwheel-${releaseOf(third)}`],
+    assert.deepEqual((await panel.evaluate(pageWorker)).caches, [`rollwheel ${server.url} ${releaseOf(third)}`],
       'the caches offline');
   }, { url: server.url, timeout: 400000, needs: 'serviceWorker' });

@@ -8,7 +8,10 @@
 // A tab that is open is told the release's name and offers to reload.
 const release = /*@release@*/;
 const files = /*@files@*/;
-const cacheName = "rollwheel-" + release;
+// Named by the app's folder too: another copy of the app on the same
+// server keeps its own releases.
+const cachePrefix = "rollwheel " + self.registration.scope + " ";
+const cacheName = cachePrefix + release;
 const page = "./";
 
 // The release's page, checked to be this release's: one uploaded during
@@ -37,17 +40,24 @@ self.addEventListener("install", (event) => {
   event.waitUntil(keepRelease().then(() => self.skipWaiting()));
 });
 
-async function takeOver() {
+async function dropOtherReleases() {
+  // "rollwheel-RELEASE": the earlier releases' name, without the folder.
+  const other = (name) => (name.startsWith(cachePrefix) && name !== cacheName) || name.startsWith("rollwheel-");
   const names = await caches.keys();
-  await Promise.all(names.filter((name) => name.startsWith("rollwheel-") && name !== cacheName)
-    .map((name) => caches.delete(name)));
-  await self.clients.claim();
+  await Promise.all(names.filter(other).map((name) => caches.delete(name)));
+}
+
+async function tellPages() {
   for (const client of await self.clients.matchAll({ type: "window" }))
     client.postMessage({ release });
 }
 
+// The pages are told after the activation, not within it: WebKit here once
+// left a worker activating for a minute when telling them was part of it.
 self.addEventListener("activate", (event) => {
-  event.waitUntil(takeOver());
+  const takenOver = dropOtherReleases().then(() => self.clients.claim());
+  event.waitUntil(takenOver);
+  takenOver.then(tellPages);
 });
 
 // The page revalidated with the server, the cached one when it cannot be.
