@@ -20,6 +20,7 @@ const boxText = document.getElementById("LessonLinkText");
 const copied = document.getElementById("LessonLinkCopied");
 const kCopiedShownMs = 4000;
 let returnTo = null;  // where the focus goes back when the box closes
+let copiedShown = null;
 
 function insideNow() {
   return controlText("StaticText3") === text("panel.side.inside");
@@ -75,7 +76,8 @@ export function lessonLink(functions) {
 
 function tellCopied() {
   copied.textContent = text("page.lesson_link.copied");
-  setTimeout(() => { copied.textContent = ""; }, kCopiedShownMs);
+  clearTimeout(copiedShown);
+  copiedShown = setTimeout(() => { copied.textContent = ""; }, kCopiedShownMs);
 }
 
 // Where the browser refuses the clipboard (a page in a frame without the
