@@ -23,8 +23,9 @@ nothing fails on a missed target.  The peer and the plot need matplotlib
 with Tk (`scripts/install-deps.sh bench`).  --only takes the figures of some
 groups (bench, pacing, program, floor, peer, startup, extras: the drawing
 window's trace and recording, control: a paused roll, projector: the
-projector view in full screen, browser: the page in headless Chromium) and
-puts their rows into the existing results.md.
+projector view in full screen, browser: the page in headless Chromium, app:
+Lighthouse on the installable app, bench/app_lighthouse.mjs) and puts their
+rows into the existing results.md; browser and app alone need no BUILD_DIR.
 """
 
 import datetime
@@ -51,7 +52,9 @@ def main():
             return 2
         args = args[2:]
     build = os.path.abspath(args[0] if args else os.path.join(REPO_DIR, "build", "default"))
-    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+    # The page's groups measure the web preset's build alone.
+    needs_build = not set(groups) <= {"browser", "app"}
+    if needs_build and not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         log(f"{build} is not a configured build tree; run for instance: cmake --preset default")
         return 2
     command = " ".join(["python3 bench/measure.py", *([] if groups == GROUPS else
@@ -59,9 +62,10 @@ def main():
                         *map(shlex.quote, args[:1])])
     started, started_wall, load = datetime.datetime.now(), time.monotonic(), os.getloadavg()[0]
 
-    log(f"building the bench targets in {build}")
-    subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
-                   stdout=subprocess.DEVNULL)
+    if needs_build:
+        log(f"building the bench targets in {build}")
+        subprocess.run(["cmake", "--build", build, "--target", "bench_programs"], check=True,
+                       stdout=subprocess.DEVNULL)
     figures = take_figures(build, groups)
     whole_run = groups == GROUPS
     if whole_run:

@@ -460,9 +460,30 @@ def measure_browser():
     return figures
 
 
+# ------------------------------------------------------------------ 7
+def measure_app():
+    """Lighthouse 12.2.3 (mobile) on the installable app served compressed
+    from the loopback interface (bench/app_lighthouse.mjs says how, with the
+    npm packages of bench/lighthouse: npm ci), in Debian's headless
+    Chromium: the four categories' scores, the first paint, the blocking
+    time and the bytes sent."""
+    app = os.path.join(os.path.dirname(os.environ.get(
+        "ROLLWHEEL_PAGE", os.path.join(REPO_DIR, "build", "web", "web", "rollwheel.html"))), "app")
+    if not os.path.exists(os.path.join(app, "index.html")):
+        raise HarnessError(f"no app at {app}: build it with the web preset (or ROLLWHEEL_PAGE)")
+    tools = os.path.join(BENCH_DIR, "lighthouse")
+    if not os.path.exists(os.path.join(tools, "node_modules", "lighthouse")):
+        subprocess.run(["npm", "ci", "--no-audit", "--no-fund"], cwd=tools, check=True,
+                       stdout=subprocess.DEVNULL)
+    log("app: Lighthouse on the installable app (~30 s)")
+    return json.loads(subprocess.run(
+        ["node", os.path.join(BENCH_DIR, "app_lighthouse.mjs"), app],
+        check=True, stdout=subprocess.PIPE, text=True).stdout)
+
+
 # The groups of figures, each taken by its measure_* functions.
 GROUPS = ("bench", "pacing", "program", "floor", "peer", "startup", "extras", "control",
-          "projector", "browser")
+          "projector", "browser", "app")
 
 
 def take_figures(build, groups):
@@ -499,5 +520,7 @@ def take_figures(build, groups):
                                 for screen in PROJECTOR_SCREENS}
     if "browser" in groups:
         figures["browser"] = measure_browser()
+    if "app" in groups:
+        figures["app"] = measure_app()
     return figures
 

@@ -103,6 +103,28 @@ Measure = collections.namedtuple("Measure", "what program peer shown target summ
                                  defaults=(None, False))
 
 
+def at_least(limit, unit=""):
+    return Target(f"at least {limit:g}{unit}", lambda value: value >= limit)
+
+
+def app_rows():
+    """Lighthouse's figures of the installable app (the app group)."""
+    where = "The app served compressed, Lighthouse 12.2.3 (mobile) in headless Chromium"
+    targets = {"performance": 90, "accessibility": 100, "best-practices": 100, "seo": 100}
+    rows = [Measure(f"{where}: {category} score", lambda figures, c=category: 100 * value(f"app.scores.{c}", figures),
+                    None, "{:.0f}", at_least(target), category == "performance")
+            for category, target in targets.items()]
+    rows += [
+        Measure(f"{where}: first contentful paint (simulated slow 4G)", "app.first_contentful_paint_ms",
+                None, "{:.0f} ms"),
+        Measure(f"{where}: largest contentful paint", "app.largest_contentful_paint_ms", None, "{:.0f} ms"),
+        Measure(f"{where}: total blocking time", "app.total_blocking_time_ms", None, "{:.0f} ms"),
+        Measure(f"{where}: bytes sent (compressed), Lighthouse's total byte weight",
+                lambda figures: value("app.transfer_bytes", figures) / 1024, None, "{:.0f} KiB", None, True),
+    ]
+    return rows
+
+
 def paced_rows(interval):
     frames = f"pacing.{interval}.frames"
     return [
@@ -249,6 +271,7 @@ MEASURES = [
     Measure("Page in headless Chromium: JavaScript heap in use after the roll",
             mib("browser.page.js_heap_bytes", "bytes"), mib("browser.peer.js_heap_bytes", "bytes"),
             "{:.1f} MiB"),
+    *app_rows(),
 ]
 
 

@@ -383,6 +383,26 @@ inline constexpr UserText kTable[] = {
     //: %1 to %2: the range of the traced point's distance.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "The distance is a number from %1 to %2.", "page.traced_point.out_of_range"),
          Number(kTracedPointDistanceMin), Number(kTracedPointDistanceMax)),
+
+    // The page after Exit: the program started again.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Start again", "page.ended.start_again")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Starts the program again as this page first opened it", "page.ended.start_again.tip")),
+
+    // The installed app's new release, told in a page that is open.
+    //: %1: the program's name.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "A new version of %1 is ready.", "page.update.ready"), EntryText("program.name")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Reload", "page.update.reload")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Opens the new version; during a roll, as soon as it has ended", "page.update.reload.tip")),
+
+    // Lesson link: the page's address with the fields and functions as
+    // they are, which opens the page set up so.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Copy a link to this lesson", "page.menu.lesson_link")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point", "page.menu.lesson_link.tip")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "The link is on the clipboard.", "page.lesson_link.copied")),
+    //: The box shown where the browser refuses the page the clipboard.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Link to this lesson", "page.lesson_link.title")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "The browser does not let the page copy. Copy the link from here:", "page.lesson_link.label")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Close", "page.lesson_link.close")),
 };
 // clang-format on
 

@@ -3,8 +3,10 @@
 
 - rollwheel.html: one self-contained file, the module (wasm embedded) and
   every script and style inlined, that runs opened from a file;
-- app/: the same page for a web server, installable as an app: the web
-  manifest, the icons, and a service worker that keeps it working offline.
+- app/: the same page for a web server, installable as an app: its module's
+  wasm a file of its own, the web manifest, the icons, and a service worker
+  that keeps it working offline and brings it each new release, every file
+  named by its content (app_release.py).
 
 The page's texts, keys and designed values come from the table of user texts
 (platform/user_text_table.h), dumped as JSON by user_texts_dump: the
@@ -19,11 +21,12 @@ after the modules it imports, found from the entry module's imports.
 """
 import argparse
 import base64
-import hashlib
 import json
 import re
 import shutil
 from pathlib import Path
+
+import app_release
 
 IMPORT = re.compile(r'^import\s+(?:\{([^}]*)\}|\*\s+as\s+(\w+))\s+from\s+"\./([\w]+)\.js";\s*$', re.M)
 EXPORT_DECLARATION = re.compile(r'^export\s+((?:async\s+)?function\*?|const|let|class)\s+(\w+)', re.M)
@@ -222,12 +225,23 @@ def inline_safe(text, what):
 
 def page(template, css, module_js, scripts, app_head):
     for marker, text in (("<!--@app-head@-->", app_head), ("/*@css@*/", css.read_text()),
-                         ("/*@module@*/", inline_safe(module_js.read_text(), "the module")),
+                         ("/*@module@*/", inline_safe(module_js, "the module")),
                          ("/*@page@*/", inline_safe(scripts, "the page's scripts"))):
         if marker not in template:
             raise SystemExit(f"the template has no {marker}")
         template = template.replace(marker, text, 1)
     return template
+
+
+def app_module(module_js, app):
+    """The app's module's JS, its wasm copied into the app as
+    rollwheel.wasm and named so in it."""
+    wasm = module_js.with_suffix(".wasm")
+    text = module_js.read_text()
+    if f'"{wasm.name}"' not in text:
+        raise SystemExit(f"{module_js} does not name {wasm.name}")
+    shutil.copyfile(wasm, app / "rollwheel.wasm")
+    return text.replace(f'"{wasm.name}"', '"rollwheel.wasm"')
 
 
 def main():
@@ -236,6 +250,8 @@ def main():
     parser.add_argument("--texts", type=Path, required=True, help="the table of user texts, JSON")
     parser.add_argument("--css", type=Path, required=True)
     parser.add_argument("--module", type=Path, required=True, help="the module's JS, wasm embedded")
+    parser.add_argument("--app-module", type=Path, required=True,
+                        help="the app's module's JS, its wasm beside it")
     parser.add_argument("--entry", type=Path, required=True, help="the page's entry module")
     parser.add_argument("--manifest", type=Path, required=True)
     parser.add_argument("--service-worker", type=Path, required=True)
@@ -257,7 +273,7 @@ def main():
     single_head = ('<link rel="icon" type="image/png" href="data:image/png;base64,'
                    + base64.b64encode(tab_icon.read_bytes()).decode() + '">')
     (args.out / "rollwheel.html").write_text(
-        page(template, args.css, args.module, scripts, single_head))
+        page(template, args.css, args.module.read_text(), scripts, single_head))
 
     app = args.out / "app"
     if app.exists():
@@ -272,8 +288,9 @@ def main():
         f'<link rel="apple-touch-icon" href="icons/{largest.name}">',
         '<meta name="theme-color" content="#4d79b8">',
         '<meta name="apple-mobile-web-app-capable" content="yes">',
+        '<meta name="rollwheel-release" content="">',
     ])
-    index = page(template, args.css, args.module, scripts, app_head)
+    index = page(template, args.css, app_module(args.app_module, app), scripts, app_head)
     (app / "index.html").write_text(index)
 
     manifest = json.loads(args.manifest.read_text())
@@ -285,17 +302,7 @@ def main():
                               "type": "image/svg+xml"})
     (app / "manifest.webmanifest").write_text(json.dumps(manifest, indent=2) + "\n")
 
-    # The service worker's cache is named by the files it keeps, so that a
-    # new build replaces the old one.
-    kept = ["./", "index.html", "manifest.webmanifest"] + [
-        f"icons/{path.name}" for path in [*icons.values(), args.scalable_icon]]
-    digest = hashlib.sha256()
-    for name in kept[1:]:
-        digest.update((app / name).read_bytes())
-    worker = args.service_worker.read_text()
-    worker = worker.replace("/*@version@*/", json.dumps(digest.hexdigest()[:16]))
-    worker = worker.replace("/*@files@*/", json.dumps(kept))
-    (app / "sw.js").write_text(worker)
+    app_release.make_release(app, args.service_worker)
 
 
 if __name__ == "__main__":

@@ -273,6 +273,18 @@ EMSCRIPTEN_KEEPALIVE void TracedPointBoxOK(double distance)
     UserInput([distance](PanelSession &session) { session.SetTracedPointDistance(distance); });
 }
 
+// A lesson opened from the page's address, its texts in the fields: y2
+// derived as leaving x1, x2 or y1 derives it when the lesson gave any of
+// them, then Setting.  A text the session cannot read shows its field's box,
+// once.
+EMSCRIPTEN_KEEPALIVE void LessonOpened(int worldWindowGiven)
+{
+    UserInput([worldWindowGiven](PanelSession &session) {
+        if (!worldWindowGiven || session.SetY2(kImageWidth, kImageHeight))
+            session.CircleDraw();
+    });
+}
+
 EMSCRIPTEN_KEEPALIVE void RunProgram()
 {
     BoundHandlerNesting(kHandlersNestedAtMost);

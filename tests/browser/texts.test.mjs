@@ -47,6 +47,16 @@ const TEXTS = [
   ['label[for=TracedPointDistance]', 'lines', 'dialog.traced_point.label'],
   ['#TracedPointOK', 'text', 'page.ok'],
   ['#TracedPointCancel', 'text', 'page.cancel'],
+  ['#StartAgain', 'text', 'page.ended.start_again'],
+  ['#StartAgain', 'title', 'page.ended.start_again.tip'],
+  ['#UpdateBanner', 'text', 'page.update.ready'],
+  ['#UpdateReload', 'text', 'page.update.reload'],
+  ['#UpdateReload', 'title', 'page.update.reload.tip'],
+  ['#LessonLinkItem', 'text', 'page.menu.lesson_link'],
+  ['#LessonLinkItem', 'title', 'page.menu.lesson_link.tip'],
+  ['#LessonLinkBoxTitle', 'text', 'page.lesson_link.title'],
+  ['label[for=LessonLinkText]', 'lines', 'page.lesson_link.label'],
+  ['#LessonLinkClose', 'text', 'page.lesson_link.close'],
 ];
 // The buttons, by the desktop's names: [id, text, tooltip].
 const BUTTONS = [['Button2', 'panel.setting'], ['Start_Button', 'panel.start'], ['Button1', 'panel.exit']];

@@ -6,6 +6,7 @@
 // point; printing and the help.  Each has its key while the picture has
 // the focus; the menu opens from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
+import { copyLessonLink } from "./lesson.js";
 import * as picture from "./picture.js";
 import { openHelpBox } from "./help_box.js";
 import { openTracedPointBox } from "./traced_point_box.js";
@@ -78,6 +79,8 @@ const actions = {
   StepBackItem: () => post("StepBackItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
+  // The page's own: a link that opens the page set up as now.
+  LessonLinkItem: () => copyLessonLink(functions, canvas),
   // The print style sheet prints the picture and its caption alone.
   PrintItem: () => window.print(),
   HelpItem: () => openHelpBox(canvas),

@@ -80,6 +80,11 @@ function moveTrackBar(position) {
   }
 }
 
+// The trackbar moved as a lesson gives it.
+export function setTrackBarPosition(position) {
+  moveTrackBar(position);
+}
+
 // The desktop trackbar's keys (its controls inverted, so that Up and
 // PageUp move toward "max" at the top).
 const trackBarKeys = {

@@ -10,6 +10,10 @@ const canvas = document.getElementById("Image1");
 // Desynchronized: a change reaches the screen without a new frame of the
 // whole page (in Chromium a third of the browser's CPU a frame less).
 const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
+// White, as the module's start-up picture, while the module is on its way
+// (an opaque canvas starts black).
+context.fillStyle = "#fff";
+context.fillRect(0, 0, canvas.width, canvas.height);
 const kLargestViewScale = value("view_scale.largest");
 let viewScale = 1;  // picture pixels as blocks of 1 to kLargestViewScale device-pixel blocks
 

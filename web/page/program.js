@@ -1,10 +1,13 @@
 // The page's start: the module is created with the page's side of the
-// bridge (web/page_bridge.cpp) and runs the program until Exit; then the
-// page says that the program has ended and how to start it again.
+// bridge (web/page_bridge.cpp) and runs the program, set up as the
+// address's lesson gives it, until Exit; then the page says that the
+// program has ended and offers to start it again.
+import { followReleases } from "./app_updates.js";
 import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
 import { functionState, offerDownload, rollControl } from "./functions.js";
 import { tell } from "./hooks.js";
+import { openLesson } from "./lesson.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
 import { text } from "./user_texts.js";
@@ -36,6 +39,9 @@ const page = {
   },
 };
 
+// Start again: the page opened anew, a lesson's address with its lesson.
+document.getElementById("StartAgain").addEventListener("click", () => location.reload());
+
 function ended() {
   clearTimeout(alarm);
   document.getElementById("Program").hidden = true;
@@ -52,6 +58,7 @@ async function start() {
   document.documentElement.dataset.rollwheel = "ready";
   document.getElementById("Start_Button").focus();
   const running = module.ccall("RunProgram", null, [], [], { async: true });
+  openLesson();
   tell("rollwheel-ready", {});
   try {
     await running;
@@ -63,9 +70,5 @@ async function start() {
   ended();
 }
 
-// Installed as an app: the service worker keeps it working offline.
-if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
-    && location.protocol.startsWith("http"))
-  navigator.serviceWorker.register("sw.js").catch(() => {});
-
+followReleases();
 start();

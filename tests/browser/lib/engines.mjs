@@ -41,6 +41,8 @@ const CANNOT = {
     focus: 'Firefox driven here never has the window focus, so its page gets no focus '
       + 'events (document.hasFocus() stays false, with focusmanager.testmode too): '
       + 'leaving a field and a box taking Return cannot be seen',
+    serviceWorker: 'Firefox driven here through WebDriver BiDi installs no service worker '
+      + '(none was active within 60 s)',
   },
   webkit: {
     density: 'WebKitWebDriver cannot set the density of the screen',

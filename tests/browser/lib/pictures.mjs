@@ -114,6 +114,27 @@ export function desktopReference() {
   };
 }
 
+// The desktop program's Setting picture after the steps (desktop_setting.py:
+// FIELD=TEXT typed, or "outside"), made once per program and steps; the
+// picture's size as the reference's.
+export function desktopSetting(steps, { width, height }) {
+  const program = process.env.ROLLWHEEL_DESKTOP
+    ?? path.join(REPO, 'build', 'default', 'panel', 'rollwheel');
+  const key = crypto.createHash('sha256').update(JSON.stringify(steps)).digest('hex').slice(0, 16);
+  const folder = path.join(process.env.ROLLWHEEL_REFERENCE_DIR ?? path.join(REPO, 'build', 'browser-reference'),
+    `${programKey(program)}-settings`);
+  const file = path.join(folder, `${key}.rgb`);
+  if (!fs.existsSync(file)) {
+    fs.mkdirSync(folder, { recursive: true });
+    const made = spawnSync('flock', [`${file}.lock`, 'sh', '-c',
+      'out=$1 script=$2 program=$3; shift 3; [ -e "$out" ] || exec python3 "$script" "$program" "$out" "$@"',
+      'sh', file, path.join(REPO, 'tests', 'browser', 'desktop_setting.py'), program, ...steps],
+    { encoding: 'utf8', timeout: 600000 });
+    if (made.status !== 0) throw new Error(`the desktop's Setting failed: ${made.stdout}${made.stderr}`);
+  }
+  return { width, height, data: fs.readFileSync(file) };
+}
+
 // Where each of the wanted digests is found in seen, in order: the indexes,
 // or the number of the first wanted one that is not found after the
 // previous one.
