@@ -86,7 +86,7 @@ std::string EllipseElement(const VectorItem &ellipse)
 }
 
 // A stroke of one position still marks its pixel, as a dot.
-std::string PathElement(const RimTrace::Stroke &stroke)
+std::string PathElement(const RimTrace::Stroke &stroke, std::uint32_t color)
 {
     std::string d;
     for (std::size_t i = 0; i < stroke.points.size(); ++i)
@@ -94,7 +94,7 @@ std::string PathElement(const RimTrace::Stroke &stroke)
              + Number(OnPixel(stroke.points[i].y));
     if (stroke.points.size() == 1)
         d += " L" + Number(OnPixel(stroke.points[0].x)) + " " + Number(OnPixel(stroke.points[0].y));
-    return "<path d=\"" + d + "\" fill=\"none\"" + Stroke(Rgb(kTraceColor))
+    return "<path d=\"" + d + "\" fill=\"none\"" + Stroke(color)
            + " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
 }
 
@@ -126,7 +126,7 @@ std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace)
         svg += item.shape == VectorItem::Shape::Line ? LineElement(item) : EllipseElement(item);
     for (const RimTrace::Stroke &stroke : trace.Strokes())
         if (!stroke.points.empty())
-            svg += PathElement(stroke);
+            svg += PathElement(stroke, trace.StrokeColor(stroke));
     svg += "</svg>\n";
     return svg;
 }

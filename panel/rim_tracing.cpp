@@ -5,9 +5,9 @@
 #include "wheel_figure.h"
 
 RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
-                       RollObserver *next)
+                       RollObserver *next, CurveLabel label)
     : trace_(trace), draw_(draw), covered_(std::move(covered)), next_(next),
-      stroke_(trace.BeginStroke())
+      label_(std::move(label)), curve_(trace.BeginCurve()), stroke_(trace.BeginStroke(curve_))
 {
 }
 
@@ -27,6 +27,10 @@ void RimTracing::TracePointAt(const TVec3 &center, double distance)
 
 void RimTracing::FrameShown(int frame, int frames)
 {
+    if (label_) {
+        trace_.LabelCurve(curve_, label_());
+        label_ = nullptr;
+    }
     AddTracedPoint();
     if (next_)
         next_->FrameShown(frame, frames);
@@ -34,7 +38,7 @@ void RimTracing::FrameShown(int frame, int frames)
 
 void RimTracing::ResumedAfterNested()
 {
-    stroke_ = trace_.BeginStroke();
+    stroke_ = trace_.BeginStroke(curve_);
     if (next_)
         next_->ResumedAfterNested();
 }

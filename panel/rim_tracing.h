@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "draw2d_surface.h"
 #include "panel_commands.h"
@@ -13,13 +14,18 @@
 // frame; where the last step ends is added too, so the curve is whole.
 // After a roll nested in it the roll goes on in a new stroke: the rim point
 // never travelled between where it was and where the nested roll left it.
+// The roll's strokes make one curve of the trace, labelled for the legend
+// once its first frame is shown (when the roll has read its radii).
 class RimTracing : public RollObserver {
 public:
     // Receives the area of the picture that the trace newly covers.
     using CoveredListener = std::function<void(const PixelRect &area)>;
 
+    // The curve's legend line, as the roll stands.
+    using CurveLabel = std::function<std::string()>;
+
     RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
-               RollObserver *next);
+               RollObserver *next, CurveLabel label = {});
     // Takes away the traced point's dot.
     ~RimTracing() override;
     // Traces the point at distance radii from the wheel's centre instead of
@@ -41,6 +47,8 @@ private:
     const TDraw2DSurface &draw_;
     CoveredListener covered_;
     RollObserver *next_;
+    CurveLabel label_;
+    int curve_;
     int stroke_;
     const TVec3 *center_ = nullptr;  // null: the rim point is traced
     double distance_ = kRimPointDistance;
