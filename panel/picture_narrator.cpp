@@ -34,5 +34,5 @@ void PictureNarrator::FunctionsChanged(const TraceAndRecording &state)
 void PictureNarrator::Say(const std::string &text)
 {
     said_ = text;
-    view_.DescribePicture(text + TraceAndRecordingDescription(functions_));
+    view_.DescribePicture(text + TraceAndRecordingDescription(functions_) + explanations_);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "panel_commands.h"
 #include "panel_view.h"
@@ -21,6 +22,10 @@ public:
     void RollEnded(const std::string &note = {});
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
+    // What explains the motion (ExplanationsDescription), said from the next
+    // description on: a roll's next paced frame, its end, a Setting or a
+    // function switched.
+    void ExplanationsChanged(std::string text) { explanations_ = std::move(text); }
 
 private:
     void Say(const std::string &text);
@@ -30,6 +35,7 @@ private:
     std::string stillPicture_;  // what the picture shows when nothing rolls
     std::string said_;          // the last description, without the functions
     TraceAndRecording functions_;
+    std::string explanations_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
 };
