@@ -31,7 +31,7 @@ void OfferPictureFormats(QFileDialog &dialog)
 
 ShownPicture PictureShownBy(const TDraw2D &window)
 {
-    return {window.Image1->ShownImage(), window, window.Trace};
+    return {window.Image1->ShownImage(), window, window.Trace, window.Angles};
 }
 
 void SavePicture(TDraw2D &window)
@@ -47,7 +47,7 @@ void SavePicture(TDraw2D &window)
     const QString filter = dialog.selectedNameFilter();
     ShownPicture picture = PictureShownBy(window);
     picture.image = SizedPicture(picture.image, window, window.Trace, ChosenPictureSize(filter),
-                                 &window);
+                                 &window, window.Angles);
     if (!picture.image.isNull())
         ChosenPictureFormat(path, filter).write(picture, path);
 }

@@ -42,6 +42,13 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     StartAction = AddAction(MenuItemTexts("menu.start"), [this] { emit StartAsked(); });
     ClosingRollAction = AddAction(MenuItemTexts("menu.closing_roll"),
                                   [this] { emit RollUntilClosedAsked(); });
+    // Explaining the motion.
+    AnglesAction = AddAction(MenuItemTexts("menu.angles"),
+                             [this] { emit AnglesAsked(AnglesAction->isChecked()); });
+    AnglesAction->setCheckable(true);
+    CurvesAction = AddAction(MenuItemTexts("menu.curves"),
+                             [this] { emit CurvesColouredAsked(CurvesAction->isChecked()); });
+    CurvesAction->setCheckable(true);
     TracedPointAction = AddAction(MenuItemTexts("menu.traced_point"),
                                   [this] { AskTracedPoint(window_); });
     // Checked as the window stands, however it was switched.

@@ -47,6 +47,9 @@ public:
     QAction *SettingAction = nullptr;      // N
     QAction *StartAction = nullptr;        // Space
     QAction *ClosingRollAction = nullptr;  // Shift+Space
+    // Explaining the motion, switched by the panel's session.
+    QAction *AnglesAction = nullptr;       // A, checkable
+    QAction *CurvesAction = nullptr;       // C, checkable
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
     QMenu *Menu = nullptr;
 
@@ -61,6 +64,10 @@ signals:
     void RollUntilClosedAsked();
     // The recording of the next roll asked for (on) or taken back (off).
     void RecordingAsked(bool asked);
+    // The angles over the picture, and each roll's curve in its colour,
+    // asked for (on) or taken back (off).
+    void AnglesAsked(bool shown);
+    void CurvesColouredAsked(bool coloured);
 
 private:
     // tipsArgument, when not null, fills the tip's placeholder.

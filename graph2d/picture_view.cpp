@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "explanation_painting.h"
 #include "smooth_picture.h"
 
 namespace {
@@ -72,6 +73,11 @@ QImage TPictureView::ShownImage() const
 {
     QImage image(picture_.Width(), picture_.Height(), QImage::Format_RGB32);
     ConvertRows(QRect(0, 0, picture_.Width(), picture_.Height()), image);
+    if (HasExplanations(angles_, trace_)) {
+        QPainter painter(&image);
+        PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
+                          ExplanationLineWidth(picture_.Width(), 1));
+    }
     return image;
 }
 
@@ -122,8 +128,12 @@ void TPictureView::paintEvent(QPaintEvent *event)
     if (Smooth()) {
         QPainter painter(this);
         painter.setClipRect(event->rect());
-        PaintSmoothPicture(painter, *figures_, trace_, QSize(picture_.Width(), picture_.Height()),
-                           smoothSide_);
+        const QSize size(picture_.Width(), picture_.Height());
+        PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
+        if (HasExplanations(angles_, trace_)) {
+            painter.scale(Zoom(), Zoom());
+            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_));
+        }
         return;
     }
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
@@ -153,5 +163,10 @@ void TPictureView::paintEvent(QPaintEvent *event)
         const int rows = std::min(stripRows, area.bottom() + 1 - top);
         ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
         painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
+    }
+    if (HasExplanations(angles_, trace_)) {
+        painter.setClipRect(QRectF(area));
+        PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
+                          ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
     }
 }

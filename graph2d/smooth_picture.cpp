@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "explanation_painting.h"
 #include "scene_design.h"
 
 namespace {
@@ -147,10 +148,14 @@ void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const Rim
 }
 
 QImage SmoothPictureImage(const VectorScene &figures, const RimTrace &trace, QSize pictureSize,
-                          int side)
+                          int side, const AngleOverlay *angles)
 {
     QImage image(side, side, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintSmoothPicture(painter, figures, trace, pictureSize, side);
+    if (HasExplanations(angles, trace)) {
+        painter.scale(qreal(side) / pictureSize.width(), qreal(side) / pictureSize.height());
+        PaintExplanations(painter, angles, trace, pictureSize, SmoothLineWidth(side));
+    }
     return image;
 }

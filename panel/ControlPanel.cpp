@@ -50,6 +50,14 @@ public:
     {
         return panel_.Recording->ChooseFile();
     }
+    // The explanations' items checked as the session has them.
+    void ShowFunctions(const TraceAndRecording &state) override
+    {
+        if (!panel_.PictureMenu)
+            return;
+        panel_.PictureMenu->AnglesAction->setChecked(state.anglesShown);
+        panel_.PictureMenu->CurvesAction->setChecked(state.curvesColoured);
+    }
 
 private:
     QLineEdit *Field(PanelControl control) const
@@ -147,6 +155,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
             [this](int position) { session_->TrackBarMoved(position); });
     TellSessionOfFunctions();
     TakeCommandsFromPicture();
+    Draw2D->SetAngles(&session_->Angles());
 }
 
 TControl_Panel::~TControl_Panel()
@@ -333,6 +342,10 @@ void TControl_Panel::TakeCommandsFromPicture()
             &TControl_Panel::RollUntilClosed);
     connect(PictureMenu, &TPictureMenu::RecordingAsked, this,
             [this](bool asked) { session_->SetRecordingAsked(asked); });
+    connect(PictureMenu, &TPictureMenu::AnglesAsked, this,
+            [this](bool shown) { session_->SetAnglesShown(shown); });
+    connect(PictureMenu, &TPictureMenu::CurvesColouredAsked, this,
+            [this](bool coloured) { session_->SetCurvesColoured(coloured); });
 }
 
 void TControl_Panel::TellSessionOfFunctions()
