@@ -508,7 +508,9 @@ private slots:
                                          menu->DesignedSizeAction, menu->FullScreenAction,
                                          menu->ProjectorAction,
                                          menu->SettingAction, menu->StartAction,
-                                         menu->ClosingRollAction, menu->TracedPointAction};
+                                         menu->ClosingRollAction,
+                                         menu->AnglesAction, menu->CurvesAction,
+                                         menu->TracedPointAction};
         QStringList expected;
         for (const QAction *function : functions)
             expected << function->text();
