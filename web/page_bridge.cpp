@@ -61,6 +61,14 @@ EM_JS(void, TellFunctionStateInPage,
                                tracedPointDistanceMax});
 });
 
+EM_JS(void, TellExplainingStateInPage, (int anglesShown, int curvesColoured), {
+    Module.page.explainingState({anglesShown: !!anglesShown, curvesColoured: !!curvesColoured});
+});
+
+EM_JS(void, TellExplanationsInPage, (const char *json), {
+    Module.page.showExplanations(JSON.parse(UTF8ToString(json)));
+});
+
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
     Module.page.offerDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
 });
@@ -147,6 +155,16 @@ void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
 {
     TellFunctionStateInPage(traceShown, recordingAsked, recording, tracedPointDistance,
                             kTracedPointDistanceMax);
+}
+
+void TellExplainingState(bool anglesShown, bool curvesColoured)
+{
+    TellExplainingStateInPage(anglesShown, curvesColoured);
+}
+
+void TellExplanations(const std::string &json)
+{
+    TellExplanationsInPage(json.c_str());
 }
 
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)

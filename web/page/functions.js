@@ -6,6 +6,7 @@
 // point.  Each has its key while the picture has the focus; the menu opens
 // from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
+import { shownPictureBlob } from "./explanations.js";
 import * as picture from "./picture.js";
 import { openTracedPointBox } from "./traced_point_box.js";
 import { keyChords, text } from "./user_texts.js";
@@ -28,7 +29,7 @@ export function offerDownload(name, type, bytes) {
 }
 
 async function savePicture() {
-  offerDownload(text("dialog.save.file"), "image/png", await picture.pictureBlob());
+  offerDownload(text("dialog.save.file"), "image/png", await shownPictureBlob());
 }
 
 function copyPossible() {
@@ -39,7 +40,7 @@ function copyPossible() {
 function copyPicture() {
   // The promise goes to the clipboard at once: Safari takes it only while
   // the click that asked is being handled.
-  navigator.clipboard.write([new ClipboardItem({ "image/png": picture.pictureBlob() })])
+  navigator.clipboard.write([new ClipboardItem({ "image/png": shownPictureBlob() })])
     .catch(() => {});
 }
 
@@ -49,6 +50,12 @@ export function functionState(state) {
   item("TraceItem").setAttribute("aria-checked", String(state.traceShown));
   item("RecordItem").setAttribute("aria-checked", String(state.recordingAsked));
   functions = state;
+}
+
+// Explaining the motion: the angles and the curves in colours.
+export function explainingState(state) {
+  item("AnglesItem").setAttribute("aria-checked", String(state.anglesShown));
+  item("CurvesItem").setAttribute("aria-checked", String(state.curvesColoured));
 }
 
 const actions = {
@@ -65,6 +72,8 @@ const actions = {
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
   ClosingRollItem: () => post("ClosingRollItemClick"),
+  AnglesItem: () => post("AnglesItemClick"),
+  CurvesItem: () => post("CurvesItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
 };
@@ -88,6 +97,8 @@ const itemKeys = {
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
+  AnglesItem: keyChords("menu.angles.key"),
+  CurvesItem: keyChords("menu.curves.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");

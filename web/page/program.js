@@ -3,7 +3,8 @@
 // page says that the program has ended and how to start it again.
 import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
-import { functionState, offerDownload } from "./functions.js";
+import { showExplanations } from "./explanations.js";
+import { explainingState, functionState, offerDownload } from "./functions.js";
 import { tell } from "./hooks.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
@@ -20,6 +21,8 @@ const page = {
   showPixels,
   openErrorBox,
   functionState,
+  explainingState,
+  showExplanations,
   offerDownload,
   tell,
   describe(text) {
