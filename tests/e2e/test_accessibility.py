@@ -44,7 +44,8 @@ PICTURE_ACTIONS = {
     TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
     "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Setting": "N", "Start": "Space",
-    "Roll until the curve closes": "Shift+Space", "Traced point...": "", "ShowMenu": "",
+    "Roll until the curve closes": "Shift+Space", "Show angles": "A", "Curves in colours": "C",
+    "Traced point...": "", "ShowMenu": "",
 }
 
 _desktop = None
