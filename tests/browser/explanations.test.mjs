@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { engineNames } from './lib/engines.mjs';
 import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
 import { digest } from './lib/pictures.mjs';
+import pngjs from 'pngjs';
 
 const MINUS = '\u2212';
 
@@ -16,6 +17,41 @@ function pageListen() {
   window.__explained = [];
   document.addEventListener('rollwheel-roll-ended', (event) => window.__rollsEnded.push(event.detail));
   document.addEventListener('rollwheel-explained', (event) => window.__explained.push(event.detail));
+}
+
+// Each file the page offers is kept, by name, instead of being downloaded.
+function pageCatchDownloads() {
+  const blobs = new Map();
+  const createObjectURL = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    const url = createObjectURL.call(URL, blob);
+    blobs.set(url, blob);
+    return url;
+  };
+  window.__offered = {};
+  HTMLAnchorElement.prototype.click = function catchDownload() {
+    const name = this.download;
+    blobs.get(this.href).arrayBuffer().then((bytes) => {
+      let text = '';
+      for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
+      window.__offered[name] = btoa(text);
+    });
+  };
+}
+
+async function offered(panel, name) {
+  const base64 = await poll(() => panel.evaluate((file) => window.__offered[file], name), SHOWN_WITHIN,
+    `the page to offer ${name}`);
+  await panel.evaluate((file) => { delete window.__offered[file]; }, name);
+  return Buffer.from(base64, 'base64');
+}
+
+async function savedPng(panel) {
+  await panel.fromMenu('SavePngItem');
+  const png = pngjs.PNG.sync.read(await offered(panel, 'rollwheel.png'));
+  const rgb = Buffer.alloc(png.width * png.height * 3);
+  for (let i = 0, j = 0; i < png.data.length; i += 4, j += 3) png.data.copy(rgb, j, i, i + 3);
+  return { width: png.width, height: png.height, data: rgb };
 }
 
 const lastExplained = (panel) => panel.evaluate(() => window.__explained.at(-1) ?? null);
@@ -37,6 +73,7 @@ const checked = (panel, id) => panel.evaluate((item) => document.getElementById(
 
 eachEngine(test, engineNames(), 'the angles lie over the picture and end at the roll\'s whole turns', async (panel) => {
   await panel.evaluate(pageListen);
+  await panel.evaluate(pageCatchDownloads);
   await panel.fromMenu('SettingItem');
   await poll(async () => (await panel.text('Description')).startsWith('Fixed circle'), SHOWN_WITHIN, 'the Setting');
   const setting = digest((await panel.picture()).data, 3);
@@ -50,6 +87,13 @@ eachEngine(test, engineNames(), 'the angles lie over the picture and end at the 
   assert.equal(await panel.evaluate(pageLayerColour, 375, 250), '110,50,140,255', 'the contact point\'s dot');
   await poll(async () => (await panel.text('Description')).includes('Angles: centre 0°, wheel 0°'),
     SHOWN_WITHIN, 'the description to say the angles');
+  const withAngles = await savedPng(panel);
+  const at = 3 * (250 * withAngles.width + 375);
+  assert.equal([...withAngles.data.subarray(at, at + 3)].join(','), '110,50,140', 'the PNG\'s contact point');
+  await panel.fromMenu('SaveSvgItem');
+  const svg = (await offered(panel, 'rollwheel.svg')).toString('utf8');
+  assert.match(svg, /<g class="angles">/);
+  assert.match(svg, />centre 0°, wheel 0°: not yet a whole turn/);
 
   // R = 3, r = 1 inside: 300 frames, the centre 1.2° clockwise a frame.
   await panel.fromMenu('StartItem');
@@ -64,6 +108,8 @@ eachEngine(test, engineNames(), 'the angles lie over the picture and end at the 
   await poll(async () => (await lastExplained(panel))?.angles === null, SHOWN_WITHIN, 'the angles gone');
   assert.equal(await panel.evaluate(() => document.getElementById('Explanations').hidden), true);
   assert.ok(!(await panel.text('Description')).includes('Angles:'));
+  const plain = await savedPng(panel);
+  assert.ok(plain.data.equals((await panel.picture()).data), 'the PNG without the angles is the picture');
 }, { timeout: 300000 });
 
 eachEngine(test, engineNames(), 'each roll\'s curve shows its own colour with a legend line', async (panel) => {
