@@ -22,8 +22,9 @@ int Landing(double at)
 
 PixelRect AngleOverlay::SetShown(bool shown)
 {
+    const PixelRect before = Area();
     shown_ = shown;
-    return Area();
+    return before.Union(Area());
 }
 
 PixelRect AngleOverlay::Show(AngleFigure figure)
