@@ -27,11 +27,17 @@ PixelRect AngleOverlay::SetShown(bool shown)
     return before.Union(Area());
 }
 
-PixelRect AngleOverlay::Show(AngleFigure figure)
+AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure)
 {
-    const PixelRect before = Area();
+    if (!shown_) {
+        figure_ = std::move(figure);
+        return {};
+    }
+    const PixelRect before = figure_ ? AreaOf(*figure_, width_, height_) : PixelRect{};
+    const bool sameReadout = figure_ && figure_->readout == figure.readout;
     figure_ = std::move(figure);
-    return before.Union(Area());
+    return {before.Union(AreaOf(*figure_, width_, height_)),
+            sameReadout ? PixelRect{} : ReadoutArea(width_)};
 }
 
 PixelRect AngleOverlay::Forget()
@@ -43,7 +49,8 @@ PixelRect AngleOverlay::Forget()
 
 PixelRect AngleOverlay::Area() const
 {
-    return figure_ && shown_ ? AreaOf(*figure_, width_, height_) : PixelRect{};
+    return figure_ && shown_ ? AreaOf(*figure_, width_, height_).Union(ReadoutArea(width_))
+                             : PixelRect{};
 }
 
 PixelRect AngleOverlay::AreaOf(const AngleFigure &figure, int pictureWidth, int pictureHeight)
@@ -60,7 +67,7 @@ PixelRect AngleOverlay::AreaOf(const AngleFigure &figure, int pictureWidth, int 
         add(*figure.contact);
     const PixelRect within{std::max(box.left, 0), std::max(box.top, 0),
                            std::min(box.right, pictureWidth), std::min(box.bottom, pictureHeight)};
-    return (within.Empty() ? PixelRect{} : within).Union(ReadoutArea(pictureWidth));
+    return within.Empty() ? PixelRect{} : within;
 }
 
 PixelRect ReadoutArea(int pictureWidth)

@@ -39,17 +39,23 @@ public:
     bool Shown() const { return shown_; }
     PixelRect SetShown(bool shown);
     // The figure as the wheel now stands; returns where the old and the new
-    // one lie.  Kept while off, so that switching on shows it at once.
-    PixelRect Show(AngleFigure figure);
+    // one's lines lie, and the readout's band when its text changed (apart:
+    // a frame repaints the two, far from each other, each alone).  Kept while
+    // off, so that switching on shows it at once.
+    struct Changed {
+        PixelRect lines, readout;
+    };
+    Changed Show(AngleFigure figure);
     // No figure, as before the first Setting; returns where it lay.
     PixelRect Forget();
     // What to draw: the figure while shown, else none.
     const AngleFigure *Drawn() const { return shown_ && figure_ ? &*figure_ : nullptr; }
-    // Where the figure is drawn on a picture of that width: its lines' box
-    // widened by their reach, and the readout's band.
+    // Where the figure's lines are drawn on a picture of that size: their
+    // box widened by their reach, within the picture.
     static PixelRect AreaOf(const AngleFigure &figure, int pictureWidth, int pictureHeight);
 
 private:
+    // The lines' area and the readout's band, while shown.
     PixelRect Area() const;
 
     bool shown_ = false;

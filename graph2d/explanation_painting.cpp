@@ -32,7 +32,7 @@ void PaintLabel(QPainter &painter, const QRectF &ground, const QPointF &baseline
     painter.drawText(baseline, text);
 }
 
-void PaintAngles(QPainter &painter, const AngleFigure &figure, qreal width, const QFont &font)
+void PaintAngleLines(QPainter &painter, const AngleFigure &figure, qreal width)
 {
     QPen pen(ColorOf(Rgb(kAnglesColor)), width);
     pen.setCosmetic(true);
@@ -46,7 +46,11 @@ void PaintAngles(QPainter &painter, const AngleFigure &figure, qreal width, cons
         painter.setBrush(ColorOf(Rgb(kAnglesColor)));
         painter.drawEllipse(OnPixel(*figure.contact), kContactDotRadius + 0.5, kContactDotRadius + 0.5);
     }
-    const QString text = QString::fromStdString(figure.readout);
+}
+
+void PaintReadout(QPainter &painter, const std::string &readout, const QFont &font)
+{
+    const QString text = QString::fromStdString(readout);
     const QFontMetricsF metrics(font);
     const QPointF baseline(kExplanationMargin + 2, kExplanationMargin + 2 + metrics.ascent());
     PaintLabel(painter,
@@ -85,7 +89,7 @@ void PaintLegend(QPainter &painter, const std::vector<RimTrace::Curve> &curves, 
 
 bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace)
 {
-    return (angles && angles->Drawn()) || (trace.Coloured() && !trace.DrawnCurves().empty());
+    return (angles && angles->Drawn()) || (trace.Coloured() && trace.DrawnCurveCount() > 0);
 }
 
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
@@ -93,18 +97,35 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
 {
     if (!HasExplanations(angles, trace))
         return;
+    // Only the parts that reach what is painted: a frame repaints a small
+    // area, rarely the legend or the readout's band.
+    const QRectF painted = painter.hasClipping() ? painter.clipBoundingRect()
+                                                 : QRectF(QPointF(0, 0), QSizeF(pictureSize));
+    const auto reaches = [&painted](const PixelRect &area) {
+        return !area.Empty()
+               && painted.intersects(QRectF(area.left, area.top, area.right - area.left,
+                                            area.bottom - area.top));
+    };
+    const AngleFigure *figure = angles ? angles->Drawn() : nullptr;
+    const int curves = trace.Coloured() ? trace.DrawnCurveCount() : 0;
+    const bool legend = curves > 0
+                        && reaches(LegendArea(curves, pictureSize.width(), pictureSize.height()));
+    const bool lines =
+        figure && reaches(AngleOverlay::AreaOf(*figure, pictureSize.width(), pictureSize.height()));
+    const bool readout = figure && reaches(ReadoutArea(pictureSize.width()));
+    if (!lines && !readout && !legend)
+        return;
+    const QFont font = DesignFont(kExplanationTextSize);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = DesignFont(kExplanationTextSize);
     painter.setFont(font);
-    if (angles && angles->Drawn())
-        PaintAngles(painter, *angles->Drawn(), width, font);
-    if (trace.Coloured()) {
-        const std::vector<RimTrace::Curve> curves = trace.DrawnCurves();
-        if (!curves.empty())
-            PaintLegend(painter, curves, pictureSize, font);
-    }
+    if (lines)
+        PaintAngleLines(painter, *figure, width);
+    if (readout)
+        PaintReadout(painter, figure->readout, font);
+    if (legend)
+        PaintLegend(painter, trace.DrawnCurves(), pictureSize, font);
     painter.restore();
 }
 

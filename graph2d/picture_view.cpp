@@ -109,25 +109,35 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
     const int bottom = static_cast<int>(std::ceil((area.bottom + around) * zoom)) + reach;
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
-    pendingArea_ |= QRect(left, top, right - left, bottom - top);
+    // The angles' readout changes each frame far from the wheel: its band
+    // gets a rectangle of its own.
+    const QRect changed(left, top, right - left, bottom - top);
+    if (area.bottom <= ReadoutArea(picture_.Width()).bottom)
+        pendingBand_ |= changed;
+    else
+        pendingArea_ |= changed;
 }
 
 void TPictureView::Present()
 {
-    if (pendingArea_.isEmpty())
+    if (pendingArea_.isEmpty() && pendingBand_.isEmpty())
         return;
-    const QRect area = pendingArea_;
-    pendingArea_ = QRect();
+    const QRegion area = pendingArea_.intersects(pendingBand_)
+                             ? QRegion(pendingArea_ | pendingBand_)
+                             : QRegion(pendingArea_) + QRegion(pendingBand_);
+    pendingArea_ = pendingBand_ = QRect();
     repaint(area);
 }
 
 void TPictureView::paintEvent(QPaintEvent *event)
 {
-    if (event->rect().contains(pendingArea_))
-        pendingArea_ = QRect();  // shown by this paint already
+    // Shown by this paint already.
+    for (QRect *pending : {&pendingArea_, &pendingBand_})
+        if ((QRegion(*pending) - event->region()).isEmpty())
+            *pending = QRect();
     if (Smooth()) {
         QPainter painter(this);
-        painter.setClipRect(event->rect());
+        painter.setClipRegion(event->region());
         const QSize size(picture_.Width(), picture_.Height());
         PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
         if (HasExplanations(angles_, trace_)) {
@@ -140,20 +150,29 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
     // An enlarged view scales it up by a whole factor, never smoothed.
-    const qreal zoom = Zoom();
     QPainter painter(this);
+    for (const QRect &rect : event->region())
+        PaintExact(painter, rect);
+}
+
+void TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
+{
+    const qreal zoom = Zoom();
+    painter.save();
     if (zoom != 1) {
         const QRect shown(0, 0, static_cast<int>(picture_.Width() * zoom),
                           static_cast<int>(picture_.Height() * zoom));
-        for (const QRect &rest : QRegion(event->rect()).subtracted(shown))
+        for (const QRect &rest : QRegion(rect).subtracted(shown))
             painter.fillRect(rest, Qt::white);
         painter.scale(zoom, zoom);
     }
-    const QRectF exposed(event->rect().left() / zoom, event->rect().top() / zoom,
-                         event->rect().width() / zoom, event->rect().height() / zoom);
+    const QRectF exposed(rect.left() / zoom, rect.top() / zoom, rect.width() / zoom,
+                         rect.height() / zoom);
     const QRect area = exposed.toAlignedRect() & QRect(0, 0, picture_.Width(), picture_.Height());
-    if (area.isEmpty())
+    if (area.isEmpty()) {
+        painter.restore();
         return;
+    }
     // Only the exposed area is converted, a strip of rows at a time, to the
     // 32-bit format that the toolkit draws fastest; the picture is never
     // smoothed when a HiDPI screen scales it.
@@ -169,4 +188,5 @@ void TPictureView::paintEvent(QPaintEvent *event)
         PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
                           ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
     }
+    painter.restore();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -54,6 +55,9 @@ private:
     // Converts a rectangle of picture rows to 32-bit pixels, the trace over
     // them, into target from its top-left corner.
     void ConvertRows(const QRect &area, QImage &target) const;
+    // Paints the exact picture, what explains the motion over it, on a
+    // rectangle of the control.
+    void PaintExact(QPainter &painter, const QRect &rect) const;
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
@@ -61,6 +65,8 @@ private:
     int viewScale_ = 1;
     const VectorScene *figures_ = nullptr;  // the smooth view's
     int smoothSide_ = 0;
-    // Changed since the last paint, in logical pixels.
+    // Changed since the last paint, in logical pixels: the picture, and the
+    // readout's band at its top when only that changed there.
     QRect pendingArea_;
+    QRect pendingBand_;
 };

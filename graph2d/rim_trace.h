@@ -54,6 +54,7 @@ public:
     void LabelCurve(int curve, std::string label);
     // The curves that cover pixels, in the order traced: the legend's.
     std::vector<Curve> DrawnCurves() const;
+    int DrawnCurveCount() const { return colorsGiven_; }
 
     // A new stroke for a roll that begins, of the given curve or none; its
     // points come through Add.

@@ -48,15 +48,10 @@ public:
         // Frame 1 shows the wheel before its first step.
         session_.ShowAnglesAfter(frame - 1);
         session_.ShowLegendChanged();
-        session_.TellExplanations();
         session_.narrator_.FrameShown(frame, frames);
         frames_ = frames;
     }
-    void LastStepTaken() override
-    {
-        session_.ShowAnglesAfter(frames_);
-        session_.TellExplanations();
-    }
+    void LastStepTaken() override { session_.ShowAnglesAfter(frames_); }
     int Frames() const { return frames_; }
 
 private:
@@ -74,6 +69,7 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
       angles_(draw.Picture().Width(), draw.Picture().Height())
 {
     draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
+    narrator_.ExplainWith([this] { return Explanations(); });
     FunctionsChanged();
 }
 
@@ -91,7 +87,6 @@ void PanelSession::CircleDraw()
     if (pump_.RunHandler([this] { ::CircleDraw(scene_, draw_, Texts()); })) {
         pictureSet_ = true;
         ShowAnglesAfter(0);
-        TellExplanations();
         narrator_.SettingDrawn(draw_);
     }
 }
@@ -255,12 +250,15 @@ void PanelSession::ShowAnglesAfter(int steps)
         return;
     }
     anglesReadout_ = figure.readout;
-    view_.ShowChangedArea(angles_.Show(std::move(figure)));
+    const AngleOverlay::Changed changed = angles_.Show(std::move(figure));
+    view_.ShowChangedArea(changed.lines);
+    view_.ShowChangedArea(changed.readout);
 }
 
 void PanelSession::ShowLegendChanged()
 {
-    const std::size_t curves = trace_.Coloured() ? trace_.DrawnCurves().size() : 0;
+    const std::size_t curves =
+        trace_.Coloured() ? static_cast<std::size_t>(trace_.DrawnCurveCount()) : 0;
     if (curves == legendCurves_)
         return;
     const int lines = static_cast<int>(std::max(curves, legendCurves_));
@@ -268,11 +266,11 @@ void PanelSession::ShowLegendChanged()
     view_.ShowChangedArea(LegendArea(lines, draw_.Picture().Width(), draw_.Picture().Height()));
 }
 
-void PanelSession::TellExplanations()
+std::string PanelSession::Explanations() const
 {
-    narrator_.ExplanationsChanged(ExplanationsDescription(
+    return ExplanationsDescription(
         angles_.Shown() ? anglesReadout_ : std::string(),
-        trace_.Coloured() ? trace_.DrawnCurves() : std::vector<RimTrace::Curve>{}));
+        trace_.Coloured() ? trace_.DrawnCurves() : std::vector<RimTrace::Curve>{});
 }
 
 void PanelSession::FunctionsChanged()
@@ -283,7 +281,6 @@ void PanelSession::FunctionsChanged()
     functions_.recording = recording == RollRecorder::State::Running;
     functions_.anglesShown = angles_.Shown();
     functions_.curvesColoured = trace_.Coloured();
-    TellExplanations();
     view_.ShowFunctions(functions_);
     narrator_.FunctionsChanged(functions_);
 }

@@ -103,8 +103,8 @@ private:
     void ShowAnglesAfter(int steps);
     // The legend's curves changed in number: shows its area again.
     void ShowLegendChanged();
-    // The description's explanations as they stand.
-    void TellExplanations();
+    // What the description says of the explanations as they stand.
+    std::string Explanations() const;
 
     PanelView &view_;
     MessagePump &pump_;

@@ -34,5 +34,6 @@ void PictureNarrator::FunctionsChanged(const TraceAndRecording &state)
 void PictureNarrator::Say(const std::string &text)
 {
     said_ = text;
-    view_.DescribePicture(text + TraceAndRecordingDescription(functions_) + explanations_);
+    view_.DescribePicture(text + TraceAndRecordingDescription(functions_)
+                          + (explanations_ ? explanations_() : std::string()));
 }

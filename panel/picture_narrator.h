@@ -4,6 +4,7 @@
 // functions said after it.  The text goes to the front-end's view.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,10 +23,11 @@ public:
     void RollEnded(const std::string &note = {});
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
-    // What explains the motion (ExplanationsDescription), said from the next
-    // description on: a roll's next paced frame, its end, a Setting or a
-    // function switched.
-    void ExplanationsChanged(std::string text) { explanations_ = std::move(text); }
+    // What explains the motion (ExplanationsDescription) as it stands, asked
+    // for each description said: a roll's paced frame, its end, a Setting or
+    // a function switched.
+    using Explanations = std::function<std::string()>;
+    void ExplainWith(Explanations explanations) { explanations_ = std::move(explanations); }
 
 private:
     void Say(const std::string &text);
@@ -35,7 +37,7 @@ private:
     std::string stillPicture_;  // what the picture shows when nothing rolls
     std::string said_;          // the last description, without the functions
     TraceAndRecording functions_;
-    std::string explanations_;
+    Explanations explanations_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
 };

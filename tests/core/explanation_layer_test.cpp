@@ -23,11 +23,13 @@ bool Holds(const PixelRect &outer, const PixelRect &inner)
 }
 
 // The figure's area holds every point of it with the dot's and a wide
-// line's reach, and the readout's band; moving it shows both places.
+// line's reach; moving it shows both places, and the readout's band apart,
+// only when its text changed.
 TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
 {
     AngleOverlay angles(kSide, kSide);
-    EXPECT_TRUE(angles.Show(FigureAt(350, 250)).Empty()) << "off: nothing to show";
+    const AngleOverlay::Changed hidden = angles.Show(FigureAt(350, 250));
+    EXPECT_TRUE(hidden.lines.Empty() && hidden.readout.Empty()) << "off: nothing to show";
     EXPECT_EQ(angles.Drawn(), nullptr);
 
     const PixelRect first = angles.SetShown(true);
@@ -37,24 +39,32 @@ TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
     EXPECT_TRUE(Holds(first, ReadoutArea(kSide)));
     EXPECT_FALSE(Holds(first, {0, 300, 1, 301})) << "nothing below the figure";
 
-    const PixelRect moved = angles.Show(FigureAt(250, 350));
-    EXPECT_TRUE(Holds(moved, first));
-    EXPECT_TRUE(Holds(moved, AngleOverlay::AreaOf(FigureAt(250, 350), kSide, kSide)));
+    const PixelRect lines = AngleOverlay::AreaOf(FigureAt(350, 250), kSide, kSide);
+    EXPECT_FALSE(Holds(lines, ReadoutArea(kSide))) << "the band apart from the lines";
+    AngleOverlay::Changed moved = angles.Show(FigureAt(250, 350));
+    EXPECT_TRUE(Holds(moved.lines, lines));
+    EXPECT_TRUE(Holds(moved.lines, AngleOverlay::AreaOf(FigureAt(250, 350), kSide, kSide)));
+    EXPECT_TRUE(moved.readout.Empty()) << "the same readout";
     EXPECT_EQ(angles.Drawn()->wheelCentre, (PixelPoint{250, 350}));
+    AngleFigure turned = FigureAt(250, 350);
+    turned.readout = "centre 1.2°";
+    moved = angles.Show(turned);
+    EXPECT_EQ(moved.readout, ReadoutArea(kSide));
 
-    EXPECT_EQ(angles.SetShown(false), AngleOverlay::AreaOf(FigureAt(250, 350), kSide, kSide));
+    EXPECT_EQ(angles.SetShown(false),
+              AngleOverlay::AreaOf(turned, kSide, kSide).Union(ReadoutArea(kSide)));
     EXPECT_EQ(angles.Drawn(), nullptr);
     angles.SetShown(true);
     EXPECT_FALSE(angles.Forget().Empty());
     EXPECT_EQ(angles.Drawn(), nullptr);
 }
 
-// A figure far outside the picture is clipped to it: only the readout's band.
-TEST(AngleOverlay, AFigureBeyondThePictureLeavesOnlyTheReadoutsBand)
+// A figure far outside the picture is clipped to it: nothing of its lines.
+TEST(AngleOverlay, AFigureBeyondThePictureCoversNoneOfIt)
 {
     AngleFigure far = FigureAt(1e12, -1e12);
     far.fixedCentre = {2e12, 3e12};
-    EXPECT_EQ(AngleOverlay::AreaOf(far, kSide, kSide), ReadoutArea(kSide));
+    EXPECT_TRUE(AngleOverlay::AreaOf(far, kSide, kSide).Empty());
 }
 
 TEST(LegendArea, HoldsALineForEachCurveAtThePicturesBottom)
