@@ -409,6 +409,36 @@ TEST_F(PanelSessionTest, TheAnglesFollowEachFrameAndEndWhereTheLastStepLeavesThe
     EXPECT_FALSE(view.functions.back().anglesShown);
 }
 
+// A Start during a roll: the angles follow the nested roll's own frames, then
+// the interrupted roll's again from where it stands in its own count.
+TEST_F(PanelSessionTest, TheAnglesFollowTheInnermostRoll)
+{
+    session->SetAnglesShown(true);
+    session->CircleDraw();
+    std::vector<std::string> readouts;
+    pump.nested = [&](int wait) {
+        readouts.push_back(session->Angles().Drawn()->readout);
+        if (wait == 3)
+            session->Roll();
+    };
+    session->Roll();
+    ASSERT_EQ(readouts.size(), 600u);
+    const StepTurns step = StepTurnsOf(3, 1, kStepLength, true);
+    const struct {
+        int wait, steps;
+    } cases[] = {
+        {3, 2},       // the outer roll's third frame
+        {4, 0},       // the nested roll's first
+        {303, 299},   // its last
+        {304, 3},     // the outer roll's fourth frame
+        {600, 299},
+    };
+    for (const auto &c : cases) {
+        const std::string centre = "centre " + AngleText(AnglesAfter(c.steps, step).centre) + "°,";
+        EXPECT_EQ(readouts[c.wait - 1].rfind(centre, 0), 0u) << c.wait << ": " << readouts[c.wait - 1];
+    }
+}
+
 // Each roll's curve in its own colour, the legend said in the description.
 TEST_F(PanelSessionTest, EachRollsCurveIsDescribedInItsColourUntilTheNextSetting)
 {
