@@ -106,6 +106,12 @@ private:
         presenter_.Present();
         if (!session_)
             return;
+        // Nothing to explain, as already told: no text made a frame.
+        const bool nothing = !session_->Angles().Drawn()
+                             && !(trace_.Coloured() && trace_.DrawnCurveCount() > 0);
+        if (nothing && toldNothing_)
+            return;
+        toldNothing_ = nothing;
         std::string explanations = ExplanationsJson(session_->Angles(), trace_);
         if (explanations != explanationsTold_) {
             TellExplanations(explanations);
@@ -158,6 +164,7 @@ private:
     PageAlarm alarm_;
     std::optional<PanelSession> session_;
     std::string explanationsTold_;
+    bool toldNothing_ = false;
 };
 
 WebPanel *program = nullptr;
