@@ -317,9 +317,10 @@ def ask_for_recording(app, name):
 def measure_extras_cpu(build, session):
     """The drawing window's functions against the plain roll, in one
     program: EXTRAS_ROUNDS rounds of a plain roll, a roll with the trace on
-    (T) and a recorded roll (Ctrl+R, trace off), each measured like the
-    program's CPU per frame (measured_roll); medians."""
-    log(f"trace and recording CPU: {EXTRAS_ROUNDS} rounds of three rolls (~{EXTRAS_ROUNDS * 35} s)")
+    (T), a recorded roll (Ctrl+R, trace off), a roll with the angles shown
+    (A, trace off) and one traced with the curves in colours (T, C), each
+    measured like the program's CPU per frame (measured_roll); medians."""
+    log(f"trace and recording CPU: {EXTRAS_ROUNDS} rounds of five rolls (~{EXTRAS_ROUNDS * 60} s)")
     rolls = collections.defaultdict(list)
     with Rollwheel(os.path.join(build, "panel", "rollwheel"), session=session) as app:
         app.click_control("Setting")
@@ -336,6 +337,12 @@ def measure_extras_cpu(build, session):
                 raise HarnessError(f"no GIF written at {path}")
             rolls["gif_kib"].append(os.path.getsize(path) / 1024)
             os.remove(path)
+            app.drawing_key("a")
+            rolls["angles"].append(measured_roll(app))
+            app.drawing_key("a")
+            app.drawing_key("t", "c")
+            rolls["coloured"].append(measured_roll(app))
+            app.drawing_key("c", "t")
     return {name: statistics.median(values) for name, values in rolls.items()}
 
 

@@ -199,6 +199,12 @@ MEASURES = [
     Measure("CPU per frame while recording a GIF, against the plain roll (the same way)",
             ratio("extras_cpu.recorded", "extras_cpu.plain"), None, "{:.2f} x", at_most(2, " x"),
             True),
+    Measure("CPU per frame with the angles shown, against the plain roll (the same way)",
+            ratio("extras_cpu.angles", "extras_cpu.plain"), None, "{:.2f} x", at_most(1.2, " x"),
+            True),
+    Measure("CPU per frame traced with the curves in colours, against the plain roll (the same "
+            "way)", ratio("extras_cpu.coloured", "extras_cpu.plain"), None, "{:.2f} x",
+            at_most(1.1, " x"), True),
     Measure("CPU per frame of those plain rolls", "extras_cpu.plain", None, "{:.0f} µs"),
     Measure("Resident memory after a 3,000-frame roll traced and recorded, above the plain "
             "roll's (VmRSS, two programs)",

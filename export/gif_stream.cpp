@@ -18,7 +18,7 @@ std::uint32_t NotXor(std::uint32_t pen, std::uint32_t pixel)
 
 }  // namespace
 
-std::vector<std::uint32_t> PictureColors()
+std::vector<std::uint32_t> PictureColors(bool curveColors)
 {
     const std::uint32_t pens[] = {Rgb(kFixedCircleColor), Rgb(kStartWheelColor),
                                   Rgb(kRollingWheelColor)};
@@ -33,6 +33,10 @@ std::vector<std::uint32_t> PictureColors()
             for (std::uint32_t pen : pens)
                 grew |= colors.insert(NotXor(pen, color)).second;
     }
+    // The trace lies over the picture: its colours mix with nothing.
+    if (curveColors)
+        for (const DesignColor &color : kCurveColors)
+            colors.insert(Rgb(color));
     return {colors.begin(), colors.end()};
 }
 
@@ -64,7 +68,7 @@ ColorMapObject *GifColorMap(const std::vector<std::uint32_t> &colors)
 
 }  // namespace
 
-GifStream::GifStream(int width, int height, Sink sink, int scale)
+GifStream::GifStream(int width, int height, Sink sink, int scale, bool curveColors)
     : width_(width * scale), height_(height * scale), scale_(scale),
       sink_([this, sink = std::move(sink)](const std::uint8_t *bytes, std::size_t size) {
           if (abandoned_)
@@ -73,7 +77,7 @@ GifStream::GifStream(int width, int height, Sink sink, int scale)
           return !writeFailed_;
       }),
       encoder_(std::make_unique<Encoder>()),
-      palette_(PictureColors()),
+      palette_(PictureColors(curveColors)),
       shown_(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu)
 {
     if (palette_.size() > 256)

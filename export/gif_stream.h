@@ -30,8 +30,9 @@ public:
 };
 
 // The colours the picture can show: white, the trace and the designed pens
-// over them in copy and not-xor mode, as red + 256 * green + 65536 * blue.
-std::vector<std::uint32_t> PictureColors();
+// over them in copy and not-xor mode, as red + 256 * green + 65536 * blue;
+// with curveColors, the curves' colours (kCurveColors) besides.
+std::vector<std::uint32_t> PictureColors(bool curveColors = false);
 
 class GifStream {
 public:
@@ -39,8 +40,9 @@ public:
     using Sink = std::function<bool(const std::uint8_t *bytes, std::size_t size)>;
 
     // Writes the header, the global palette and the looping block, for a
-    // picture of width x height, each pixel a block of scale x scale.
-    GifStream(int width, int height, Sink sink, int scale = 1);
+    // picture of width x height, each pixel a block of scale x scale; the
+    // palette holds the curves' colours when asked to.
+    GifStream(int width, int height, Sink sink, int scale = 1, bool curveColors = false);
     // Without Finish the stream is dropped: nothing more goes to the sink.
     ~GifStream();
     GifStream(const GifStream &) = delete;

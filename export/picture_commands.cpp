@@ -33,7 +33,7 @@ void OfferPictureFormats(QFileDialog &dialog)
 
 ShownPicture PictureShownBy(const TDraw2D &window)
 {
-    return {window.Image1->ShownImage(), window, window.Trace};
+    return {window.Image1->ShownImage(), window, window.Trace, window.Angles};
 }
 
 void SavePicture(TDraw2D &window)
@@ -51,7 +51,7 @@ void SavePicture(TDraw2D &window)
     const ChosenPictureFile file = PictureFileNamed(typed, filter);
     ShownPicture picture = PictureShownBy(window);
     picture.image = SizedPicture(picture.image, window, window.Trace, ChosenPictureSize(filter),
-                                 &window);
+                                 &window, window.Angles);
     if (!picture.image.isNull())
         file.format.write(picture, file.path);
 }

@@ -12,7 +12,7 @@ namespace {
 
 void WriteSvg(const ShownPicture &picture, const QString &path)
 {
-    WriteWholeFile(QByteArray::fromStdString(SvgDrawing(picture.surface, picture.trace)), path);
+    WriteWholeFile(QByteArray::fromStdString(SvgDrawing(picture.surface, picture.trace, picture.angles)), path);
 }
 
 // The image formats the toolkit writes besides the saved ones, by ending.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "draw2d_surface.h"
+#include "explanation_layer.h"
 #include "rim_trace.h"
 #include "user_texts.h"
 
@@ -17,6 +18,7 @@ struct ShownPicture {
     QImage image;                   // at 1:1, the trace over the picture's pixels
     const TDraw2DSurface &surface;  // the figures drawn and the world window
     const RimTrace &trace;
+    const AngleOverlay *angles = nullptr;  // drawn over it while shown
 };
 
 struct PictureFormat {

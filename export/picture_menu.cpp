@@ -53,6 +53,13 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     for (QObject *keys : {static_cast<QObject *>(&window), static_cast<QObject *>(window.Panel1),
                           static_cast<QObject *>(window.Image1)})
         keys->installEventFilter(this);
+    // Explaining the motion.
+    AnglesAction = AddAction(MenuItemTexts("menu.angles"),
+                             [this] { emit AnglesAsked(AnglesAction->isChecked()); });
+    AnglesAction->setCheckable(true);
+    CurvesAction = AddAction(MenuItemTexts("menu.curves"),
+                             [this] { emit CurvesColouredAsked(CurvesAction->isChecked()); });
+    CurvesAction->setCheckable(true);
     TracedPointAction = AddAction(MenuItemTexts("menu.traced_point"),
                                   [this] { AskTracedPoint(window_); });
     OfferPrintPanelAndHelp();

@@ -54,6 +54,9 @@ public:
     QAction *PauseAction = nullptr;        // K, Pause; and Space while a roll runs
     QAction *StepForwardAction = nullptr;  // Right, .
     QAction *StepBackAction = nullptr;     // Left, ,
+    // Explaining the motion, switched by the panel's session.
+    QAction *AnglesAction = nullptr;       // A, checkable
+    QAction *CurvesAction = nullptr;       // C, checkable
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
     // Printing, the closed panel back and the help, last.
     QAction *PrintAction = nullptr;        // Ctrl+P, the system's print dialog
@@ -76,6 +79,10 @@ signals:
     void RollUntilClosedAsked();
     // The recording of the next roll asked for (on) or taken back (off).
     void RecordingAsked(bool asked);
+    // The angles over the picture, and each roll's curve in its colour,
+    // asked for (on) or taken back (off).
+    void AnglesAsked(bool shown);
+    void CurvesColouredAsked(bool coloured);
     // The picture printed, with the panel's caption; the closed panel back.
     void PrintAsked();
     void PanelAsked();

@@ -70,7 +70,7 @@ PictureSize ChosenPictureSize(const QString &filter)
 }
 
 QImage SizedPicture(const QImage &image, const TDraw2DSurface &surface, const RimTrace &trace,
-                    const PictureSize &size, QWidget *parent)
+                    const PictureSize &size, QWidget *parent, const AngleOverlay *angles)
 {
     if (!size.drawn)
         return size.factor == 1 ? image
@@ -83,5 +83,5 @@ QImage SizedPicture(const QImage &image, const TDraw2DSurface &surface, const Ri
         kLargestDrawnSide, 100, &accepted);
     if (!accepted)
         return {};
-    return SmoothPictureImage(surface.Vectors(), trace, image.size(), side);
+    return SmoothPictureImage(surface.Vectors(), trace, image.size(), side, angles);
 }

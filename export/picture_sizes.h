@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "draw2d_surface.h"
+#include "explanation_layer.h"
 #include "rim_trace.h"
 
 struct PictureSize {
@@ -40,6 +41,7 @@ PictureSize ChosenPictureSize(const QString &filter);
 
 // The picture as shown at 1:1 (image), in that size: whole blocks, or drawn
 // from the figures at a side asked for in a small dialog over parent.
-// Empty when the dialog was cancelled.
+// Empty when the dialog was cancelled.  The angles, when given and shown,
+// are drawn over the drawn picture as the image has them.
 QImage SizedPicture(const QImage &image, const TDraw2DSurface &surface, const RimTrace &trace,
-                    const PictureSize &size, QWidget *parent);
+                    const PictureSize &size, QWidget *parent, const AngleOverlay *angles = nullptr);

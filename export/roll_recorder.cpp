@@ -61,7 +61,7 @@ bool RollRecorder::BeginRoll()
         gif_ = std::make_unique<GifStream>(
             picture_.Width(), picture_.Height(),
             [&sink](const std::uint8_t *bytes, std::size_t size) { return sink.Write(bytes, size); },
-            sink.Scale());
+            sink.Scale(), trace_.Coloured());
     } catch (const GifError &error) {
         FailWith(error);
     }

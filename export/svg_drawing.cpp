@@ -86,7 +86,7 @@ std::string EllipseElement(const VectorItem &ellipse)
 }
 
 // A stroke of one position still marks its pixel, as a dot.
-std::string PathElement(const RimTrace::Stroke &stroke)
+std::string PathElement(const RimTrace::Stroke &stroke, std::uint32_t color)
 {
     std::string d;
     for (std::size_t i = 0; i < stroke.points.size(); ++i)
@@ -94,8 +94,53 @@ std::string PathElement(const RimTrace::Stroke &stroke)
              + Number(OnPixel(stroke.points[i].y));
     if (stroke.points.size() == 1)
         d += " L" + Number(OnPixel(stroke.points[0].x)) + " " + Number(OnPixel(stroke.points[0].y));
-    return "<path d=\"" + d + "\" fill=\"none\"" + Stroke(Rgb(kTraceColor))
+    return "<path d=\"" + d + "\" fill=\"none\"" + Stroke(color)
            + " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+}
+
+// Text in the picture's pixels, on a white halo that keeps it readable over
+// the figures.
+std::string TextElement(double x, double baseline, const std::string &text)
+{
+    return "<text" + Attribute("x", x) + Attribute("y", baseline) + " font-family=\"sans-serif\""
+           + Attribute("font-size", kExplanationTextSize)
+           + " fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\">"
+           + Escaped(text) + "</text>\n";
+}
+
+std::string AnglesElements(const AngleFigure &figure)
+{
+    const std::string color = " stroke=\"" + ColorOf(Rgb(kAnglesColor)) + "\" stroke-width=\"2\"";
+    const auto line = [&color](PixelPoint a, PixelPoint b) {
+        return "<line" + Attribute("x1", OnPixel(a.x)) + Attribute("y1", OnPixel(a.y))
+               + Attribute("x2", OnPixel(b.x)) + Attribute("y2", OnPixel(b.y)) + color
+               + " stroke-linecap=\"round\"/>\n";
+    };
+    std::string svg = "<g class=\"angles\">\n" + line(figure.fixedCentre, figure.wheelCentre)
+                      + line(figure.wheelCentre, figure.tracedPoint);
+    if (figure.contact)
+        svg += "<circle" + Attribute("cx", OnPixel(figure.contact->x))
+               + Attribute("cy", OnPixel(figure.contact->y)) + Attribute("r", kContactDotRadius + 0.5)
+               + " fill=\"" + ColorOf(Rgb(kAnglesColor)) + "\"/>\n";
+    svg += TextElement(kExplanationMargin + 2, kExplanationMargin + kExplanationTextSize, figure.readout);
+    return svg + "</g>\n";
+}
+
+std::string LegendElements(const std::vector<RimTrace::Curve> &curves, int pictureHeight)
+{
+    const int count = static_cast<int>(curves.size());
+    std::string svg = "<g class=\"legend\">\n";
+    for (int i = 0; i < count; ++i) {
+        const RimTrace::Curve &curve = curves[static_cast<std::size_t>(i)];
+        const int top = LegendLineTop(i, count, pictureHeight);
+        svg += "<rect" + Attribute("x", kExplanationMargin + 2)
+               + Attribute("y", top + (kLegendLineHeight - kLegendSwatch) / 2.0)
+               + Attribute("width", kLegendSwatch) + Attribute("height", kLegendSwatch) + " fill=\""
+               + ColorOf(Rgb(kCurveColors[curve.color])) + "\"/>\n";
+        svg += TextElement(kExplanationMargin + kLegendSwatch + 6,
+                           top + (kLegendLineHeight + kExplanationTextSize * 0.7) / 2, curve.label);
+    }
+    return svg + "</g>\n";
 }
 
 }  // namespace
@@ -106,7 +151,8 @@ std::string WorldWindowText(const TDraw2DSurface &surface)
                       {Number(surface.X1), Number(surface.X2), Number(surface.Y1), Number(surface.Y2)});
 }
 
-std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace)
+std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace,
+                       const AngleOverlay *angles)
 {
     const std::string width = std::to_string(surface.Picture().Width());
     const std::string height = std::to_string(surface.Picture().Height());
@@ -126,7 +172,11 @@ std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace)
         svg += item.shape == VectorItem::Shape::Line ? LineElement(item) : EllipseElement(item);
     for (const RimTrace::Stroke &stroke : trace.Strokes())
         if (!stroke.points.empty())
-            svg += PathElement(stroke);
+            svg += PathElement(stroke, trace.StrokeColor(stroke));
+    if (angles && angles->Drawn())
+        svg += AnglesElements(*angles->Drawn());
+    if (trace.Coloured() && !trace.DrawnCurves().empty())
+        svg += LegendElements(trace.DrawnCurves(), surface.Picture().Height());
     svg += "</svg>\n";
     return svg;
 }

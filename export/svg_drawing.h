@@ -20,13 +20,17 @@
 #include <string>
 
 #include "draw2d_surface.h"
+#include "explanation_layer.h"
 #include "rim_trace.h"
 
 // The SVG document, whole: a white ground, the figures in the order drawn,
 // then one path per stroke of the trace.  Its title names the scene and its
 // description gives the world window.  Numbers in full double precision, in
-// their shortest round-trip form.
-std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace);
+// their shortest round-trip form.  Over them what explains the motion, as
+// shown: the angles (when given and shown) and the legend of the curves in
+// colours.
+std::string SvgDrawing(const TDraw2DSurface &surface, const RimTrace &trace,
+                       const AngleOverlay *angles = nullptr);
 
 // The world window in plain words, e.g. "World window: x from -6 (left
 // edge) to 6 (right edge), y from -6 (bottom edge) to 6 (top edge)".

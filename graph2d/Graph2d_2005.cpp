@@ -91,6 +91,12 @@ void TDraw2D::ShowChangedArea(const PixelRect &area)
     emit AreaChanged(area);
 }
 
+void TDraw2D::SetAngles(const AngleOverlay *angles)
+{
+    Angles = angles;
+    Image1->SetAngles(angles);
+}
+
 void TDraw2D::SetTraceShown(bool shown)
 {
     ShowChangedArea(Trace.SetShown(shown));

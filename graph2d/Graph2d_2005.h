@@ -50,6 +50,10 @@ public:
     void SetSmoothView(bool smooth);
     bool SmoothView() const { return smooth_; }
 
+    // The angles over the picture, the panel's session's; drawn while shown.
+    const AngleOverlay *Angles = nullptr;
+    void SetAngles(const AngleOverlay *angles);
+
     // Shows a changed area of the picture or of its trace, and tells of it
     // (AreaChanged).
     void ShowChangedArea(const PixelRect &area);

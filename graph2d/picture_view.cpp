@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "explanation_painting.h"
 #include "smooth_picture.h"
 
 namespace {
@@ -72,6 +73,11 @@ QImage TPictureView::ShownImage() const
 {
     QImage image(picture_.Width(), picture_.Height(), QImage::Format_RGB32);
     ConvertRows(QRect(0, 0, picture_.Width(), picture_.Height()), image);
+    if (HasExplanations(angles_, trace_)) {
+        QPainter painter(&image);
+        PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
+                          ExplanationLineWidth(picture_.Width(), 1));
+    }
     return image;
 }
 
@@ -103,47 +109,70 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
     const int bottom = static_cast<int>(std::ceil((area.bottom + around) * zoom)) + reach;
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
-    pendingArea_ |= QRect(left, top, right - left, bottom - top);
+    // The angles' readout changes each frame far from the wheel: its band
+    // gets a rectangle of its own.
+    const QRect changed(left, top, right - left, bottom - top);
+    if (area.bottom <= ReadoutArea(picture_.Width()).bottom)
+        pendingBand_ |= changed;
+    else
+        pendingArea_ |= changed;
 }
 
 void TPictureView::Present()
 {
-    if (pendingArea_.isEmpty())
+    if (pendingArea_.isEmpty() && pendingBand_.isEmpty())
         return;
-    const QRect area = pendingArea_;
-    pendingArea_ = QRect();
+    const QRegion area = pendingArea_.intersects(pendingBand_)
+                             ? QRegion(pendingArea_ | pendingBand_)
+                             : QRegion(pendingArea_) + QRegion(pendingBand_);
+    pendingArea_ = pendingBand_ = QRect();
     repaint(area);
 }
 
 void TPictureView::paintEvent(QPaintEvent *event)
 {
-    if (event->rect().contains(pendingArea_))
-        pendingArea_ = QRect();  // shown by this paint already
+    // Shown by this paint already.
+    for (QRect *pending : {&pendingArea_, &pendingBand_})
+        if ((QRegion(*pending) - event->region()).isEmpty())
+            *pending = QRect();
     if (Smooth()) {
         QPainter painter(this);
-        painter.setClipRect(event->rect());
-        PaintSmoothPicture(painter, *figures_, trace_, QSize(picture_.Width(), picture_.Height()),
-                           smoothSide_);
+        painter.setClipRegion(event->region());
+        const QSize size(picture_.Width(), picture_.Height());
+        PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
+        if (HasExplanations(angles_, trace_)) {
+            painter.scale(Zoom(), Zoom());
+            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_));
+        }
         return;
     }
     // On a screen scaled by a fraction (1.25, 1.5) a picture pixel cannot
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
     // An enlarged view scales it up by a whole factor, never smoothed.
-    const qreal zoom = Zoom();
     QPainter painter(this);
+    for (const QRect &rect : event->region())
+        PaintExact(painter, rect);
+}
+
+void TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
+{
+    const qreal zoom = Zoom();
+    painter.save();
     if (zoom != 1) {
         const QRect shown(0, 0, static_cast<int>(picture_.Width() * zoom),
                           static_cast<int>(picture_.Height() * zoom));
-        for (const QRect &rest : QRegion(event->rect()).subtracted(shown))
+        for (const QRect &rest : QRegion(rect).subtracted(shown))
             painter.fillRect(rest, Qt::white);
         painter.scale(zoom, zoom);
     }
-    const QRectF exposed(event->rect().left() / zoom, event->rect().top() / zoom,
-                         event->rect().width() / zoom, event->rect().height() / zoom);
+    const QRectF exposed(rect.left() / zoom, rect.top() / zoom, rect.width() / zoom,
+                         rect.height() / zoom);
     const QRect area = exposed.toAlignedRect() & QRect(0, 0, picture_.Width(), picture_.Height());
-    if (area.isEmpty())
+    if (area.isEmpty()) {
+        painter.restore();
         return;
+    }
     // Only the exposed area is converted, a strip of rows at a time, to the
     // 32-bit format that the toolkit draws fastest; the picture is never
     // smoothed when a HiDPI screen scales it.
@@ -154,4 +183,10 @@ void TPictureView::paintEvent(QPaintEvent *event)
         ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
         painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
     }
+    if (HasExplanations(angles_, trace_)) {
+        painter.setClipRect(QRectF(area));
+        PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
+                          ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
+    }
+    painter.restore();
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
+#include "explanation_layer.h"
 #include "raster_canvas.h"
 #include "rim_trace.h"
 #include "vector_scene.h"
@@ -28,7 +30,10 @@ public:
     // the raster again.  Resizes the control and repaints it.
     void SetSmoothView(const VectorScene *figures, int side = 0);
     bool Smooth() const { return figures_ != nullptr; }
-    // The picture as shown at 1:1: its pixels, the trace over them.
+    // The angles drawn over the picture while they are shown; none: never.
+    void SetAngles(const AngleOverlay *angles) { angles_ = angles; }
+    // The picture as shown at 1:1: its pixels, the trace over them, and
+    // what explains the motion over both.
     QImage ShownImage() const;
     // Notes a changed area of the picture; Present shows it.
     void NoteChangedArea(const PixelRect &area);
@@ -50,12 +55,18 @@ private:
     // Converts a rectangle of picture rows to 32-bit pixels, the trace over
     // them, into target from its top-left corner.
     void ConvertRows(const QRect &area, QImage &target) const;
+    // Paints the exact picture, what explains the motion over it, on a
+    // rectangle of the control.
+    void PaintExact(QPainter &painter, const QRect &rect) const;
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
+    const AngleOverlay *angles_ = nullptr;
     int viewScale_ = 1;
     const VectorScene *figures_ = nullptr;  // the smooth view's
     int smoothSide_ = 0;
-    // Changed since the last paint, in logical pixels.
+    // Changed since the last paint, in logical pixels: the picture, and the
+    // readout's band at its top when only that changed there.
     QRect pendingArea_;
+    QRect pendingBand_;
 };

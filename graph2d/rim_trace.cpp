@@ -7,9 +7,12 @@
 
 namespace {
 
-// The mask's bits: a pixel under a stroke, under the dot.
+// The mask's bits: a pixel under a stroke, under the dot, and the colour
+// index of the last curve over it.
 constexpr std::uint8_t kStrokeBit = 1;
 constexpr std::uint8_t kDotBit = 2;
+constexpr int kColorShift = 2;
+static_assert(kCurveColorCount <= 256 >> kColorShift, "the mask holds every curve colour");
 
 bool Finite(PixelPoint p)
 {
@@ -56,9 +59,83 @@ PixelRect RimTrace::SetShown(bool shown)
     return shown ? PixelRect{} : Clear();
 }
 
-int RimTrace::BeginStroke()
+PixelRect RimTrace::SetColoured(bool coloured)
 {
+    coloured_ = coloured;
+    return covered_.Union(dot_);
+}
+
+int RimTrace::BeginCurve()
+{
+    curves_.push_back({nextId_, {}, -1});
     return nextId_++;
+}
+
+void RimTrace::LabelCurve(int curve, std::string label)
+{
+    if (Curve *c = CurveWithId(curve))
+        c->label = std::move(label);
+}
+
+RimTrace::Curve *RimTrace::CurveWithId(int id)
+{
+    for (auto c = curves_.rbegin(); c != curves_.rend(); ++c)
+        if (c->id == id)
+            return &*c;
+    return nullptr;
+}
+
+const RimTrace::Curve *RimTrace::CurveWithId(int id) const
+{
+    return const_cast<RimTrace *>(this)->CurveWithId(id);
+}
+
+std::vector<RimTrace::Curve> RimTrace::DrawnCurves() const
+{
+    std::vector<Curve> drawn;
+    for (const Curve &curve : curves_)
+        if (curve.color >= 0)
+            drawn.push_back(curve);
+    return drawn;
+}
+
+int RimTrace::BeginStroke(int curve)
+{
+    if (curve >= 0)
+        strokeCurves_.emplace_back(nextId_, curve);
+    return nextId_++;
+}
+
+std::uint8_t RimTrace::ColorIndexFor(const Stroke &stroke)
+{
+    Curve *curve = CurveWithId(stroke.curve);
+    if (!curve)
+        return 0;
+    if (curve->color < 0)
+        curve->color = colorsGiven_++ % kCurveColorCount;
+    return static_cast<std::uint8_t>(curve->color);
+}
+
+std::uint32_t RimTrace::ShownIndex(int index) const
+{
+    return Rgb(coloured_ ? kCurveColors[index] : kTraceColor);
+}
+
+std::uint32_t RimTrace::ColorAt(int x, int y) const
+{
+    const std::uint8_t pixel = mask_[static_cast<std::size_t>(y) * width_ + x];
+    return ShownIndex(pixel & kDotBit ? dotColor_ : pixel >> kColorShift);
+}
+
+std::uint32_t RimTrace::StrokeColor(const Stroke &stroke) const
+{
+    const Curve *curve = CurveWithId(stroke.curve);
+    return ShownIndex(curve && curve->color >= 0 ? curve->color : 0);
+}
+
+std::uint32_t RimTrace::DotColor() const
+{
+    return ShownIndex(dotColor_);
 }
 
 PixelRect RimTrace::Add(int stroke, PixelPoint position)
@@ -68,7 +145,9 @@ PixelRect RimTrace::Add(int stroke, PixelPoint position)
     Stroke &s = StrokeWithId(stroke);
     const PixelPoint from = s.points.empty() ? position : s.points.back();
     s.points.push_back(position);
-    const PixelRect area = CoverSegment(from, position);
+    const std::uint8_t color = ColorIndexFor(s);
+    dotColor_ = color;
+    const PixelRect area = CoverSegment(from, position, color);
     covered_ = covered_.Union(area);
     return area;
 }
@@ -91,17 +170,26 @@ void RimTrace::CoverStrokes()
 {
     // The mask is the strokes' segments and nothing else: covering them
     // again from nothing gives it as it was before the last Add.
+    // The strokes are in the order they were traced, so the last curve over
+    // a pixel gives its colour again.
     for (std::uint8_t &pixel : mask_)
-        pixel &= static_cast<std::uint8_t>(~kStrokeBit);
+        pixel &= kDotBit;
     covered_ = {};
-    for (const Stroke &s : strokes_)
+    for (const Stroke &s : strokes_) {
+        const std::uint8_t color = ColorIndexFor(s);
         for (std::size_t i = 0; i < s.points.size(); ++i)
-            covered_ = covered_.Union(CoverSegment(s.points[i == 0 ? 0 : i - 1], s.points[i]));
+            covered_ = covered_.Union(
+                CoverSegment(s.points[i == 0 ? 0 : i - 1], s.points[i], color));
+    }
 }
 
 PixelRect RimTrace::Clear()
 {
     strokes_.clear();
+    curves_.clear();
+    strokeCurves_.clear();
+    colorsGiven_ = 0;
+    dotColor_ = 0;
     std::fill(mask_.begin(), mask_.end(), 0);
     const PixelRect dot = std::exchange(dot_, PixelRect{});
     dotAt_.reset();
@@ -149,7 +237,7 @@ void RimTrace::MarkDot(std::uint8_t bit)
             if (dx * dx + dy * dy > r * r + r)
                 continue;
             std::uint8_t &pixel = mask_[static_cast<std::size_t>(y) * width_ + x];
-            pixel = static_cast<std::uint8_t>((pixel & kStrokeBit) | bit);
+            pixel = static_cast<std::uint8_t>((pixel & ~kDotBit) | bit);
         }
 }
 
@@ -159,11 +247,15 @@ RimTrace::Stroke &RimTrace::StrokeWithId(int id)
     for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s)
         if (s->id == id)
             return *s;
-    strokes_.push_back({id, {}});
+    int curve = -1;
+    for (const auto &[strokeId, curveId] : strokeCurves_)
+        if (strokeId == id)
+            curve = curveId;
+    strokes_.push_back({id, {}, curve});
     return strokes_.back();
 }
 
-PixelRect RimTrace::CoverSegment(PixelPoint a, PixelPoint b)
+PixelRect RimTrace::CoverSegment(PixelPoint a, PixelPoint b, std::uint8_t color)
 {
     PixelRect box;
     // Pixel (x, y) takes the positions that round to it: the picture's
@@ -184,17 +276,18 @@ PixelRect RimTrace::CoverSegment(PixelPoint a, PixelPoint b)
     for (int major = first;; major += step) {
         const double t = q0 == p0 ? 0 : std::clamp((major - p0) / (q0 - p0), 0.0, 1.0);
         const int minor = static_cast<int>(std::nearbyint(p1 + t * (q1 - p1)));
-        CoverPixel(acrossX ? major : minor, acrossX ? minor : major, box);
+        CoverPixel(acrossX ? major : minor, acrossX ? minor : major, color, box);
         if (major == last)
             break;
     }
     return box;
 }
 
-void RimTrace::CoverPixel(int x, int y, PixelRect &box)
+void RimTrace::CoverPixel(int x, int y, std::uint8_t color, PixelRect &box)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    mask_[static_cast<std::size_t>(y) * width_ + x] |= kStrokeBit;
+    std::uint8_t &pixel = mask_[static_cast<std::size_t>(y) * width_ + x];
+    pixel = static_cast<std::uint8_t>((pixel & kDotBit) | kStrokeBit | color << kColorShift);
     box = box.Union({x, y, x + 1, y + 1});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "designed_values.h"
 #include "raster_canvas.h"
@@ -58,6 +59,15 @@ inline constexpr DesignColor kRollingWheelColor{0, 0, 160};  // dark blue, by St
 // white (21:1), the red circle (5.3:1) and the green wheel (9.3:1), and a
 // colour that no stroke of the picture has on white.
 inline constexpr DesignColor kTraceColor{0, 0, 0};
+// The curves' colours when each roll is traced in its own, in the order the
+// rolls come, again from the first after the last: the trace's black first,
+// then colours that keep 3:1 against white and differ in hue from the red
+// circle, the green wheel and each other.
+inline constexpr DesignColor kCurveColors[] = {
+    kTraceColor,   {0, 90, 200},   {0, 130, 60}, {200, 90, 0},
+    {130, 40, 170}, {120, 70, 30},
+};
+inline constexpr int kCurveColorCount = static_cast<int>(std::size(kCurveColors));
 
 // The trace's dot shows a traced point other than the rim point on the
 // wheel, this many pixels across.

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "explanation_painting.h"
 #include "scene_design.h"
 
 namespace {
@@ -70,35 +71,51 @@ void PaintFigure(QPainter &painter, const VectorItem &item, qreal width, const Q
 // Each stroke as a path through the segments that can reach the area: a long
 // trace costs a frame only the few where the wheel is.  Round caps and joins
 // cover the same pixels, so a path broken where it leaves the area looks whole.
+void AddStroke(QPainterPath &path, const RimTrace::Stroke &stroke, const QRectF &area)
+{
+    const std::vector<PixelPoint> &points = stroke.points;
+    // A stroke of one position still marks its place, as a dot.
+    if (points.size() == 1 && Reaches(OnPixel(points[0]), OnPixel(points[0]), area)) {
+        path.moveTo(OnPixel(points[0]));
+        path.lineTo(OnPixel(points[0]));
+    }
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF a = OnPixel(points[i - 1]), b = OnPixel(points[i]);
+        const bool reaches = Reaches(a, b, area);
+        if (reaches && !open)
+            path.moveTo(a);
+        if (reaches)
+            path.lineTo(b);
+        open = reaches;
+    }
+}
+
+// One path for each colour the strokes show, in the order the colours come:
+// the trace in one colour is one path, whose crossings are painted once.
 void PaintTrace(QPainter &painter, const RimTrace &trace, qreal width, const QRectF &area)
 {
-    painter.setPen(PenOf(ColorOf(Rgb(kTraceColor)), width, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
-    QPainterPath path;
+    std::vector<std::pair<std::uint32_t, QPainterPath>> paths;
     for (const RimTrace::Stroke &stroke : trace.Strokes()) {
-        const std::vector<PixelPoint> &points = stroke.points;
-        // A stroke of one position still marks its place, as a dot.
-        if (points.size() == 1 && Reaches(OnPixel(points[0]), OnPixel(points[0]), area)) {
-            path.moveTo(OnPixel(points[0]));
-            path.lineTo(OnPixel(points[0]));
-        }
-        bool open = false;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const QPointF a = OnPixel(points[i - 1]), b = OnPixel(points[i]);
-            const bool reaches = Reaches(a, b, area);
-            if (reaches && !open)
-                path.moveTo(a);
-            if (reaches)
-                path.lineTo(b);
-            open = reaches;
-        }
+        const std::uint32_t color = trace.StrokeColor(stroke);
+        auto path = std::find_if(paths.begin(), paths.end(),
+                                 [color](const auto &p) { return p.first == color; });
+        if (path == paths.end())
+            path = paths.insert(paths.end(), {color, QPainterPath()});
+        AddStroke(path->second, stroke, area);
     }
-    painter.drawPath(path);
+    if (paths.empty())
+        paths.push_back({Rgb(kTraceColor), QPainterPath()});
+    for (const auto &[color, path] : paths) {
+        painter.setPen(PenOf(ColorOf(color), width, Qt::RoundCap));
+        painter.drawPath(path);
+    }
     // The traced point's dot, as large as the raster's: the pixels within a
     // radius and a half of its centre pixel.
     if (const std::optional<PixelPoint> dot = trace.Dot()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ColorOf(Rgb(kTraceColor)));
+        painter.setBrush(ColorOf(trace.DotColor()));
         const qreal radius = kTracedPointDotRadius + 0.5;
         painter.drawEllipse(OnPixel(*dot), radius, radius);
     }
@@ -131,10 +148,14 @@ void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const Rim
 }
 
 QImage SmoothPictureImage(const VectorScene &figures, const RimTrace &trace, QSize pictureSize,
-                          int side)
+                          int side, const AngleOverlay *angles)
 {
     QImage image(side, side, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintSmoothPicture(painter, figures, trace, pictureSize, side);
+    if (HasExplanations(angles, trace)) {
+        painter.scale(qreal(side) / pictureSize.width(), qreal(side) / pictureSize.height());
+        PaintExplanations(painter, angles, trace, pictureSize, SmoothLineWidth(side));
+    }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include "explanation_layer.h"
 #include "rim_trace.h"
 #include "vector_scene.h"
 
@@ -21,6 +22,7 @@ qreal SmoothLineWidth(int side);
 void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const RimTrace &trace,
                         QSize pictureSize, int side);
 
-// The same as an image of side x side pixels.
+// The same as an image of side x side pixels, with what explains the motion
+// over it (the angles when given and shown, the curves' legend).
 QImage SmoothPictureImage(const VectorScene &figures, const RimTrace &trace, QSize pictureSize,
-                          int side);
+                          int side, const AngleOverlay *angles = nullptr);

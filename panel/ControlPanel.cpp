@@ -57,6 +57,14 @@ public:
         if (panel_.PictureMenu)
             panel_.PictureMenu->ShowRollControl(rolling, paused);
     }
+    // The explanations' items checked as the session has them.
+    void ShowFunctions(const TraceAndRecording &state) override
+    {
+        if (!panel_.PictureMenu)
+            return;
+        panel_.PictureMenu->AnglesAction->setChecked(state.anglesShown);
+        panel_.PictureMenu->CurvesAction->setChecked(state.curvesColoured);
+    }
 
 private:
     QLineEdit *Field(PanelControl control) const
@@ -155,6 +163,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     TellSessionOfFunctions();
     TakeCommandsFromPicture();
     TakePrintPanelAndHelpFromPicture();
+    Draw2D->SetAngles(&session_->Angles());
 }
 
 TControl_Panel::~TControl_Panel()
@@ -348,6 +357,10 @@ void TControl_Panel::TakeCommandsFromPicture()
     connect(PictureMenu, &TPictureMenu::StepAsked, this, [this](bool forward) {
         session_->StepFrame(forward ? FrameStep::Forward : FrameStep::Back);
     });
+    connect(PictureMenu, &TPictureMenu::AnglesAsked, this,
+            [this](bool shown) { session_->SetAnglesShown(shown); });
+    connect(PictureMenu, &TPictureMenu::CurvesColouredAsked, this,
+            [this](bool coloured) { session_->SetCurvesColoured(coloured); });
 }
 
 void TControl_Panel::TakePrintPanelAndHelpFromPicture()

@@ -4,9 +4,13 @@
 #include <chrono>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "checked_float.h"
 #include "rim_tracing.h"
+#include "roll_angles.h"
 #include "user_texts.h"
+#include "wheel_figure.h"
 
 void PanelSession::Ticks::BeginWait()
 {
@@ -48,12 +52,19 @@ public:
             session_.pump_.RunHandler([&] { recording.AddFrame(session_.shownMs_); });
         session_.holding_ = session_.control_.Paused();
         session_.view_.FrameShown(frame, frames, depth_);
+        // Frame 1 shows the wheel before its first step.
+        session_.ShowAnglesAfter(frame - 1);
+        session_.ShowLegendChanged();
         if (session_.control_.Paused())
             session_.narrator_.Held(frame, frames, true);
         else
             session_.narrator_.FrameShown(frame, frames);
     }
-    void LastStepTaken() override { completed_ = true; }
+    void LastStepTaken() override
+    {
+        completed_ = true;
+        session_.ShowAnglesAfter(frames_);
+    }
     int Frame() const { return frame_; }
     bool Completed() const { return completed_; }
     int Frames() const { return frames_; }
@@ -72,9 +83,11 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
                            int trackBarPosition)
     : view_(view), pump_(pump), scene_(scene), draw_(draw), trace_(trace), recording_(recording),
       trackBarPosition_(trackBarPosition), pacing_(alarm, PacingClock::now(), trackBarPosition),
-      ticks_(pump, pacing_, control_), narrator_(view, scene)
+      ticks_(pump, pacing_, control_), narrator_(view, scene),
+      angles_(draw.Picture().Width(), draw.Picture().Height())
 {
     draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
+    narrator_.ExplainWith([this] { return Explanations(); });
     FunctionsChanged();
 }
 
@@ -89,8 +102,12 @@ void PanelSession::CircleDraw()
 {
     EndHold();
     view_.ShowChangedArea(trace_.Clear());
-    if (pump_.RunHandler([this] { ::CircleDraw(scene_, draw_, Texts()); }))
+    ShowLegendChanged();
+    if (pump_.RunHandler([this] { ::CircleDraw(scene_, draw_, Texts()); })) {
+        pictureSet_ = true;
+        ShowAnglesAfter(0);
         narrator_.SettingDrawn(draw_);
+    }
 }
 
 void PanelSession::Roll()
@@ -130,8 +147,12 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
     std::string note;
     bool stopped = false;
     pump_.RunHandler([&] {
-        RimTracing tracing(trace_, draw_,
-                           [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown);
+        RimTracing tracing(
+            trace_, draw_, [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown,
+            [this] {
+                return CurveLegendLine(scene_.FixedRadius, scene_.WheelRadius, scene_.Inside,
+                                       functions_.tracedPointDistance);
+            });
         tracing.TracePointAt(scene_.WheelCenter, functions_.tracedPointDistance);
         note = roll(tracing);
         stopped = control_.Stopped(rollNumber) && !shown.Completed();
@@ -197,6 +218,7 @@ void PanelSession::SetTraceShown(bool shown)
     // The desktop's window has switched its trace already.
     if (trace_.Shown() != shown)
         view_.ShowChangedArea(trace_.SetShown(shown));
+    ShowLegendChanged();
     FunctionsChanged();
 }
 
@@ -223,12 +245,86 @@ void PanelSession::RecordingChanged()
     FunctionsChanged();
 }
 
+void PanelSession::SetAnglesShown(bool shown)
+{
+    view_.ShowChangedArea(angles_.SetShown(shown));
+    if (shown && pictureSet_)
+        ShowAnglesAfter(anglesSteps_);  // where the wheel stands now
+    FunctionsChanged();
+}
+
+void PanelSession::SetCurvesColoured(bool coloured)
+{
+    view_.ShowChangedArea(trace_.SetColoured(coloured));
+    ShowLegendChanged();
+    FunctionsChanged();
+}
+
+void PanelSession::ShowAnglesAfter(int steps)
+{
+    anglesSteps_ = steps;
+    if (!angles_.Shown())
+        return;
+    AngleFigure figure;
+    try {
+        const TVec3 centre = scene_.WheelCenter;
+        figure.fixedCentre = draw_.PixelPosition(scene_.Origin);
+        figure.wheelCentre = draw_.PixelPosition(centre);
+        figure.tracedPoint = draw_.PixelPosition(
+            TracedPoint(centre, draw_.RimPoint, functions_.tracedPointDistance));
+        // The contact point is R from the fixed circle's centre, towards the wheel's.
+        const Extended bigR = scene_.FixedRadius;
+        const Extended offset = scene_.Inside ? bigR - scene_.WheelRadius : bigR + scene_.WheelRadius;
+        if (offset != 0) {
+            const Extended scale = Divide(bigR, offset);
+            figure.contact = draw_.PixelPosition(
+                {Store(scene_.Origin.x + scale * (Extended(centre.x) - scene_.Origin.x)),
+                 Store(scene_.Origin.y + scale * (Extended(centre.y) - scene_.Origin.y)), 1});
+        }
+        const RollAngles angles =
+            steps == 0 ? RollAngles{}
+                       : AnglesAfter(steps, StepTurnsOf(scene_.FixedRadius, scene_.WheelRadius,
+                                                        scene_.StepLength, scene_.Inside));
+        figure.readout =
+            AnglesReadout(angles, TurnRatio(scene_.FixedRadius, scene_.WheelRadius, scene_.Inside));
+    } catch (const FloatFault &) {
+        // A scene the roll itself would fault on: no figure, and no box for it.
+        view_.ShowChangedArea(angles_.Forget());
+        anglesReadout_.clear();
+        return;
+    }
+    anglesReadout_ = figure.readout;
+    const AngleOverlay::Changed changed = angles_.Show(std::move(figure));
+    view_.ShowChangedArea(changed.lines);
+    view_.ShowChangedArea(changed.readout);
+}
+
+void PanelSession::ShowLegendChanged()
+{
+    const std::size_t curves =
+        trace_.Coloured() ? static_cast<std::size_t>(trace_.DrawnCurveCount()) : 0;
+    if (curves == legendCurves_)
+        return;
+    const int lines = static_cast<int>(std::max(curves, legendCurves_));
+    legendCurves_ = curves;
+    view_.ShowChangedArea(LegendArea(lines, draw_.Picture().Width(), draw_.Picture().Height()));
+}
+
+std::string PanelSession::Explanations() const
+{
+    return ExplanationsDescription(
+        angles_.Shown() ? anglesReadout_ : std::string(),
+        trace_.Coloured() ? trace_.DrawnCurves() : std::vector<RimTrace::Curve>{});
+}
+
 void PanelSession::FunctionsChanged()
 {
     const RollRecorder::State recording = recording_.Now();
     functions_.traceShown = trace_.Shown();
     functions_.recordingAsked = recording != RollRecorder::State::Off;
     functions_.recording = recording == RollRecorder::State::Running;
+    functions_.anglesShown = angles_.Shown();
+    functions_.curvesColoured = trace_.Coloured();
     view_.ShowFunctions(functions_);
     narrator_.FunctionsChanged(functions_);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "draw2d_surface.h"
+#include "explanation_layer.h"
 #include "pacing.h"
 #include "panel_commands.h"
 #include "panel_view.h"
@@ -37,6 +38,8 @@ public:
     PanelTexts Texts() const;
     // The drawing window's functions as they stand now.
     const TraceAndRecording &Functions() const { return functions_; }
+    // The angles over the picture, for the front-end to draw.
+    const AngleOverlay &Angles() const { return angles_; }
 
     // Setting: clears the picture and its trace, draws the fixed circle and
     // the wheel, and describes them.
@@ -69,6 +72,11 @@ public:
     void SetRecordingAsked(bool asked);
     // The recording changed state: tells it.
     void RecordingChanged();
+    // Explaining the motion: the angles over the picture, following the
+    // innermost roll's frames, and each roll's curve in its own colour with
+    // a legend.  Each tells the view and the description.
+    void SetAnglesShown(bool shown);
+    void SetCurvesColoured(bool coloured);
 
     // The roll's control; each does nothing while no roll runs, and each
     // tells the view (ShowRollControl) and the description.
@@ -134,6 +142,13 @@ private:
     // The frame held by a pause or a step is left: a recording holds it for
     // the time it was shown, at most kHeldFrameMostMs.
     void EndHold();
+    // The angles' figure for the wheel as it stands after that many steps of
+    // the roll (0 at a Setting), when shown.
+    void ShowAnglesAfter(int steps);
+    // The legend's curves changed in number: shows its area again.
+    void ShowLegendChanged();
+    // What the description says of the explanations as they stand.
+    std::string Explanations() const;
 
     PanelView &view_;
     MessagePump &pump_;
@@ -154,4 +169,9 @@ private:
     bool holding_ = false;
     PacingClock::time_point shownAt_;
     int shownMs_ = 0;
+    AngleOverlay angles_;
+    std::string anglesReadout_;  // empty while the angles are not shown
+    int anglesSteps_ = 0;        // the steps the wheel stands after
+    bool pictureSet_ = false;    // a Setting drew the picture
+    std::size_t legendCurves_ = 0;  // the curves the legend shows
 };

@@ -81,6 +81,31 @@ std::string TraceAndRecordingDescription(const TraceAndRecording &state)
     return text;
 }
 
+std::string CurveLegendLine(double fixedRadius, double wheelRadius, bool inside, double distance)
+{
+    return FormatText(UserTextFor("curves.legend"),
+                      {ShortestDecimal(fixedRadius), ShortestDecimal(wheelRadius),
+                       DesignedText(inside ? UserTextFor("curves.inside") : UserTextFor("curves.outside")),
+                       ShortestDecimal(distance)});
+}
+
+std::string ExplanationsDescription(const std::string &anglesReadout,
+                                    const std::vector<RimTrace::Curve> &colouredCurves)
+{
+    std::string text;
+    if (!anglesReadout.empty())
+        text = Sentences(text, FormatText(UserTextFor("describe.angles"), {anglesReadout}));
+    std::string curves;
+    for (const RimTrace::Curve &curve : colouredCurves) {
+        const std::string colour = DesignedText(*FindUserText("colour." + std::to_string(curve.color + 1)));
+        const std::string line = FormatText(UserTextFor("describe.curves.curve"), {colour, curve.label});
+        curves = curves.empty() ? line : FormatText(UserTextFor("describe.curves.join"), {curves, line});
+    }
+    if (!curves.empty())
+        text = Sentences(text, FormatText(UserTextFor("describe.curves"), {curves}));
+    return text;
+}
+
 std::optional<std::string> RollNarration::Frame(int frame, int frames, bool inside,
                                                 Clock::time_point now)
 {

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "closing_roll.h"
+#include <vector>
+
 #include "draw2d_surface.h"
+#include "rim_trace.h"
 #include "scene_design.h"
 #include "scene_state.h"
 
@@ -44,8 +47,19 @@ struct TraceAndRecording {
     bool recording = false;       // a roll is being recorded now
     double tracedPointDistance = kRimPointDistance;  // in wheel radii from its centre
     bool smoothView = false;      // the projector view: drawn from the figures
+    bool anglesShown = false;     // the angles over the picture
+    bool curvesColoured = false;  // each roll's curve in its own colour
 };
 std::string TraceAndRecordingDescription(const TraceAndRecording &state);
+
+// A curve's line in the legend: its radii, side and traced point.
+std::string CurveLegendLine(double fixedRadius, double wheelRadius, bool inside, double distance);
+
+// What explains the motion, said after the drawing window's functions: the
+// angles' readout, when shown, and the curves in their colours, when
+// coloured; each empty for none.
+std::string ExplanationsDescription(const std::string &anglesReadout,
+                                    const std::vector<RimTrace::Curve> &colouredCurves);
 
 // Paces the descriptions of a running animation so that a screen reader is
 // not flooded: the first frame, then one about every second.

@@ -34,7 +34,8 @@ void PictureNarrator::FunctionsChanged(const TraceAndRecording &state)
 void PictureNarrator::Say(const std::string &text)
 {
     said_ = text;
-    view_.DescribePicture(text + TraceAndRecordingDescription(functions_));
+    view_.DescribePicture(text + TraceAndRecordingDescription(functions_)
+                          + (explanations_ ? explanations_() : std::string()));
 }
 
 void PictureNarrator::Held(int frame, int frames, bool held)

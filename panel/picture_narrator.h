@@ -4,7 +4,9 @@
 // functions said after it.  The text goes to the front-end's view.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "panel_commands.h"
 #include "panel_view.h"
@@ -26,6 +28,11 @@ public:
     void RollStopped(int frame, int frames);
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
+    // What explains the motion (ExplanationsDescription) as it stands, asked
+    // for each description said: a roll's paced frame, its end, a Setting or
+    // a function switched.
+    using Explanations = std::function<std::string()>;
+    void ExplainWith(Explanations explanations) { explanations_ = std::move(explanations); }
 
 private:
     void Say(const std::string &text);
@@ -35,6 +42,7 @@ private:
     std::string stillPicture_;  // what the picture shows when nothing rolls
     std::string said_;          // the last description, without the functions
     TraceAndRecording functions_;
+    Explanations explanations_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
 };

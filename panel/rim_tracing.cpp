@@ -17,9 +17,10 @@ std::size_t PointsOf(const RimTrace &trace, int stroke)
 }  // namespace
 
 RimTracing::RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
-                       RollObserver *next)
+                       RollObserver *next, CurveLabel label)
     : trace_(trace), draw_(draw), covered_(std::move(covered)), next_(next),
-      stroke_(trace.BeginStroke()), strokeFrom_{{1, stroke_}}
+      label_(std::move(label)), curve_(trace.BeginCurve()), stroke_(trace.BeginStroke(curve_)),
+      strokeFrom_{{1, stroke_}}
 {
 }
 
@@ -39,6 +40,10 @@ void RimTracing::TracePointAt(const TVec3 &center, double distance)
 
 void RimTracing::FrameShown(int frame, int frames)
 {
+    if (label_) {
+        trace_.LabelCurve(curve_, label_());
+        label_ = nullptr;
+    }
     stroke_ = StrokeOf(frame);
     const bool added = AddTracedPoint();
     const auto index = static_cast<std::size_t>(frame - 1);
@@ -73,7 +78,7 @@ int RimTracing::StrokeOf(int frame) const
 
 void RimTracing::ResumedAfterNested()
 {
-    stroke_ = trace_.BeginStroke();
+    stroke_ = trace_.BeginStroke(curve_);
     // The frames after the last one shown are rolled afresh from here on.
     while (strokeFrom_.size() > 1 && strokeFrom_.back().first > lastFrame_)
         strokeFrom_.pop_back();

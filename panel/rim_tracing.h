@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,13 +19,18 @@
 // A step back takes the traced points of the frames no longer shown back out
 // of their strokes, so that the frame shown again adds its own exactly as
 // before, to the stroke it was in.
+// The roll's strokes make one curve of the trace, labelled for the legend
+// once its first frame is shown (when the roll has read its radii).
 class RimTracing : public RollObserver {
 public:
     // Receives the area of the picture that the trace newly covers.
     using CoveredListener = std::function<void(const PixelRect &area)>;
 
+    // The curve's legend line, as the roll stands.
+    using CurveLabel = std::function<std::string()>;
+
     RimTracing(RimTrace &trace, const TDraw2DSurface &draw, CoveredListener covered,
-               RollObserver *next);
+               RollObserver *next, CurveLabel label = {});
     // Takes away the traced point's dot.
     ~RimTracing() override;
     // Traces the point at distance radii from the wheel's centre instead of
@@ -50,6 +56,8 @@ private:
     const TDraw2DSurface &draw_;
     CoveredListener covered_;
     RollObserver *next_;
+    CurveLabel label_;
+    int curve_;
     int stroke_;
     // Where each stroke begins: its first frame and its id, oldest first.
     std::vector<std::pair<int, int>> strokeFrom_;

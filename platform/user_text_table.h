@@ -223,6 +223,47 @@ inline constexpr UserText kTable[] = {
     //: As menu.switch.now_on, of a function switched off.
     Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "%1. Now off.", "menu.switch.now_off")),
 
+    // Explaining the motion: the angles over the picture and each roll's
+    // curve in its own colour, with their items, keys, readout and legend.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Show angles", "menu.angles")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Draws the line of centres, the contact point and the wheel's radius to the traced point over the picture, with the angles turned so far", "menu.angles.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "A", "menu.angles.key")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Curves in colours", "menu.curves")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side", "menu.curves.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "C", "menu.curves.key")),
+    //: The angles readout: %1 the centre's turn about the fixed circle's
+    //: centre and %2 the wheel's about its own, in degrees, counter-clockwise
+    //: positive; %3 the wheel's whole turns (angles.turned.*); %4 the
+    //: wheel's turns for each turn of its centre.
+    Given(4, QT_TRANSLATE_NOOP3("Rollwheel", "centre %1°, wheel %2°: %3 (ratio %4)", "angles.readout")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "not yet a whole turn", "angles.turned.none")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "it turned once", "angles.turned.once")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "it turned twice", "angles.turned.twice")),
+    //: %1: the wheel's whole turns, three or more, as a word or a number.
+    Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "it turned %1 times", "angles.turned.times")),
+    //: A curve's line in the legend: %1 and %2 the radii, %3 the side
+    //: (curves.inside or curves.outside), %4 the traced point's distance in
+    //: wheel radii.
+    Given(4, QT_TRANSLATE_NOOP3("Rollwheel", "R %1, r %2, %3, point %4", "curves.legend")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "inside", "curves.inside")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "outside", "curves.outside")),
+    //: %1: the angles readout (angles.readout).
+    Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "Angles: %1.", "describe.angles")),
+    //: %1: the legend's lines (curves.legend), joined by describe.curves.join.
+    Given(1, QT_TRANSLATE_NOOP3("Rollwheel", "Each roll's curve is in its own colour: %1.", "describe.curves")),
+    //: Joins a curve's colour and its legend line in describe.curves: %1 the
+    //: colour's name, %2 the line.
+    Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "%1, %2", "describe.curves.curve")),
+    //: Joins the curves in describe.curves.
+    Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "%1; %2", "describe.curves.join")),
+    //: The curves' colours, in their order, for screen readers.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "black", "colour.1")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "blue", "colour.2")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "green", "colour.3")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "orange", "colour.4")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "purple", "colour.5")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "brown", "colour.6")),
+
     // Printing the picture: the menu's item and the printed page's caption.
     //: Opens the system's print dialog.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Print...", "menu.print")),

@@ -64,6 +64,14 @@ EM_JS(void, TellFunctionStateInPage,
 EM_JS(void, TellRollControlInPage, (int rolling, int paused),
       { Module.page.rollControl({rolling: !!rolling, paused: !!paused}); });
 
+EM_JS(void, TellExplainingStateInPage, (int anglesShown, int curvesColoured), {
+    Module.page.explainingState({anglesShown: !!anglesShown, curvesColoured: !!curvesColoured});
+});
+
+EM_JS(void, TellExplanationsInPage, (const char *json), {
+    Module.page.showExplanations(JSON.parse(UTF8ToString(json)));
+});
+
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
     Module.page.offerDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
 });
@@ -155,6 +163,16 @@ void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
 void TellRollControl(bool rolling, bool paused)
 {
     TellRollControlInPage(rolling, paused);
+}
+
+void TellExplainingState(bool anglesShown, bool curvesColoured)
+{
+    TellExplainingStateInPage(anglesShown, curvesColoured);
+}
+
+void TellExplanations(const std::string &json)
+{
+    TellExplanationsInPage(json.c_str());
 }
 
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes, std::size_t size)

@@ -59,6 +59,13 @@ void TellFunctionState(bool traceShown, bool recordingAsked, bool recording,
 // The roll's control as it stands: whether a roll runs and is paused.
 void TellRollControl(bool rolling, bool paused);
 
+// The explanations' items switched on or off, so the page's menu shows it.
+void TellExplainingState(bool anglesShown, bool curvesColoured);
+
+// What explains the motion changed (explanations_json.h): the page draws it
+// over the picture.
+void TellExplanations(const std::string &json);
+
 // Hands a finished file to the page, which offers it as a download.
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes,
                    std::size_t size);

@@ -15,6 +15,7 @@
 #include <emscripten.h>
 
 #include "download_sink.h"
+#include "explanations_json.h"
 #include "draw2d_surface.h"
 #include "handler_nesting.h"
 #include "message_loop.h"
@@ -74,7 +75,7 @@ public:
         PanelView &view = *this;
         MessagePump &pump = *this;
         session_.emplace(view, pump, alarm_, Scene, draw_, trace_, recording_, kSpeedFirstPosition);
-        SetBeforeSleep([this] { presenter_.Present(); });
+        SetBeforeSleep([this] { Present(); });
     }
 
     TSceneState Scene;
@@ -92,13 +93,33 @@ public:
     void SaveSvg()
     {
         ::RunHandler([this] {
-            const std::string svg = SvgDrawing(draw_, trace_);
+            const std::string svg = SvgDrawing(draw_, trace_, &session_->Angles());
             OfferDownload(DesignedText(UserTextFor("dialog.svg.file")).c_str(), "image/svg+xml",
                           reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
         });
     }
 
 private:
+    // The changed area on the canvas, and what explains the motion over it
+    // when that changed.
+    void Present()
+    {
+        presenter_.Present();
+        if (!session_)
+            return;
+        // Nothing to explain, as already told: no text made a frame.
+        const bool nothing = !session_->Angles().Drawn()
+                             && !(trace_.Coloured() && trace_.DrawnCurveCount() > 0);
+        if (nothing && toldNothing_)
+            return;
+        toldNothing_ = nothing;
+        std::string explanations = ExplanationsJson(session_->Angles(), trace_);
+        if (explanations != explanationsTold_) {
+            TellExplanations(explanations);
+            explanationsTold_ = std::move(explanations);
+        }
+    }
+
     std::string ControlText(PanelControl control) const override
     {
         return ::ControlText(IdOf(control));
@@ -129,11 +150,12 @@ private:
                           state.tracedPointDistance);
         tracedPointDistance_ = state.tracedPointDistance;
         ShowPrintCaption();
+        TellExplainingState(state.anglesShown, state.curvesColoured);
     }
     // On the canvas before its tick.
     void FrameShown(int frame, int frames, int depth) override
     {
-        presenter_.Present();
+        Present();
         TellFrame(frame, frames, depth);
     }
     void RollEnded(int frames, int depth) override { TellRollEnded(frames, depth); }
@@ -152,6 +174,8 @@ private:
     PageAlarm alarm_;
     std::optional<PanelSession> session_;
     double tracedPointDistance_ = kRimPointDistance;
+    std::string explanationsTold_;
+    bool toldNothing_ = false;
 };
 
 WebPanel *program = nullptr;
@@ -264,6 +288,19 @@ EMSCRIPTEN_KEEPALIVE void PictureSpaceKey()
             session.TogglePause();
         else
             session.Roll();
+    });
+}
+
+// Explaining the motion.
+EMSCRIPTEN_KEEPALIVE void AnglesItemClick()
+{
+    UserInput([](PanelSession &session) { session.SetAnglesShown(!session.Functions().anglesShown); });
+}
+
+EMSCRIPTEN_KEEPALIVE void CurvesItemClick()
+{
+    UserInput([](PanelSession &session) {
+        session.SetCurvesColoured(!session.Functions().curvesColoured);
     });
 }
 

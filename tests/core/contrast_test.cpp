@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "contrast.h"
@@ -38,6 +40,41 @@ TEST(ReadableGrey, IsTheLightestGreyThatReachesTheRatio)
     }
     const Rgb8 black = ReadableGrey({40, 40, 40}, 4.5);  // nothing but black is dark enough
     EXPECT_EQ(black.red, 0);
+}
+
+}  // namespace
+
+#include "scene_design.h"
+
+namespace {
+
+Rgb8 Rgb8Of(DesignColor color)
+{
+    return {color.red, color.green, color.blue};
+}
+
+// The curves' colours read on white and on a projector's washed-out white,
+// begin with the trace's black, and none is a colour the picture draws with.
+TEST(CurveColors, ReachThreeToOneOnWhiteAndDifferFromThePicturesOwn)
+{
+    ASSERT_GE(kCurveColorCount, 5);
+    EXPECT_EQ(Rgb(kCurveColors[0]), Rgb(kTraceColor));
+    const DesignColor pictures[] = {kFixedCircleColor, kStartWheelColor, kRollingWheelColor,
+                                    {255, 255, 255}};
+    for (int i = 0; i < kCurveColorCount; ++i) {
+        const Rgb8 color = Rgb8Of(kCurveColors[i]);
+        SCOPED_TRACE(testing::Message() << color.red << "," << color.green << "," << color.blue);
+        EXPECT_GE(ContrastRatio(color, {255, 255, 255}), 3.0);
+        EXPECT_GE(ContrastRatio(color, {235, 235, 225}), 2.5) << "a projector's white";
+        for (const DesignColor &own : pictures)
+            EXPECT_NE(Rgb(kCurveColors[i]), Rgb(own));
+        for (int j = 0; j < i; ++j) {
+            const DesignColor a = kCurveColors[i], b = kCurveColors[j];
+            const int distance = std::abs(a.red - b.red) + std::abs(a.green - b.green)
+                                 + std::abs(a.blue - b.blue);
+            EXPECT_GE(distance, 90) << "too close to colour " << j;
+        }
+    }
 }
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST(PictureColors, HoldEveryColorOfTheDesignedPensOverWhiteAndEachOther)
         EXPECT_TRUE(std::binary_search(colors.begin(), colors.end(), expected)) << expected;
 }
 
+// The curves' colours join the palette only when they are shown: a GIF of
+// black curves keeps the palette it had.
+TEST(PictureColors, HoldTheCurvesColoursOnlyWhenAskedFor)
+{
+    const auto plain = PictureColors();
+    const auto coloured = PictureColors(true);
+    EXPECT_LE(coloured.size(), 256u);
+    for (const DesignColor &color : kCurveColors) {
+        EXPECT_TRUE(std::binary_search(coloured.begin(), coloured.end(), Rgb(color))) << Rgb(color);
+        EXPECT_EQ(std::binary_search(plain.begin(), plain.end(), Rgb(color)),
+                  Rgb(color) == Rgb(kTraceColor))
+            << Rgb(color);
+    }
+    EXPECT_TRUE(std::includes(coloured.begin(), coloured.end(), plain.begin(), plain.end()));
+}
+
 // A traced roll, recorded frame by frame with changing delays, with a nested
 // Start and a Setting during it: every frame decoded is the frame shown.
 TEST_F(TracedRecording, RecordsEveryFrameOfATracedRollAsShown)

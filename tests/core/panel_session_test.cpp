@@ -18,6 +18,7 @@
 #include "error_box_text.h"
 #include "panel_session.h"
 #include "picture_description.h"
+#include "roll_angles.h"
 
 namespace {
 
@@ -361,6 +362,108 @@ TEST_F(PanelSessionTest, TheTrackBarSetsTheTicksInterval)
     session->CircleDraw();
     session->Roll();
     EXPECT_EQ(session->Pacing().Interval(), TickIntervalMs(5));
+}
+
+// Explaining the motion: the angles follow the frame each wait shows, from
+// the roll's own step; the description says the readout as it stands.
+TEST_F(PanelSessionTest, TheAnglesFollowEachFrameAndEndWhereTheLastStepLeavesTheWheel)
+{
+    session->SetAnglesShown(true);
+    EXPECT_EQ(session->Angles().Drawn(), nullptr) << "no figure before the first Setting";
+    session->CircleDraw();
+    ASSERT_NE(session->Angles().Drawn(), nullptr);
+    EXPECT_EQ(session->Angles().Drawn()->readout,
+              "centre 0°, wheel 0°: not yet a whole turn (ratio \u22122)");
+    EXPECT_NE(view.descriptions.back().find("Angles: centre 0°, wheel 0°"), std::string::npos)
+        << view.descriptions.back();
+
+    // During wait k frame k stands, k - 1 steps from the start.
+    std::vector<std::string> readouts;
+    std::vector<PixelPoint> centres;
+    pump.nested = [&](int) {
+        readouts.push_back(session->Angles().Drawn()->readout);
+        centres.push_back(session->Angles().Drawn()->wheelCentre);
+    };
+    session->Roll();
+    ASSERT_EQ(readouts.size(), 300u);
+    const StepTurns step = StepTurnsOf(3, 1, kStepLength, true);
+    for (const int frame : {1, 2, 150, 151, 300}) {
+        const RollAngles angles = AnglesAfter(frame - 1, step);
+        EXPECT_EQ(readouts[frame - 1].rfind("centre " + AngleText(angles.centre) + "°, wheel "
+                                                + AngleText(angles.wheel) + "°: ",
+                                            0),
+                  0u)
+            << frame << ": " << readouts[frame - 1];
+    }
+    EXPECT_EQ(readouts[1].rfind("centre \u22121.2°, wheel 2.4°: not yet", 0), 0u) << readouts[1];
+    EXPECT_NE(centres[0], centres[1]);
+    const std::string end = "centre \u2212360°, wheel 720°: it turned twice (ratio \u22122)";
+    EXPECT_EQ(session->Angles().Drawn()->readout, end);
+    EXPECT_NE(view.descriptions.back().find("Angles: " + end + "."), std::string::npos)
+        << view.descriptions.back();
+    EXPECT_EQ(view.descriptions.back().rfind("Rolled 300 frames", 0), 0u);
+
+    session->SetAnglesShown(false);
+    EXPECT_EQ(session->Angles().Drawn(), nullptr);
+    EXPECT_EQ(view.descriptions.back().find("Angles:"), std::string::npos);
+    EXPECT_FALSE(view.functions.back().anglesShown);
+}
+
+// A Start during a roll: the angles follow the nested roll's own frames, then
+// the interrupted roll's again from where it stands in its own count.
+TEST_F(PanelSessionTest, TheAnglesFollowTheInnermostRoll)
+{
+    session->SetAnglesShown(true);
+    session->CircleDraw();
+    std::vector<std::string> readouts;
+    pump.nested = [&](int wait) {
+        readouts.push_back(session->Angles().Drawn()->readout);
+        if (wait == 3)
+            session->Roll();
+    };
+    session->Roll();
+    ASSERT_EQ(readouts.size(), 600u);
+    const StepTurns step = StepTurnsOf(3, 1, kStepLength, true);
+    const struct {
+        int wait, steps;
+    } cases[] = {
+        {3, 2},       // the outer roll's third frame
+        {4, 0},       // the nested roll's first
+        {303, 299},   // its last
+        {304, 3},     // the outer roll's fourth frame
+        {600, 299},
+    };
+    for (const auto &c : cases) {
+        const std::string centre = "centre " + AngleText(AnglesAfter(c.steps, step).centre) + "°,";
+        EXPECT_EQ(readouts[c.wait - 1].rfind(centre, 0), 0u) << c.wait << ": " << readouts[c.wait - 1];
+    }
+}
+
+// Each roll's curve in its own colour, the legend said in the description.
+TEST_F(PanelSessionTest, EachRollsCurveIsDescribedInItsColourUntilTheNextSetting)
+{
+    session->SetTraceShown(true);
+    session->SetCurvesColoured(true);
+    EXPECT_TRUE(view.functions.back().curvesColoured);
+    session->CircleDraw();
+    const char *radii[] = {"1", "1.5"};
+    for (const char *r : radii) {
+        view.texts[PanelControl::EditR] = r;
+        session->Roll();
+    }
+    const std::string curves =
+        "Each roll's curve is in its own colour: black, R 3, r 1, inside, point 1; "
+        "blue, R 3, r 1.5, inside, point 1.";
+    EXPECT_NE(view.descriptions.back().find(curves), std::string::npos) << view.descriptions.back();
+    ASSERT_EQ(trace.DrawnCurves().size(), 2u);
+    EXPECT_EQ(trace.DrawnCurves()[1].label, "R 3, r 1.5, inside, point 1");
+
+    view.shown = {};
+    session->CircleDraw();
+    EXPECT_TRUE(trace.DrawnCurves().empty());
+    EXPECT_EQ(view.descriptions.back().find("own colour"), std::string::npos);
+    const PixelRect legend = LegendArea(2, kImageWidth, kImageHeight);
+    EXPECT_EQ(view.shown.Union(legend), view.shown) << "the legend's place shown again";
 }
 
 }  // namespace

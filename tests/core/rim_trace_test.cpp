@@ -277,3 +277,75 @@ TEST(RimTraceTakeBack, UndoesEachAddExactly)
 }
 
 }  // namespace
+
+namespace {
+
+// Each roll's curve takes the next colour as it first covers a pixel; the
+// mask keeps it, shown only while the curves are coloured.
+TEST(RimTrace, EachCurveKeepsItsColourInTheMaskAndShowsItWhenColoured)
+{
+    RimTrace trace = ShownTrace();
+    const int rows[] = {4, 10, 16};
+    const int untraced = trace.BeginCurve();  // a roll that covers nothing takes no colour
+    trace.BeginStroke(untraced);
+    for (int i = 0; i < 3; ++i) {
+        const int curve = trace.BeginCurve();
+        trace.LabelCurve(curve, "curve " + std::to_string(i));
+        const int stroke = trace.BeginStroke(curve);
+        trace.Add(stroke, {2, double(rows[i])});
+        trace.Add(stroke, {30, double(rows[i])});
+    }
+    for (const int row : rows)
+        EXPECT_EQ(trace.ColorAt(5, row), Rgb(kTraceColor)) << "black while not coloured";
+
+    EXPECT_EQ(trace.SetColoured(true), (PixelRect{2, 4, 31, 17}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(trace.ColorAt(5, rows[i]), Rgb(kCurveColors[i])) << i;
+        EXPECT_EQ(trace.StrokeColor(trace.Strokes()[i]), Rgb(kCurveColors[i])) << i;
+    }
+    const std::vector<RimTrace::Curve> legend = trace.DrawnCurves();
+    ASSERT_EQ(legend.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(legend[i].label, "curve " + std::to_string(i));
+        EXPECT_EQ(legend[i].color, i);
+    }
+
+    trace.SetColoured(false);
+    EXPECT_EQ(trace.ColorAt(5, rows[2]), Rgb(kTraceColor));
+    trace.SetColoured(true);
+    trace.Clear();
+    EXPECT_TRUE(trace.DrawnCurves().empty());
+    const int next = trace.BeginStroke(trace.BeginCurve());
+    trace.Add(next, {5, 5});
+    EXPECT_EQ(trace.ColorAt(5, 5), Rgb(kCurveColors[0])) << "the colours start again";
+}
+
+// A nested roll's curve lies over the outer one's where they cross; the
+// outer roll goes on after it in a new stroke of its own curve and colour.
+TEST(RimTrace, ANestedCurveCrossesTheOuterOneWhichGoesOnInItsColour)
+{
+    RimTrace trace = ShownTrace();
+    trace.SetColoured(true);
+    const int outer = trace.BeginCurve();
+    const int first = trace.BeginStroke(outer);
+    trace.Add(first, {2, 10});
+    trace.Add(first, {30, 10});
+    const int inner = trace.BeginStroke(trace.BeginCurve());
+    trace.Add(inner, {10, 2});
+    trace.Add(inner, {10, 30});
+    const int resumed = trace.BeginStroke(outer);
+    trace.Add(resumed, {2, 20});
+    trace.Add(resumed, {30, 20});
+    EXPECT_EQ(trace.ColorAt(10, 10), Rgb(kCurveColors[1])) << "the last curve over a pixel";
+    EXPECT_EQ(trace.ColorAt(20, 10), Rgb(kCurveColors[0]));
+    EXPECT_EQ(trace.ColorAt(20, 20), Rgb(kCurveColors[0]));
+    EXPECT_EQ(trace.DrawnCurves().size(), 2u);
+
+    // The dot shows the colour of the curve last traced, and leaves it.
+    trace.SetDot(PixelPoint{10, 20});
+    EXPECT_EQ(trace.ColorAt(10, 21), Rgb(kCurveColors[0]));
+    trace.SetDot(std::nullopt);
+    EXPECT_EQ(trace.ColorAt(10, 21), Rgb(kCurveColors[1])) << "the inner curve's again";
+}
+
+}  // namespace

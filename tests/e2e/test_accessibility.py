@@ -45,7 +45,8 @@ PICTURE_ACTIONS = {
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
     "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Setting": "N", "Start": "Space",
     "Roll until the curve closes": "Shift+Space", "Stop the roll": "S", "Pause": "K;Pause",
-    "Step forward": "Right;.", "Step back": "Left;,", "Traced point...": "", "Print...": "Ctrl+P", "Help": "F1", "ShowMenu": "",
+    "Step forward": "Right;.", "Step back": "Left;,", "Show angles": "A", "Curves in colours": "C",
+    "Traced point...": "", "Print...": "Ctrl+P", "Help": "F1", "ShowMenu": "",
 }
 
 _desktop = None

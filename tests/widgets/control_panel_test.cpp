@@ -510,7 +510,9 @@ private slots:
                                          menu->SettingAction, menu->StartAction,
                                          menu->ClosingRollAction, menu->StopAction,
                                          menu->PauseAction, menu->StepForwardAction,
-                                         menu->StepBackAction, menu->TracedPointAction,
+                                         menu->StepBackAction,
+                                         menu->AnglesAction, menu->CurvesAction,
+                                         menu->TracedPointAction,
                                          menu->PrintAction, menu->HelpAction};
         QStringList expected;
         for (const QAction *function : functions)

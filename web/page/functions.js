@@ -7,6 +7,7 @@
 // the focus; the menu opens from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
 import { copyLessonLink } from "./lesson.js";
+import { shownPictureBlob } from "./explanations.js";
 import * as picture from "./picture.js";
 import { openHelpBox } from "./help_box.js";
 import { openTracedPointBox } from "./traced_point_box.js";
@@ -30,7 +31,7 @@ export function offerDownload(name, type, bytes) {
 }
 
 async function savePicture() {
-  offerDownload(text("dialog.save.file"), "image/png", await picture.pictureBlob());
+  offerDownload(text("dialog.save.file"), "image/png", await shownPictureBlob());
 }
 
 function copyPossible() {
@@ -41,7 +42,7 @@ function copyPossible() {
 function copyPicture() {
   // The promise goes to the clipboard at once: Safari takes it only while
   // the click that asked is being handled.
-  navigator.clipboard.write([new ClipboardItem({ "image/png": picture.pictureBlob() })])
+  navigator.clipboard.write([new ClipboardItem({ "image/png": shownPictureBlob() })])
     .catch(() => {});
 }
 
@@ -57,6 +58,12 @@ export function functionState(state) {
 export function rollControl(state) {
   item("PauseItemText").textContent = state.paused ? text("menu.resume") : text("menu.pause");
   window2d.dataset.roll = !state.rolling ? "none" : state.paused ? "paused" : "rolling";
+}
+
+// Explaining the motion: the angles and the curves in colours.
+export function explainingState(state) {
+  item("AnglesItem").setAttribute("aria-checked", String(state.anglesShown));
+  item("CurvesItem").setAttribute("aria-checked", String(state.curvesColoured));
 }
 
 const actions = {
@@ -77,6 +84,8 @@ const actions = {
   PauseItem: () => post("PauseItemClick"),
   StepForwardItem: () => post("StepForwardItemClick"),
   StepBackItem: () => post("StepBackItemClick"),
+  AnglesItem: () => post("AnglesItemClick"),
+  CurvesItem: () => post("CurvesItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
   // The page's own: a link that opens the page set up as now.
@@ -111,6 +120,8 @@ const itemKeys = {
   PauseItem: keyChords("menu.pause.key"),
   StepForwardItem: keyChords("menu.step_forward.key"),
   StepBackItem: keyChords("menu.step_back.key"),
+  AnglesItem: keyChords("menu.angles.key"),
+  CurvesItem: keyChords("menu.curves.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");

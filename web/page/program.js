@@ -5,7 +5,8 @@
 import { followReleases } from "./app_updates.js";
 import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
-import { functionState, offerDownload, rollControl } from "./functions.js";
+import { showExplanations } from "./explanations.js";
+import { explainingState, functionState, offerDownload, rollControl } from "./functions.js";
 import { tell } from "./hooks.js";
 import { openLesson } from "./lesson.js";
 import { controlText, setControlText } from "./panel.js";
@@ -23,6 +24,8 @@ const page = {
   showPixels,
   openErrorBox,
   functionState,
+  explainingState,
+  showExplanations,
   offerDownload,
   rollControl,
   tell,

@@ -1,0 +1,72 @@
+// What explains the motion over the picture, a layer like the trace and
+// never drawn into the picture: the angles (the line from the fixed circle's
+// centre to the wheel's, the contact point, the wheel's radius to the traced
+// point and the readout of the angles turned) and the legend of the curves
+// in colours.  Where each part lies is given here, in picture pixels, for
+// every front-end that draws them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "pixel_point.h"
+#include "raster_canvas.h"
+#include "scene_design.h"
+
+// The readout's band at the picture's top, the legend's lines at its bottom.
+inline constexpr int kExplanationMargin = 4;
+inline constexpr int kReadoutHeight = 20;
+inline constexpr int kLegendLineHeight = 16;
+inline constexpr int kLegendSwatch = 10;
+// The text's pixel size in picture pixels, scaled with the view.
+inline constexpr int kExplanationTextSize = 12;
+// The figure's lines and the contact point's dot.
+inline constexpr DesignColor kAnglesColor{110, 50, 140};
+inline constexpr int kContactDotRadius = 3;
+
+struct AngleFigure {
+    PixelPoint fixedCentre, wheelCentre, tracedPoint;
+    std::optional<PixelPoint> contact;  // none where the wheel has no single one
+    std::string readout;
+};
+
+class AngleOverlay {
+public:
+    // Over a picture of that size.
+    AngleOverlay(int width, int height) : width_(width), height_(height) {}
+
+    // Off at first; switching returns the area to show again.
+    bool Shown() const { return shown_; }
+    PixelRect SetShown(bool shown);
+    // The figure as the wheel now stands; returns where the old and the new
+    // one's lines lie, and the readout's band when its text changed (apart:
+    // a frame repaints the two, far from each other, each alone).  Kept while
+    // off, so that switching on shows it at once.
+    struct Changed {
+        PixelRect lines, readout;
+    };
+    Changed Show(AngleFigure figure);
+    // No figure, as before the first Setting; returns where it lay.
+    PixelRect Forget();
+    // What to draw: the figure while shown, else none.
+    const AngleFigure *Drawn() const { return shown_ && figure_ ? &*figure_ : nullptr; }
+    // Where the figure's lines are drawn on a picture of that size: their
+    // box widened by their reach, within the picture.
+    static PixelRect AreaOf(const AngleFigure &figure, int pictureWidth, int pictureHeight);
+
+private:
+    // The lines' area and the readout's band, while shown.
+    PixelRect Area() const;
+
+    bool shown_ = false;
+    std::optional<AngleFigure> figure_;
+    int width_, height_;
+};
+
+// The readout's band, across the picture's top.
+PixelRect ReadoutArea(int pictureWidth);
+// The legend of that many curves, at the picture's bottom left: a line of
+// kLegendLineHeight each, the first on top.
+PixelRect LegendArea(int curves, int pictureWidth, int pictureHeight);
+// The top of a legend line.
+int LegendLineTop(int line, int curves, int pictureHeight);

@@ -1,0 +1,22 @@
+// Paints what explains the motion (explanation_layer.h) over the picture as
+// shown: the angles' figure and readout, and the legend of the curves in
+// colours.  The painter's coordinates are the picture's pixels, whatever
+// the view's scale; lines are antialiased, width device pixels wide.
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+
+#include "explanation_layer.h"
+#include "rim_trace.h"
+
+// Anything to paint: the angles shown (angles may be null) or the curves
+// coloured with a curve traced.
+bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace);
+
+void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
+                       QSize pictureSize, qreal width);
+
+// The width of the explanations' lines on a picture pictureWidth pixels
+// across shown at zoom device pixels each: the projector view's lines'.
+qreal ExplanationLineWidth(int pictureWidth, qreal zoom);

@@ -1,0 +1,169 @@
+// What explains the motion, over the real windows: the angles and the
+// curves' legend drawn over the picture as shown, never into its bitmap, in
+// the saved PNG and SVG, and said in the picture's description.
+#include <memory>
+
+#include <QAccessible>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ControlPanel.h"
+#include "picture_commands.h"
+#include "picture_menu.h"
+#include "scene_design.h"
+#include "svg_drawing.h"
+
+namespace {
+
+QImage BitmapOf(TDraw2D &draw)
+{
+    const RasterCanvas &picture = draw.Picture();
+    return QImage(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
+                  QImage::Format_BGR888)
+        .copy();
+}
+
+QString Description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+int CountOf(const QImage &image, DesignColor color)
+{
+    const QRgb wanted = qRgb(color.red, color.green, color.blue);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted;
+    return count;
+}
+
+// The PNG the save command writes of the window as it shows the picture.
+QByteArray SavedPng(const TDraw2D &draw, const QTemporaryDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    ChosenPictureFormat(path, QString()).write(PictureShownBy(draw), path);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ExplanationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        panel = std::make_unique<TControl_Panel>();
+        panel->show();
+        QVERIFY(folder.isValid());
+    }
+    void cleanup() { panel.reset(); }
+
+    void theAnglesLieOverThePictureAndEndAtTheRollsWholeTurns()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureMenu *menu = panel->PictureMenu;
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        menu->TraceAction->trigger();
+        const QByteArray plainPng = SavedPng(*draw, folder, "plain.png");
+        const QImage plain = draw->Image1->ShownImage();
+        const QImage bitmap = BitmapOf(*draw);
+        QVERIFY(!plainPng.isEmpty());
+
+        menu->AnglesAction->trigger();
+        QVERIFY(menu->AnglesAction->isChecked());
+        const QImage shown = draw->Image1->ShownImage();
+        QCOMPARE(BitmapOf(*draw), bitmap);  // never drawn into the picture
+        QVERIFY(shown != plain);
+        // The contact point's dot, at (R, 0) before the roll: pixel (375, 250).
+        QCOMPARE(shown.pixel(375, 250), qRgb(kAnglesColor.red, kAnglesColor.green, kAnglesColor.blue));
+        QVERIFY(CountOf(shown, kAnglesColor) > 50);
+        QCOMPARE(QImage::fromData(SavedPng(*draw, folder, "angles.png")).convertToFormat(shown.format()),
+                 shown);
+        QVERIFY(Description(draw->Image1)
+                    .contains(QStringLiteral("Angles: centre 0°, wheel 0°: not yet a whole turn")));
+        const std::string svg = SvgDrawing(*draw, draw->Trace, draw->Angles);
+        QVERIFY(svg.find("<g class=\"angles\">") != std::string::npos);
+        QVERIFY(svg.find(">centre 0°, wheel 0°") != std::string::npos);
+
+        // R = 3, r = 1 inside: 300 frames, the centre 1.2° clockwise a frame.
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        const QString end = QStringLiteral("centre \u2212360°, wheel 720°: it turned twice (ratio \u22122)");
+        QVERIFY2(Description(draw->Image1).contains(QStringLiteral("Angles: ") + end),
+                 qPrintable(Description(draw->Image1)));
+        QCOMPARE(QString::fromStdString(draw->Angles->Drawn()->readout), end);
+
+        menu->AnglesAction->trigger();
+        QVERIFY(!Description(draw->Image1).contains(QStringLiteral("Angles:")));
+        QCOMPARE(CountOf(draw->Image1->ShownImage(), kAnglesColor), 0);
+        QVERIFY(SvgDrawing(*draw, draw->Trace, draw->Angles).find("class=\"angles\"")
+                == std::string::npos);
+        // Switched on again, the angles stand where the roll left them.
+        menu->AnglesAction->trigger();
+        QCOMPARE(QString::fromStdString(draw->Angles->Drawn()->readout), end);
+    }
+
+    void savingWithTheExplanationsOffWritesThePictureAsBefore()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureMenu *menu = panel->PictureMenu;
+        panel->EditR->setText(QStringLiteral("10"));  // 30 frames
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        menu->TraceAction->trigger();
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        const QByteArray before = SavedPng(*draw, folder, "before.png");
+        const std::string svgBefore = SvgDrawing(*draw, draw->Trace, draw->Angles);
+        for (QAction *function : {menu->AnglesAction, menu->CurvesAction}) {
+            function->trigger();
+            QVERIFY(SavedPng(*draw, folder, "on.png") != before);
+            function->trigger();
+            QCOMPARE(SavedPng(*draw, folder, "off.png"), before);
+            QCOMPARE(SvgDrawing(*draw, draw->Trace, draw->Angles), svgBefore);
+        }
+    }
+
+    void eachRollsCurveShowsItsColourWithALegendLine()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureMenu *menu = panel->PictureMenu;
+        menu->TraceAction->trigger();
+        menu->CurvesAction->trigger();
+        QVERIFY(menu->CurvesAction->isChecked());
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        const QImage bitmap = BitmapOf(*draw);
+        for (const char *r : {"10", "5", "2"}) {
+            panel->EditR->setText(QString::fromLatin1(r));
+            QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        }
+        QCOMPARE(BitmapOf(*draw), bitmap);
+        const QImage shown = draw->Image1->ShownImage();
+        for (int i = 1; i < 3; ++i)
+            QVERIFY2(CountOf(shown, kCurveColors[i]) > 20, qPrintable(QString::number(i)));
+        // The legend's swatches, one a line from the bottom up, the last curve lowest.
+        for (int line = 0; line < 3; ++line) {
+            const int y = LegendLineTop(line, 3, kImageHeight) + kLegendLineHeight / 2;
+            const DesignColor c = kCurveColors[line];
+            QCOMPARE(shown.pixel(kExplanationMargin + 2 + kLegendSwatch / 2, y), qRgb(c.red, c.green, c.blue));
+        }
+        const QString description = Description(draw->Image1);
+        QVERIFY2(description.contains(QStringLiteral(
+                     "black, R 3, r 10, inside, point 1; blue, R 3, r 5, inside, point 1; "
+                     "green, R 3, r 2, inside, point 1.")),
+                 qPrintable(description));
+        const std::string svg = SvgDrawing(*draw, draw->Trace, draw->Angles);
+        QVERIFY(svg.find(">R 3, r 5, inside, point 1</text>") != std::string::npos);
+
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);  // Setting forgets the curves
+        QCOMPARE(CountOf(draw->Image1->ShownImage(), kCurveColors[1]), 0);
+        QVERIFY(!Description(draw->Image1).contains(QStringLiteral("own colour")));
+    }
+
+private:
+    std::unique_ptr<TControl_Panel> panel;
+    QTemporaryDir folder;
+};
+
+QTEST_MAIN(ExplanationsTest)
+#include "explanations_test.moc"
