@@ -63,7 +63,9 @@ StepTurns StepTurnsOf(double fixedRadius, double wheelRadius, double stepLength,
     const double centre = Store(Divide(stepLength, fixedRadius));
     const Extended spin = Divide(stepLength, wheelRadius);
     const double wheelSpin = Store(inside ? -spin : spin);
-    return {centre, Store(Extended(centre) + wheelSpin)};
+    const double wheel = Store(Extended(centre) + wheelSpin);
+    // In the sense the centre goes round (negating is exact).
+    return centre < 0 ? StepTurns{-centre, -wheel} : StepTurns{centre, wheel};
 }
 
 RollAngles AnglesAfter(int steps, const StepTurns &step)

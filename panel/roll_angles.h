@@ -3,8 +3,9 @@
 // step's arc length over R, and the wheel about its own centre by that turn
 // and its spin, the arc length over r against the turn inside the fixed
 // circle and with it outside (TPlaneTransforms::RollMatrix).  Angles are in
-// degrees, counter-clockwise positive with the world's y axis up, and
-// accumulated over the roll, never reduced to one turn.
+// degrees, positive in the sense the wheel's centre goes round the fixed
+// circle (so the centre's turn grows, and the wheel's is negative where it
+// turns against it), and accumulated over the roll, never reduced to one turn.
 #pragma once
 
 #include <string>

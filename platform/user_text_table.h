@@ -232,8 +232,8 @@ inline constexpr UserText kTable[] = {
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side", "menu.curves.tip")),
     Key(QT_TRANSLATE_NOOP3("Rollwheel", "C", "menu.curves.key")),
     //: The angles readout: %1 the centre's turn about the fixed circle's
-    //: centre and %2 the wheel's about its own, in degrees, counter-clockwise
-    //: positive; %3 the wheel's whole turns (angles.turned.*); %4 the
+    //: centre and %2 the wheel's about its own, in degrees, positive
+    //: in the sense the centre goes round; %3 the wheel's whole turns (angles.turned.*); %4 the
     //: wheel's turns for each turn of its centre.
     Given(4, QT_TRANSLATE_NOOP3("Rollwheel", "centre %1°, wheel %2°: %3 (ratio %4)", "angles.readout")),
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "not yet a whole turn", "angles.turned.none")),

@@ -95,10 +95,10 @@ eachEngine(test, engineNames(), 'the angles lie over the picture and end at the 
   assert.match(svg, /<g class="angles">/);
   assert.match(svg, />centre 0°, wheel 0°: not yet a whole turn/);
 
-  // R = 3, r = 1 inside: 300 frames, the centre 1.2° clockwise a frame.
+  // R = 3, r = 1 inside: 300 frames, the centre 1.2° a frame.
   await panel.fromMenu('StartItem');
   assert.equal((await rollEnded(panel, 1)).frames, 300);
-  const end = `centre ${MINUS}360°, wheel 720°: it turned twice (ratio ${MINUS}2)`;
+  const end = `centre 360°, wheel ${MINUS}720°: it turned twice (ratio ${MINUS}2)`;
   await poll(async () => (await lastExplained(panel))?.angles?.readout === end, SHOWN_WITHIN, 'the end readout');
   await poll(async () => (await panel.text('Description')).includes(`Angles: ${end}.`), SHOWN_WITHIN,
     'the description to end with the whole turns');

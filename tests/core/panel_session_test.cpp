@@ -395,9 +395,9 @@ TEST_F(PanelSessionTest, TheAnglesFollowEachFrameAndEndWhereTheLastStepLeavesThe
                   0u)
             << frame << ": " << readouts[frame - 1];
     }
-    EXPECT_EQ(readouts[1].rfind("centre \u22121.2°, wheel 2.4°: not yet", 0), 0u) << readouts[1];
+    EXPECT_EQ(readouts[1].rfind("centre 1.2°, wheel \u22122.4°: not yet", 0), 0u) << readouts[1];
     EXPECT_NE(centres[0], centres[1]);
-    const std::string end = "centre \u2212360°, wheel 720°: it turned twice (ratio \u22122)";
+    const std::string end = "centre 360°, wheel \u2212720°: it turned twice (ratio \u22122)";
     EXPECT_EQ(session->Angles().Drawn()->readout, end);
     EXPECT_NE(view.descriptions.back().find("Angles: " + end + "."), std::string::npos)
         << view.descriptions.back();

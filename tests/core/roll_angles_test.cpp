@@ -43,8 +43,8 @@ TEST(RollAngles, AreTheStepTimesTheFramesAsTheClosedFormGivesThem)
         const double ratio = TurnRatio(roll.R, roll.r, roll.inside);
         for (int steps : {0, 1, 7, frames / 2, frames}) {
             const RollAngles angles = AnglesAfter(steps, step);
-            // The contact point moves 2 pi / 100 a step, clockwise with y up.
-            const double centre = -360.0 * steps / (kStepsPerUnitRadius * roll.R);
+            // The contact point moves 2 pi / 100 a step, the sense the angles take.
+            const double centre = 360.0 * steps / (kStepsPerUnitRadius * roll.R);
             EXPECT_NEAR(angles.centre, centre, 1e-9 * (1 + std::fabs(centre))) << steps;
             EXPECT_NEAR(angles.wheel, ratio * centre, 1e-9 * (1 + std::fabs(ratio * centre)))
                 << steps;
@@ -76,8 +76,9 @@ TEST(RollAngles, FollowTheWheelAsTheRollsMatrixMovesIt)
             if (steps % 37 != 0 && steps != frames)
                 continue;
             const RollAngles angles = AnglesAfter(steps, step);
-            EXPECT_NEAR(angles.centre, (centreAngle - centre0) * 180 / std::numbers::pi, 1e-6) << steps;
-            EXPECT_NEAR(angles.wheel, (rimAngle - rim0) * 180 / std::numbers::pi, 1e-6) << steps;
+            // The centre goes round clockwise with y up: the angles' positive sense.
+            EXPECT_NEAR(angles.centre, -(centreAngle - centre0) * 180 / std::numbers::pi, 1e-6) << steps;
+            EXPECT_NEAR(angles.wheel, -(rimAngle - rim0) * 180 / std::numbers::pi, 1e-6) << steps;
         }
     }
 }
@@ -130,10 +131,10 @@ TEST(RollAngles, TheReadoutSaysTheWholeTurnsInWordsWhereThereAreWords)
         const char *readout;
     } cases[] = {
         {0, 0, -2, "centre 0°, wheel 0°: not yet a whole turn (ratio \u22122)"},
-        {-180, 359.9999999999, -2, "centre \u2212180°, wheel 360°: it turned once (ratio \u22122)"},
-        {-360, 720, -2, "centre \u2212360°, wheel 720°: it turned twice (ratio \u22122)"},
-        {-360, -1440, 4, "centre \u2212360°, wheel \u22121440°: it turned four times (ratio 4)"},
-        {-1080, 3960, -3.6666666, "centre \u22121080°, wheel 3960°: it turned 11 times (ratio \u22123.67)"},
+        {180, -359.9999999999, -2, "centre 180°, wheel \u2212360°: it turned once (ratio \u22122)"},
+        {360, -720, -2, "centre 360°, wheel \u2212720°: it turned twice (ratio \u22122)"},
+        {360, 1440, 4, "centre 360°, wheel 1440°: it turned four times (ratio 4)"},
+        {1080, -3960, -3.6666666, "centre 1080°, wheel \u22123960°: it turned 11 times (ratio \u22123.67)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(AnglesReadout({c.centre, c.wheel}, c.ratio), c.readout);

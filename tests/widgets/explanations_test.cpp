@@ -88,9 +88,9 @@ private slots:
         QVERIFY(svg.find("<g class=\"angles\">") != std::string::npos);
         QVERIFY(svg.find(">centre 0°, wheel 0°") != std::string::npos);
 
-        // R = 3, r = 1 inside: 300 frames, the centre 1.2° clockwise a frame.
+        // R = 3, r = 1 inside: 300 frames, the centre 1.2° a frame, the wheel -2.4°.
         QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
-        const QString end = QStringLiteral("centre \u2212360°, wheel 720°: it turned twice (ratio \u22122)");
+        const QString end = QStringLiteral("centre 360°, wheel \u2212720°: it turned twice (ratio \u22122)");
         QVERIFY2(Description(draw->Image1).contains(QStringLiteral("Angles: ") + end),
                  qPrintable(Description(draw->Image1)));
         QCOMPARE(QString::fromStdString(draw->Angles->Drawn()->readout), end);
