@@ -414,7 +414,7 @@
         <source>Speed: %1 ms a frame at the top (max) to %2 ms at the bottom (min), in %3 steps.</source>
         <comment>panel.speed.tip</comment>
         <extracomment>%1 and %2: milliseconds a frame at the top and at the bottom; %3: the trackbar&apos;s number of positions.</extracomment>
-        <translation>Kecepatan: %1 md per bingkai di atas (maks) sampai %2 md di bawah (min), dalam %3 langkah.</translation>
+        <translation>Kecepatan: %1 ms per bingkai di atas (maks) sampai %2 ms di bawah (min), dalam %3 langkah.</translation>
     </message>
     <message>
         <source>Picture functions</source>
