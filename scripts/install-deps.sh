@@ -19,9 +19,10 @@
 #   scripts/install-deps.sh --list [GROUP...]   the groups' packages, installed or not
 set -euo pipefail
 
-# qt6-l10n-tools: lrelease, which compiles the translations into the program.
+# qt6-l10n-tools: lrelease, which compiles the translations into the program;
+# python3 writes them into the desktop entry and the metainfo.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
-              qt6-l10n-tools fonts-dejavu-core fonts-urw-base35)
+              qt6-l10n-tools python3 fonts-dejavu-core fonts-urw-base35)
 # What configuring any build with the tests asks for: GoogleTest, the
 # desktop metadata validators and Python (Qt's test library comes with
 # qt6-base-dev).
