@@ -61,7 +61,7 @@ const char *IdOf(PanelControl control)
 class WebPanel : private PanelView, private MessagePump {
 public:
     WebPanel()
-        : presenter_(draw_.Picture(), trace_),
+        : presenter_(draw_.Picture(), trace_, draw_.Vectors()),
           recording_(draw_.Picture(), trace_, [this](RollRecorder::State) {
               if (session_)
                   session_->RecordingChanged();
@@ -96,6 +96,8 @@ public:
                           reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
         });
     }
+
+    void SetSmoothSide(int side) { presenter_.SetSmoothSide(side); }
 
 private:
     std::string ControlText(PanelControl control) const override
@@ -222,6 +224,20 @@ EMSCRIPTEN_KEEPALIVE void RecordItemClick()
     UserInput([](PanelSession &session) {
         session.SetRecordingAsked(!session.Functions().recordingAsked);
     });
+}
+
+// The page draws the picture smooth at that side in device pixels (the
+// projector view, or a picture shown smaller than designed), or, at 0, shows
+// the bitmap alone.
+EMSCRIPTEN_KEEPALIVE void SmoothSideChanged(int side)
+{
+    HandOverPageEvent([side] { program->SetSmoothSide(side); });
+}
+
+// The projector view switched on or off: the picture's description says so.
+EMSCRIPTEN_KEEPALIVE void ProjectorViewChanged(int on)
+{
+    UserInput([on](PanelSession &session) { session.SetSmoothView(on != 0); });
 }
 
 // The traced point's box: its OK with the distance, in wheel radii.

@@ -1,7 +1,7 @@
 // The drawing window's functions, as on the desktop's picture menu: the rim
 // point's trace, the picture saved as PNG or SVG and copied to the clipboard where
 // the browser lets a page do so, a roll recorded as an animated GIF, the
-// larger view and full screen, and for a lesson given from the picture
+// larger view, full screen and the projector view, and for a lesson given from the picture
 // alone Setting, Start, the roll until the curve closes and the traced
 // point.  Each has its key while the picture has the focus; the menu opens
 // from its button, the Menu key or Shift+F10.
@@ -61,6 +61,7 @@ const actions = {
   SmallerItem: () => picture.stepViewScale(-1),
   DesignedSizeItem: () => picture.setViewScale(1),
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
+  ProjectorItem: () => picture.setProjectorView(!picture.isProjectorView()),
   // As the panel's buttons.
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
@@ -72,6 +73,7 @@ const actions = {
 function run(id) {
   closeMenu(false);
   actions[id]();
+  item("ProjectorItem").setAttribute("aria-checked", String(picture.isProjectorView()));
 }
 
 // The items' keys, as on the desktop's menu.
@@ -85,6 +87,7 @@ const itemKeys = {
   SmallerItem: keyChords("menu.smaller.key"),
   DesignedSizeItem: keyChords("menu.designed_size.key"),
   FullScreenItem: keyChords("menu.full_screen.key"),
+  ProjectorItem: keyChords("menu.projector.key"),
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
@@ -183,8 +186,16 @@ menu.addEventListener("focusout", (event) => {
   if (!menu.contains(event.relatedTarget) && event.relatedTarget !== menuButton)
     closeMenu(false);
 });
-document.addEventListener("fullscreenchange", () =>
-  item("FullScreenItem").setAttribute("aria-checked", String(picture.isFullScreen())));
+// However full screen was entered or left (its item, its key, the
+// browser), the picture keeps the keys: its item checked as it stands and the
+// focus on the picture.
+function fullScreenChanged() {
+  item("FullScreenItem").setAttribute("aria-checked", String(picture.isFullScreen()));
+  closeMenu(false);
+  canvas.focus();
+}
+document.addEventListener("fullscreenchange", fullScreenChanged);
+document.addEventListener("webkitfullscreenchange", fullScreenChanged);
 
 item("CopyItem").hidden = !copyPossible();
 item("FullScreenItem").hidden = !picture.fullScreenPossible();

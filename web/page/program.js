@@ -7,6 +7,7 @@ import { functionState, offerDownload } from "./functions.js";
 import { tell } from "./hooks.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
+import { showFigures } from "./smooth_view.js";
 import { text } from "./user_texts.js";
 
 const description = document.getElementById("PictureDescription");
@@ -18,6 +19,7 @@ const page = {
   controlText,
   setControlText,
   showPixels,
+  showFigures,
   openErrorBox,
   functionState,
   offerDownload,
