@@ -61,7 +61,10 @@ const actions = {
   SmallerItem: () => picture.stepViewScale(-1),
   DesignedSizeItem: () => picture.setViewScale(1),
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
-  ProjectorItem: () => picture.setProjectorView(!picture.isProjectorView()),
+  ProjectorItem: () => {
+    picture.setProjectorView(!picture.isProjectorView());
+    canvas.focus();
+  },
   // As the panel's buttons.
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
@@ -94,6 +97,7 @@ const itemKeys = {
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
+const leaveFullScreenKeys = keyChords("menu.full_screen.leave_key");
 
 // A chord without Shift takes a key pressed with Shift too, unless Shift
 // makes another key of it: a letter typed alone (a capital), or a key bound
@@ -149,6 +153,12 @@ canvas.addEventListener("keydown", (event) => {
   if (opensMenu(event)) {
     event.preventDefault();
     openMenu();
+    return;
+  }
+  // Where the browser leaves no key of its own to leave full screen.
+  if (picture.isFullScreen() && leaveFullScreenKeys.some((chord) => pressed(event, chord))) {
+    event.preventDefault();
+    picture.setFullScreen(false);
     return;
   }
   const id = keyFor(event);

@@ -44,8 +44,13 @@ const CANNOT = {
   },
   webkit: {
     density: 'WebKitWebDriver cannot set the density of the screen',
+    touch: 'WebKitGTK here takes mouse and keys only: no touch events, no coarse pointer',
+    narrow: 'MiniBrowser\'s window is never narrower than its toolbar, 447 px',
   },
 };
+
+// The narrowest viewport MiniBrowser's window gives (CANNOT.webkit.narrow).
+const WEBKIT_NARROWEST = 447;
 
 export function cannot(name, what) {
   return (what && CANNOT[name]?.[what]) || false;
@@ -146,6 +151,18 @@ class PuppeteerEngine {
     return this.name === 'chromium' ? this.page.createCDPSession() : null;
   }
 
+  // A device's screen: the viewport's size in CSS pixels and, with touch, a
+  // phone's or tablet's touch screen (a coarse pointer, no hover; the page
+  // is loaded again).
+  async device({ width, height, touch = false }) {
+    await this.page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch,
+      isMobile: touch });
+  }
+
+  async tap(id) {
+    await this.page.tap(`#${id}`);
+  }
+
   async close() {
     await this.browser.close();
   }
@@ -173,12 +190,13 @@ async function waitFor(check, seconds, what) {
   }
 }
 
-// An Xvfb of its own: -displayfd writes the display's number once it
+// An Xvfb of its own, room for a 1920 x 1080 viewport and the window's
+// toolbar: -displayfd writes the display's number once it
 // accepts clients.
 async function startXvfb() {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'rollwheel-xvfb-')), 'display');
   const fd = fs.openSync(file, 'w');
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp',
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp',
     '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', fd] });
   fs.closeSync(fd);
   const display = await waitFor(() => fs.readFileSync(file, 'utf8').trim(), 30, 'Xvfb');
@@ -285,6 +303,19 @@ class WebDriverEngine {
 
   async cdp() {
     return null;
+  }
+
+  // The viewport itself of that size: the window larger by its toolbar.
+  async device({ width, height, touch = false }) {
+    if (touch) throw new Error(CANNOT.webkit.touch);
+    if (width < WEBKIT_NARROWEST) throw new Error(CANNOT.webkit.narrow);
+    await this.resize(width, height);
+    const [innerWidth, innerHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+    await this.resize(2 * width - innerWidth, 2 * height - innerHeight);
+    await waitFor(async () => {
+      const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      return inner[0] === width && inner[1] === height;
+    }, 30, `a ${width} x ${height} viewport`);
   }
 
   async close() {
