@@ -41,6 +41,7 @@ const CANNOT = {
     focus: 'Firefox driven here never has the window focus, so its page gets no focus '
       + 'events (document.hasFocus() stays false, with focusmanager.testmode too): '
       + 'leaving a field and a box taking Return cannot be seen',
+    touch: 'puppeteer drives Firefox without touch emulation',
   },
   webkit: {
     density: 'WebKitWebDriver cannot set the density of the screen',
@@ -67,7 +68,7 @@ const WEBDRIVER_KEYS = {
   ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT,
   ArrowRight: Key.ARROW_RIGHT, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
   Home: Key.HOME, End: Key.END, Shift: Key.SHIFT, Alt: Key.ALT, Control: Key.CONTROL,
-  Backspace: Key.BACK_SPACE,
+  Backspace: Key.BACK_SPACE, F11: Key.F11,
 };
 const PUPPETEER_KEYS = { Space: ' ' };
 
