@@ -1,17 +1,14 @@
-// The page's pictures for docs/, taken in headless Chromium after a traced
-// roll: on a phone, on an iPad upright with its menu open, in full screen on
-// a 1024 x 768 projector, and in the projector view filling the page.
-//   node tests/browser/screenshots.mjs PAGE_HTML FOLDER
+// The page's pictures on a school's screens for the docs, taken in headless
+// Chromium after a traced roll: on a phone, on an iPad upright with its menu
+// open, in full screen on a 1024 x 768 projector, and in the projector view
+// filling the page, written to docs/page-*.png.
+//   ROLLWHEEL_PAGE=build/web/web/rollwheel.html node scripts/page_screenshots.mjs
+// (after tests/browser/run-tests.sh has installed the test tooling)
 import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { Panel, poll } from './lib/panel.mjs';
+import { Panel, poll } from '../tests/browser/lib/panel.mjs';
 
-const [page, folder] = process.argv.slice(2);
-if (!page || !folder) {
-  console.error('usage: node tests/browser/screenshots.mjs PAGE_HTML FOLDER');
-  process.exit(2);
-}
+const DOCS = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', 'docs');
 
 // [file, screen, what is done after the roll].
 const SHOTS = [
@@ -40,13 +37,14 @@ async function tracedRoll(panel) {
 }
 
 for (const [file, screen, after] of SHOTS) {
-  const panel = await Panel.open('chromium', { url: pathToFileURL(path.resolve(page)).href });
+  const panel = await Panel.open('chromium');
   try {
     await panel.device(screen);
     await tracedRoll(panel);
     await after(panel);
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    fs.writeFileSync(path.join(folder, file), await panel.engine.screenshot());
+    fs.writeFileSync(path.join(DOCS, file), await panel.engine.screenshot());
+    console.log(`written: docs/${file}`);
   } finally {
     await panel.close();
   }
