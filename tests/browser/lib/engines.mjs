@@ -310,13 +310,21 @@ class WebDriverEngine {
   async device({ width, height, touch = false }) {
     if (touch) throw new Error(CANNOT.webkit.touch);
     if (width < WEBKIT_NARROWEST) throw new Error(CANNOT.webkit.narrow);
-    await this.resize(width, height);
-    const [innerWidth, innerHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-    await this.resize(2 * width - innerWidth, 2 * height - innerHeight);
+    // The toolbar's room read with the viewport at one moment, the window
+    // asked again whenever that gives another size: a resize lands late on
+    // a busy machine.
+    let asked = null;
     await waitFor(async () => {
-      const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-      return inner[0] === width && inner[1] === height;
-    }, 30, `a ${width} x ${height} viewport`);
+      const [innerWidth, innerHeight, outerWidth, outerHeight] = await this.evaluate(
+        () => [window.innerWidth, window.innerHeight, window.outerWidth, window.outerHeight]);
+      if (innerWidth === width && innerHeight === height) return true;
+      const wanted = [width + outerWidth - innerWidth, height + outerHeight - innerHeight];
+      if (!asked || wanted[0] !== asked[0] || wanted[1] !== asked[1]) {
+        asked = wanted;
+        await this.resize(...wanted);
+      }
+      return false;
+    }, 60, `a ${width} x ${height} viewport`);
   }
 
   async close() {
