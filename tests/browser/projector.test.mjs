@@ -156,7 +156,7 @@ for (const screenSize of SCREENS) eachEngine(test, engineNames().filter((name) =
     assert.ok(Math.abs(ours[where] - theirs[where]) <= WIDTH_WITHIN,
       `the line's width at the ${where}: ${ours[where].toFixed(2)} px, the desktop's ${theirs[where].toFixed(2)}`);
   assert.ok(desktop.red.ink > 0 && desktop.green.ink > 0, 'the desktop showed the circle and the wheel');
-}, { timeout: 600000 });
+}, { timeout: 600000, needs: 'focus' });
 
 eachEngine(test, engineNames(), 'the projector view in the page: drawn smooth, one step beyond the whole blocks, the bitmap kept', async (panel) => {
   await panel.device({ width: 1024, height: 768 });

@@ -94,7 +94,11 @@ function showView({ side, smooth }) {
   }
 }
 
+let laidOutIn = [0, 0];  // the viewport's size the layout was made for
+
 function layOut() {
+  const { clientWidth, clientHeight } = document.documentElement;
+  laidOutIn = [clientWidth, clientHeight];
   if (fullScreen()) {
     showView(fullScreenView());
     return;
@@ -200,5 +204,11 @@ function followDensity() {
 document.addEventListener("fullscreenchange", layOut);
 document.addEventListener("webkitfullscreenchange", layOut);
 window.addEventListener("resize", layOut);
+// A scrollbar that comes or goes changes the room as well, with no resize.
+new ResizeObserver(() => {
+  const { clientWidth, clientHeight } = document.documentElement;
+  if (clientWidth !== laidOutIn[0] || clientHeight !== laidOutIn[1])
+    layOut();
+}).observe(document.documentElement);
 followDensity();
 layOut();
