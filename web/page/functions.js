@@ -1,9 +1,9 @@
 // The drawing window's functions, as on the desktop's picture menu: the rim
 // point's trace, the picture saved as PNG or SVG and copied to the clipboard where
 // the browser lets a page do so, a roll recorded as an animated GIF, the
-// larger view, full screen and the projector view, and for a lesson given from the picture
-// alone Setting, Start, the roll until the curve closes and the traced
-// point.  Each has its key while the picture has the focus; the menu opens
+// larger view, full screen and the projector view, and for a lesson given
+// from the picture alone Setting, Start, the roll until the curve closes and
+// the traced point.  Each has its key while the picture has the focus; the menu opens
 // from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
 import * as picture from "./picture.js";
@@ -63,6 +63,7 @@ const actions = {
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
   ProjectorItem: () => {
     picture.setProjectorView(!picture.isProjectorView());
+    item("ProjectorItem").setAttribute("aria-checked", String(picture.isProjectorView()));
     canvas.focus();
   },
   // As the panel's buttons.
@@ -76,7 +77,6 @@ const actions = {
 function run(id) {
   closeMenu(false);
   actions[id]();
-  item("ProjectorItem").setAttribute("aria-checked", String(picture.isProjectorView()));
 }
 
 // The items' keys, as on the desktop's menu.
