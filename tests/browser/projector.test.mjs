@@ -174,6 +174,31 @@ eachEngine(test, engineNames(), 'the projector view in the page: drawn smooth, o
   }, SHOWN_WITHIN, 'the smooth view');
   assert.equal(smooth.checked, 'true', 'its item checked');
   assert.equal(smooth.picture.width, 500, 'at the designed size first');
+  // A roll drawn frame by frame: the rolling wheel on the smooth canvas as
+  // each frame is told, and gone when the roll has ended.
+  await panel.evaluate(() => {
+    const canvas = document.getElementById('SmoothImage');
+    const wheelShown = () => {
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      for (let i = 0; i < data.length; i += 4)
+        if (data[i] < 60 && data[i + 1] < 60 && data[i + 2] > 100) return true;
+      return false;
+    };
+    window.__roll = { frames: 0, withWheel: 0, ended: false };
+    document.addEventListener('rollwheel-frame', () => {
+      if (++window.__roll.frames <= 10 && wheelShown()) ++window.__roll.withWheel;
+    });
+    window.__wheelShown = wheelShown;
+    document.addEventListener('rollwheel-roll-ended', () => { window.__roll.ended = true; });
+  });
+  await panel.click('Start');
+  const roll = await poll(() => panel.evaluate(() => window.__roll.ended && window.__roll),
+    SHOWN_WITHIN * 3, 'the roll\'s end');
+  assert.equal(roll.withWheel, Math.min(10, roll.frames), 'the rolling wheel drawn on each frame');
+  // Shown as the module goes idle after the roll's end.
+  const erased = await poll(async () => !(await panel.evaluate(() => window.__wheelShown())),
+    SHOWN_WITHIN, 'the rolling wheel erased').catch(() => false);
+  assert.ok(erased, 'the wheel left after the roll');
   // One step larger: no whole scale fits 768 px, the room is filled.
   await panel.fromMenu('LargerItem');
   const filling = await poll(async () => {
@@ -185,7 +210,8 @@ eachEngine(test, engineNames(), 'the projector view in the page: drawn smooth, o
   assert.equal(filling.smooth, Math.round(filling.picture.width * filling.ratio), 'drawn at its size');
   await panel.fromMenu('SmallerItem');
   await poll(async () => (await state(panel)).picture.width === 500, SHOWN_WITHIN, 'back to the designed size');
-  // The exact bitmap never changed, and shows again when the view is left.
+  // The exact bitmap, unchanged by the view (a roll without its trace
+  // leaves Setting's picture), shows again when the view is left.
   assert.ok((await panel.picture()).data.equals(exact.data), 'the bitmap kept');
   await panel.fromMenu('ProjectorItem');
   await poll(async () => (await state(panel)).smooth === 0, SHOWN_WITHIN, 'the smooth view left');
