@@ -123,11 +123,6 @@ void PaintTrace(QPainter &painter, const RimTrace &trace, qreal width, const QRe
 
 }  // namespace
 
-qreal SmoothLineWidth(int side)
-{
-    return std::max(2.0, side / 400.0);
-}
-
 void PaintSmoothPicture(QPainter &painter, const VectorScene &figures, const RimTrace &trace,
                         QSize pictureSize, int side)
 {

@@ -11,10 +11,7 @@
 #include "explanation_layer.h"
 #include "rim_trace.h"
 #include "vector_scene.h"
-
-// The width of every line, in pixels, at a side of that many pixels: 2 px up to
-// 800, then a 400th of the side (2.7 px at 1080, 5 px at 2000).
-qreal SmoothLineWidth(int side);
+#include "view_scale.h"
 
 // Paints the figures over white, the trace over them, the picture (of
 // pictureSize pixels) mapped onto the square of side logical pixels at the

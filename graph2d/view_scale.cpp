@@ -17,3 +17,8 @@ int SteppedScale(int current, int step, int largest)
 {
     return std::clamp(current + step, 1, std::max(1, largest));
 }
+
+double SmoothLineWidth(int side)
+{
+    return std::max(2.0, side / 400.0);
+}

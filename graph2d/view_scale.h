@@ -9,6 +9,11 @@
 int LargestFittingScale(int pictureWidth, int pictureHeight, int availableWidth,
                         int availableHeight, int roomAcross = 0, int roomDown = 0);
 
+// The width of every line of the picture drawn smooth (the projector view),
+// in pixels, at a side of that many pixels: 2 px up to 800, then a 400th of
+// the side (2.7 px at 1080, 5 px at 2000).
+double SmoothLineWidth(int side);
+
 // One step larger (step 1) or smaller (step -1) than current, from 1 up to
 // largest.
 int SteppedScale(int current, int step, int largest);

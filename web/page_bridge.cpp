@@ -38,6 +38,12 @@ EM_JS(void, ShowPixelsInPage, (int left, int top, int width, int height, const s
                            new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
 });
 
+EM_JS(void, ShowFiguresInPage,
+      (const double *figures, int count, int pictureWidth, int pictureHeight, double lineWidth), {
+    Module.page.showFigures(new Float64Array(HEAPF64.buffer, figures, count), pictureWidth,
+                            pictureHeight, lineWidth);
+});
+
 EM_JS(int, ArmAlarmInPage, (int delayMs), { return Module.page.armAlarm(delayMs) ? 1 : 0; });
 
 EM_JS(void, OpenErrorBoxInPage, (const char *title, const char *message),
@@ -121,6 +127,13 @@ void SetControlText(const char *id, const std::string &text)
 void ShowPixels(const PixelRect &area, const std::uint8_t *rgba)
 {
     ShowPixelsInPage(area.left, area.top, area.right - area.left, area.bottom - area.top, rgba);
+}
+
+void ShowFigures(const std::vector<double> &figures, int pictureWidth, int pictureHeight,
+                 double lineWidth)
+{
+    ShowFiguresInPage(figures.data(), static_cast<int>(figures.size()), pictureWidth,
+                      pictureHeight, lineWidth);
 }
 
 bool ArmPageAlarm(int delayMs)

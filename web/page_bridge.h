@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "raster_canvas.h"
 
@@ -31,6 +32,17 @@ void SetControlText(const char *id, const std::string &text);
 
 // Shows the area of the picture, given as rows of red, green, blue, alpha.
 void ShowPixels(const PixelRect &area, const std::uint8_t *rgba);
+
+// The picture's figures for the page's smooth view, as numbers: the count
+// of figures, then each as its shape (0 a line, 1 a circle), its from and
+// to (x, y before rounding), its colour (red + 256 green + 65536 blue) and
+// its mode (0 copy, 1 not-xor); the count of the trace's strokes and the
+// trace's colour, then each stroke as its count of points and their x, y;
+// then 1 and the traced point's dot (x, y, radius), or 0, 0, 0, 0.  Also the
+// picture's size and the line width, in CSS pixels, at the side the page
+// asked for.
+void ShowFigures(const std::vector<double> &figures, int pictureWidth, int pictureHeight,
+                 double lineWidth);
 
 // Arms the page's one-shot alarm to ring (queue Timer1Timer) after delayMs,
 // replacing any earlier arming; false when the page has no timer left.

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "page_bridge.h"
+#include "scene_design.h"
+#include "view_scale.h"
 
-PicturePresenter::PicturePresenter(const RasterCanvas &picture, const RimTrace &trace)
-    : picture_(picture), trace_(trace)
+PicturePresenter::PicturePresenter(const RasterCanvas &picture, const RimTrace &trace,
+                                   const VectorScene &figures)
+    : picture_(picture), trace_(trace), figures_(figures)
 {
 }
 
@@ -33,10 +36,47 @@ void PicturePresenter::Present()
             *out++ = 0xFF;
         }
     ShowPixels(area, rgba_.data());
+    if (smoothSide_ > 0)
+        PresentFigures();
 }
 
 void PicturePresenter::PresentAll()
 {
     NoteChangedArea({0, 0, picture_.Width(), picture_.Height()});
     Present();
+}
+
+void PicturePresenter::SetSmoothSide(int side)
+{
+    smoothSide_ = std::max(0, side);
+    if (smoothSide_ > 0)
+        PresentFigures();
+}
+
+void PicturePresenter::PresentFigures()
+{
+    std::vector<double> &out = flatFigures_;
+    out.clear();
+    out.push_back(static_cast<double>(figures_.Items().size()));
+    for (const VectorItem &item : figures_.Items())
+        out.insert(out.end(), {item.shape == VectorItem::Shape::Ellipse ? 1.0 : 0.0, item.from.x,
+                               item.from.y, item.to.x, item.to.y, static_cast<double>(item.color),
+                               item.mode == PenMode::Copy ? 0.0 : 1.0});
+    // The trace's strokes, each its length and its points; a hidden trace has
+    // none.
+    const std::vector<RimTrace::Stroke> &strokes = trace_.Strokes();
+    out.push_back(trace_.Shown() ? static_cast<double>(strokes.size()) : 0.0);
+    out.push_back(static_cast<double>(Rgb(kTraceColor)));
+    if (trace_.Shown())
+        for (const RimTrace::Stroke &stroke : strokes) {
+            out.push_back(static_cast<double>(stroke.points.size()));
+            for (const PixelPoint &point : stroke.points)
+                out.insert(out.end(), {point.x, point.y});
+        }
+    const std::optional<PixelPoint> dot = trace_.Shown() ? trace_.Dot() : std::nullopt;
+    // As large as the raster's dot: the pixels within a radius and a half of
+    // its centre pixel.
+    out.insert(out.end(), {dot ? 1.0 : 0.0, dot ? dot->x : 0.0, dot ? dot->y : 0.0,
+                           dot ? kTracedPointDotRadius + 0.5 : 0.0});
+    ShowFigures(out, picture_.Width(), picture_.Height(), SmoothLineWidth(smoothSide_));
 }

@@ -63,7 +63,7 @@ const char *IdOf(PanelControl control)
 class WebPanel : private PanelView, private MessagePump {
 public:
     WebPanel()
-        : presenter_(draw_.Picture(), trace_),
+        : presenter_(draw_.Picture(), trace_, draw_.Vectors()),
           recording_(draw_.Picture(), trace_, [this](RollRecorder::State) {
               if (session_)
                   session_->RecordingChanged();
@@ -98,6 +98,8 @@ public:
                           reinterpret_cast<const std::uint8_t *>(svg.data()), svg.size());
         });
     }
+
+    void SetSmoothSide(int side) { presenter_.SetSmoothSide(side); }
 
 private:
     // The changed area on the canvas, and what explains the motion over it
@@ -302,6 +304,20 @@ EMSCRIPTEN_KEEPALIVE void CurvesItemClick()
     UserInput([](PanelSession &session) {
         session.SetCurvesColoured(!session.Functions().curvesColoured);
     });
+}
+
+// The page draws the picture smooth at that side in device pixels (the
+// projector view, or a picture shown smaller than designed), or, at 0, shows
+// the bitmap alone.
+EMSCRIPTEN_KEEPALIVE void SmoothSideChanged(int side)
+{
+    HandOverPageEvent([side] { program->SetSmoothSide(side); });
+}
+
+// The projector view switched on or off: the picture's description says so.
+EMSCRIPTEN_KEEPALIVE void ProjectorViewChanged(int on)
+{
+    UserInput([on](PanelSession &session) { session.SetSmoothView(on != 0); });
 }
 
 // The traced point's box: its OK with the distance, in wheel radii.

@@ -1,6 +1,6 @@
 // What the screen shows: the picture pixel for pixel, each picture pixel a
 // whole block of device pixels, at the designed size, in the larger view
-// (only where it fits in the page's width) and on a high-density screen,
+// (only where it fits in the page) and on a high-density screen,
 // in each engine.
 
 import test from 'node:test';
@@ -42,7 +42,9 @@ eachEngine(test, engineNames(), 'the screen shows the picture, larger where it f
   await panel.fromMenu('LargerItem');
   await panel.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
   await assertShown(panel, picture, 1, 'larger in a 1024 px window');
-  await panel.engine.resize(1280, 1024);
+  // Twice the designed size under the page's top and the window's caption
+  // fits a full HD screen, and the larger view never makes the page scroll.
+  await panel.device({ width: 1920, height: 1080 });
   await panel.fromMenu('LargerItem');
   await assertShown(panel, picture, 2, 'the larger view');
 });

@@ -74,6 +74,7 @@ const ITEMS = [
   ['SmallerItem', 'menu.smaller', 'menu.smaller.key'],
   ['DesignedSizeItem', 'menu.designed_size', 'menu.designed_size.key'],
   ['FullScreenItem', 'menu.full_screen', 'menu.full_screen.key'],
+  ['ProjectorItem', 'menu.projector', 'menu.projector.key'],
   ['SettingItem', 'menu.setting', 'menu.setting.key'],
   ['StartItem', 'menu.start', 'menu.start.key'],
   ['ClosingRollItem', 'menu.closing_roll', 'menu.closing_roll.key'],

@@ -40,4 +40,14 @@ TEST(SteppedScale, StepsOneUpOrDownWithinOneAndTheLargest)
     EXPECT_EQ(SteppedScale(1, 1, 0), 1);
 }
 
+TEST(SmoothLineWidth, IsTwoPixelsUpTo800ThenA400thOfTheSide)
+{
+    const struct {
+        int side;
+        double width;
+    } cases[] = {{300, 2.0}, {500, 2.0}, {800, 2.0}, {1080, 2.7}, {2000, 5.0}, {2160, 5.4}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(SmoothLineWidth(c.side), c.width) << c.side;
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 // The drawing window's functions, as on the desktop's picture menu: the rim
 // point's trace, the picture saved as PNG or SVG and copied to the clipboard where
 // the browser lets a page do so, a roll recorded as an animated GIF, the
-// larger view and full screen, and for a lesson given from the picture
-// alone Setting, Start, the roll until the curve closes and the traced
-// point; printing and the help.  Each has its key while the picture has
-// the focus; the menu opens from its button, the Menu key or Shift+F10.
+// larger view, full screen and the projector view, and for a lesson given
+// from the picture alone Setting, Start, the roll until the curve closes, the
+// roll's control, the explanations and the traced point; printing and the
+// help.  Each has its key while the picture has the focus; the menu opens
+// from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
 import { copyLessonLink } from "./lesson.js";
 import { shownPictureBlob } from "./explanations.js";
@@ -76,6 +77,11 @@ const actions = {
   SmallerItem: () => picture.stepViewScale(-1),
   DesignedSizeItem: () => picture.setViewScale(1),
   FullScreenItem: () => picture.setFullScreen(!picture.isFullScreen()),
+  ProjectorItem: () => {
+    picture.setProjectorView(!picture.isProjectorView());
+    item("ProjectorItem").setAttribute("aria-checked", String(picture.isProjectorView()));
+    canvas.focus();
+  },
   // As the panel's buttons.
   SettingItem: () => post("Button2Click"),
   StartItem: () => post("Start_ButtonClick"),
@@ -111,6 +117,7 @@ const itemKeys = {
   SmallerItem: keyChords("menu.smaller.key"),
   DesignedSizeItem: keyChords("menu.designed_size.key"),
   FullScreenItem: keyChords("menu.full_screen.key"),
+  ProjectorItem: keyChords("menu.projector.key"),
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
@@ -125,6 +132,7 @@ const itemKeys = {
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
+const leaveFullScreenKeys = keyChords("menu.full_screen.leave_key");
 
 // A chord without Shift takes a key pressed with Shift too, unless Shift
 // makes another key of it: a letter typed alone (a capital), or a key bound
@@ -182,6 +190,12 @@ canvas.addEventListener("keydown", (event) => {
     openMenu();
     return;
   }
+  // Where the browser leaves no key of its own to leave full screen.
+  if (picture.isFullScreen() && leaveFullScreenKeys.some((chord) => pressed(event, chord))) {
+    event.preventDefault();
+    picture.setFullScreen(false);
+    return;
+  }
   const id = keyFor(event);
   if (id === "StartItem" && pressedKey(event) === " ") {
     // Space pauses a running roll; the module knows whether one runs.
@@ -223,8 +237,16 @@ menu.addEventListener("focusout", (event) => {
   if (!menu.contains(event.relatedTarget) && event.relatedTarget !== menuButton)
     closeMenu(false);
 });
-document.addEventListener("fullscreenchange", () =>
-  item("FullScreenItem").setAttribute("aria-checked", String(picture.isFullScreen())));
+// However full screen was entered or left (its item, its key, the
+// browser), the picture keeps the keys: its item checked as it stands and the
+// focus on the picture.
+function fullScreenChanged() {
+  item("FullScreenItem").setAttribute("aria-checked", String(picture.isFullScreen()));
+  closeMenu(false);
+  canvas.focus();
+}
+document.addEventListener("fullscreenchange", fullScreenChanged);
+document.addEventListener("webkitfullscreenchange", fullScreenChanged);
 
 item("CopyItem").hidden = !copyPossible();
 item("FullScreenItem").hidden = !picture.fullScreenPossible();

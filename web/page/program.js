@@ -11,6 +11,7 @@ import { tell } from "./hooks.js";
 import { openLesson } from "./lesson.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
+import { showFigures } from "./smooth_view.js";
 import { text } from "./user_texts.js";
 
 const description = document.getElementById("PictureDescription");
@@ -22,6 +23,7 @@ const page = {
   controlText,
   setControlText,
   showPixels,
+  showFigures,
   openErrorBox,
   functionState,
   explainingState,

@@ -43,11 +43,17 @@ const CANNOT = {
       + 'leaving a field and a box taking Return cannot be seen',
     serviceWorker: 'Firefox driven here through WebDriver BiDi installs no service worker '
       + '(none was active within 60 s)',
+    touch: 'puppeteer drives Firefox without touch emulation',
   },
   webkit: {
     density: 'WebKitWebDriver cannot set the density of the screen',
+    touch: 'WebKitGTK here takes mouse and keys only: no touch events, no coarse pointer',
+    narrow: 'MiniBrowser\'s window is never narrower than its toolbar, 447 px',
   },
 };
+
+// The narrowest viewport MiniBrowser's window gives (CANNOT.webkit.narrow).
+const WEBKIT_NARROWEST = 447;
 
 export function cannot(name, what) {
   return (what && CANNOT[name]?.[what]) || false;
@@ -64,7 +70,7 @@ const WEBDRIVER_KEYS = {
   ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT,
   ArrowRight: Key.ARROW_RIGHT, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
   Home: Key.HOME, End: Key.END, Shift: Key.SHIFT, Alt: Key.ALT, Control: Key.CONTROL,
-  Backspace: Key.BACK_SPACE, F1: Key.F1,
+  Backspace: Key.BACK_SPACE, F1: Key.F1, F11: Key.F11,
 };
 const PUPPETEER_KEYS = { Space: ' ' };
 
@@ -148,6 +154,18 @@ class PuppeteerEngine {
     return this.name === 'chromium' ? this.page.createCDPSession() : null;
   }
 
+  // A device's screen: the viewport's size in CSS pixels and, with touch, a
+  // phone's or tablet's touch screen (a coarse pointer, no hover; the page
+  // is loaded again).
+  async device({ width, height, touch = false }) {
+    await this.page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch,
+      isMobile: touch });
+  }
+
+  async tap(id) {
+    await this.page.tap(`#${id}`);
+  }
+
   async close() {
     await this.browser.close();
   }
@@ -175,12 +193,13 @@ async function waitFor(check, seconds, what) {
   }
 }
 
-// An Xvfb of its own: -displayfd writes the display's number once it
+// An Xvfb of its own, room for a 1920 x 1080 viewport and the window's
+// toolbar: -displayfd writes the display's number once it
 // accepts clients.
 async function startXvfb() {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'rollwheel-xvfb-')), 'display');
   const fd = fs.openSync(file, 'w');
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp',
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp',
     '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', fd] });
   fs.closeSync(fd);
   const display = await waitFor(() => fs.readFileSync(file, 'utf8').trim(), 30, 'Xvfb');
@@ -287,6 +306,27 @@ class WebDriverEngine {
 
   async cdp() {
     return null;
+  }
+
+  // The viewport itself of that size: the window larger by its toolbar.
+  async device({ width, height, touch = false }) {
+    if (touch) throw new Error(CANNOT.webkit.touch);
+    if (width < WEBKIT_NARROWEST) throw new Error(CANNOT.webkit.narrow);
+    // The toolbar's room read with the viewport at one moment, the window
+    // asked again whenever that gives another size: a resize lands late on
+    // a busy machine.
+    let asked = null;
+    await waitFor(async () => {
+      const [innerWidth, innerHeight, outerWidth, outerHeight] = await this.evaluate(
+        () => [window.innerWidth, window.innerHeight, window.outerWidth, window.outerHeight]);
+      if (innerWidth === width && innerHeight === height) return true;
+      const wanted = [width + outerWidth - innerWidth, height + outerHeight - innerHeight];
+      if (!asked || wanted[0] !== asked[0] || wanted[1] !== asked[1]) {
+        asked = wanted;
+        await this.resize(...wanted);
+      }
+      return false;
+    }, 60, `a ${width} x ${height} viewport`);
   }
 
   async close() {

@@ -116,6 +116,17 @@ export class Panel {
     return this.engine.close();
   }
 
+  // The page on a device's screen (engines.mjs), ready again.
+  async device(screen) {
+    await this.engine.device(screen);
+    await poll(() => this.engine.evaluate(pageReady), 60, 'the page to be ready');
+  }
+
+  // A finger's tap on a control, where the engine has touch.
+  tap(control) {
+    return this.engine.tap(IDS[control] ?? control);
+  }
+
   evaluate(fn, ...args) {
     return this.engine.evaluate(fn, ...args);
   }

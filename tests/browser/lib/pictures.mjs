@@ -135,6 +135,26 @@ export function desktopSetting(steps, { width, height }) {
   return { width, height, data: fs.readFileSync(file) };
 }
 
+// The desktop program's projector view in full screen on a screen of that
+// size (desktop_projector.py), made once per program file and size.
+export function desktopProjectorView(width, height) {
+  const program = process.env.ROLLWHEEL_DESKTOP
+    ?? path.join(REPO, 'build', 'default', 'panel', 'rollwheel');
+  if (!fs.existsSync(program)) throw new Error(`no desktop program at ${program} (ROLLWHEEL_DESKTOP)`);
+  const folder = path.join(process.env.ROLLWHEEL_REFERENCE_DIR ?? path.join(REPO, 'build', 'browser-reference'),
+    `${programKey(program)}-projector`);
+  const file = path.join(folder, `projector-${width}x${height}.rgb`);
+  if (!fs.existsSync(file)) {
+    fs.mkdirSync(folder, { recursive: true });
+    const made = spawnSync('flock', [`${file}.lock`, 'sh', '-c',
+      '[ -e "$1" ] || python3 "$2" "$3" "$4" "$5" "$6"', 'sh', file,
+      path.join(REPO, 'tests', 'browser', 'desktop_projector.py'), program, folder,
+      String(width), String(height)], { encoding: 'utf8', timeout: 600000 });
+    if (made.status !== 0) throw new Error(`the desktop's projector view failed: ${made.stdout}${made.stderr}`);
+  }
+  return { width, height, data: fs.readFileSync(file) };
+}
+
 // Where each of the wanted digests is found in seen, in order: the indexes,
 // or the number of the first wanted one that is not found after the
 // previous one.
