@@ -15,6 +15,27 @@ inline constexpr UserText kTable[] = {
     //: The program's name.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "Rollwheel", "program.name")),
 
+    // Languages: the language's own name, the menu that switches to another
+    // and what a language that writes a decimal comma adds to the fields.
+    //: The language's own name as its speakers write it (its endonym, e.g.
+    //: "Deutsch", "Français"), as the Language menu lists it.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "English", "language.name")),
+    //: The menu that lists the languages, each by its own name.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Language", "menu.language")),
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Shows every text of both windows in another language, for this run", "menu.language.tip")),
+    Key(QT_TRANSLATE_NOOP3("Rollwheel", "L", "menu.language.key")),
+    //: Added to the number fields' tooltips in a language that writes a
+    //: decimal comma (language.decimal_comma "yes"); the point stays '.'.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "Write the decimal point as '.', as in 2.5", "field.decimal_point.tip")),
+    //: The error box's text for a field's text with a comma where the point
+    //: goes, as fault.not_a_number words it: %1 the text as typed, %2 the
+    //: same with '.' for the comma (e.g. '2,5' and 2.5).
+    Given(2, QT_TRANSLATE_NOOP3("Rollwheel", "'%1' is not a valid floating point value: write the decimal point as '.', as in %2", "fault.decimal_comma")),
+    //: A flag, not shown: "yes" if your language writes 2,5 for two and a
+    //: half, else "no"; the program then adds field.decimal_point.tip to the
+    //: fields' tooltips.  Translate it as the English word "yes" or "no" only.
+    Text(QT_TRANSLATE_NOOP3("Rollwheel", "no", "language.decimal_comma")),
+
     // The number words a text may write a designed value as.
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "one", "number.1")),
     Text(QT_TRANSLATE_NOOP3("Rollwheel", "two", "number.2")),
