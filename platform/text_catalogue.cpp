@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,57 +213,41 @@ PluralRuleOfLanguage PluralRuleOf(std::string_view language)
     return best ? best->rule : PluralRuleOfLanguage{EnglishPlural, 2};
 }
 
-TextCatalogue TextCatalogue::FromJson(std::string_view json)
+TextDirection DirectionOf(std::string_view language)
 {
-    TextCatalogue catalogue;
+    const std::string tag = NormalTag(language);
+    for (std::string_view rightToLeft : {"ar", "fa", "he", "ur"})
+        if (Names(rightToLeft, tag))
+            return TextDirection::RightToLeft;
+    return TextDirection::LeftToRight;
+}
+
+TableTranslation TranslationFromJson(std::string_view json)
+{
+    TableTranslation::Forms forms;
     JsonReader reader(json);
     reader.Expect('{');
     if (!reader.Take('}')) {
         do {
             std::string id = reader.String();
             reader.Expect(':');
+            std::vector<std::string> entryForms;
             if (reader.Take('[')) {
-                std::vector<std::string> forms;
                 if (!reader.Take(']')) {
                     do
-                        forms.push_back(reader.String());
+                        entryForms.push_back(reader.String());
                     while (reader.Take(','));
                     reader.Expect(']');
                 }
-                catalogue.forms_[std::move(id)] = std::move(forms);
             } else {
-                catalogue.texts_[std::move(id)] = reader.String();
+                entryForms.push_back(reader.String());
             }
+            forms[std::move(id)] = std::move(entryForms);
         } while (reader.Take(','));
         reader.Expect('}');
     }
     reader.End();
-    if (const auto language = catalogue.Text("language"))
-        catalogue.language_ = std::string(*language);
-    catalogue.plural_ = PluralRuleOf(catalogue.language_);
-    return catalogue;
-}
-
-std::optional<std::string_view> TextCatalogue::Text(std::string_view id) const
-{
-    const auto found = texts_.find(id);
-    if (found == texts_.end())
-        return std::nullopt;
-    return std::string_view(found->second);
-}
-
-const std::vector<std::string> *TextCatalogue::Forms(std::string_view id) const
-{
-    const auto found = forms_.find(id);
-    return found == forms_.end() ? nullptr : &found->second;
-}
-
-std::optional<std::string_view> TextCatalogue::CountForm(std::string_view id,
-                                                         unsigned long long count) const
-{
-    const std::vector<std::string> *forms = Forms(id);
-    if (!forms || forms->empty())
-        return std::nullopt;
-    std::vector<std::string_view> views(forms->begin(), forms->end());
-    return PluralForm(views, plural_.rule, count);
+    const auto language = forms.find("language");
+    const std::string tag = language == forms.end() || language->second.empty() ? "en" : language->second.front();
+    return TableTranslation(tag, DirectionOf(tag), PluralRuleOf(tag).rule, std::move(forms));
 }

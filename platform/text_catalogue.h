@@ -1,18 +1,14 @@
-// A translation of the table of user texts as data: each entry's text, or a
-// count entry's forms, by the entry's identifier, read from a JSON object
-// ({"panel.start": "Starten", "describe.rolled": ["...", "..."]}) as the
-// page embeds one per language.  The plural forms are ordered as Qt's
-// numerus forms are for the language, which the entry "language" names as a
-// BCP 47 tag; the rule for that order is Qt's too (PluralRuleOf).
+// A translation of the table of user texts as the page embeds one per
+// language: a JSON object of each entry's text, or a count entry's forms, by
+// the entry's identifier ({"panel.start": "Starten", "describe.rolled":
+// ["...", "..."]}).  The entry "language" names the language as a BCP 47
+// tag; its plural forms are ordered, and picked, as Qt's numerus rules do.
 #pragma once
 
-#include <cstddef>
-#include <map>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "table_translation.h"
+#include "text_translation.h"
 #include "user_texts.h"
 
 // The rule that orders a language's plural forms as Qt's numerus rules do,
@@ -24,28 +20,9 @@ struct PluralRuleOfLanguage {
 };
 PluralRuleOfLanguage PluralRuleOf(std::string_view language);
 
-class TextCatalogue {
-public:
-    // An empty catalogue: English.
-    TextCatalogue() = default;
-    // The catalogue a JSON object holds; std::invalid_argument for text that
-    // is not such an object.
-    static TextCatalogue FromJson(std::string_view json);
+// The direction the language is written in.
+TextDirection DirectionOf(std::string_view language);
 
-    // The language as the entry "language" names it; "en" without one.
-    const std::string &Language() const { return language_; }
-    // The entry's text, or nothing where the catalogue has none.
-    std::optional<std::string_view> Text(std::string_view id) const;
-    // A count entry's forms, or nothing.
-    const std::vector<std::string> *Forms(std::string_view id) const;
-    // The form for count among the entry's forms by the language's rule.
-    std::optional<std::string_view> CountForm(std::string_view id, unsigned long long count) const;
-    // How many entries it holds.
-    std::size_t Size() const { return texts_.size() + forms_.size(); }
-
-private:
-    std::string language_ = "en";
-    PluralRuleOfLanguage plural_{EnglishPlural, 2};
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::map<std::string, std::vector<std::string>, std::less<>> forms_;
-};
+// The translation a catalogue's JSON holds, "en" where it names no
+// language; std::invalid_argument for text that is not such an object.
+TableTranslation TranslationFromJson(std::string_view json);

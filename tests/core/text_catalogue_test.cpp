@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,40 +49,48 @@ TEST(TextCatalogue, PluralRulesAreQtsNumerusRules)
     }
 }
 
-TEST(TextCatalogue, ReadsTextsAndFormsFromJson)
+const UserText &Entry(std::string_view id)
 {
-    const TextCatalogue catalogue = TextCatalogue::FromJson(
-        R"( {"language": "pl", "panel.start": "Start \"teraz\"\n", "panel.exit": "Wyj\u015bcie \ud83d\ude00",
-             "describe.rolled": ["%n klatka", "%n klatki", "%n klatek"]} )");
-    EXPECT_EQ(catalogue.Language(), "pl");
-    EXPECT_EQ(catalogue.Text("panel.start"), "Start \"teraz\"\n");
-    EXPECT_EQ(catalogue.Text("panel.exit"), "Wyj\xc5\x9b" "cie \xf0\x9f\x98\x80");
-    EXPECT_EQ(catalogue.Text("panel.setting"), std::nullopt);
-    EXPECT_EQ(catalogue.Text("describe.rolled"), std::nullopt);
-    ASSERT_NE(catalogue.Forms("describe.rolled"), nullptr);
-    EXPECT_EQ(catalogue.Forms("describe.rolled")->size(), 3u);
-    EXPECT_EQ(catalogue.CountForm("describe.rolled", 1), "%n klatka");
-    EXPECT_EQ(catalogue.CountForm("describe.rolled", 3), "%n klatki");
-    EXPECT_EQ(catalogue.CountForm("describe.rolled", 300), "%n klatek");
-    EXPECT_EQ(catalogue.CountForm("describe.not_closed", 3), std::nullopt);
-    EXPECT_EQ(catalogue.Size(), 4u);
+    const UserText *entry = FindUserText(id);
+    if (!entry)
+        throw std::logic_error("no user text " + std::string(id));
+    return *entry;
 }
 
-TEST(TextCatalogue, IsEnglishWithoutALanguage)
+TEST(TextCatalogue, ReadsTextsAndFormsFromJson)
 {
-    EXPECT_EQ(TextCatalogue().Language(), "en");
-    const TextCatalogue catalogue = TextCatalogue::FromJson(R"({"menu.trace": ["a", "b"]})");
-    EXPECT_EQ(catalogue.Language(), "en");
-    EXPECT_EQ(catalogue.CountForm("menu.trace", 1), "a");
-    EXPECT_EQ(catalogue.CountForm("menu.trace", 2), "b");
-    EXPECT_EQ(TextCatalogue::FromJson("{}").Size(), 0u);
+    const TableTranslation translation = TranslationFromJson(
+        R"( {"language": "pl", "panel.start": "Start \"teraz\"\n", "panel.exit": "Wyj\u015bcie \ud83d\ude00",
+             "describe.rolled": ["%n klatka", "%n klatki", "%n klatek"]} )");
+    EXPECT_EQ(translation.Tag(), "pl");
+    EXPECT_EQ(translation.Direction(), TextDirection::LeftToRight);
+    EXPECT_EQ(translation.Text(Entry("panel.start")), "Start \"teraz\"\n");
+    EXPECT_EQ(translation.Text(Entry("panel.exit")), "Wyj\xc5\x9b" "cie \xf0\x9f\x98\x80");
+    EXPECT_EQ(translation.Text(Entry("panel.setting")), std::nullopt);
+    EXPECT_EQ(translation.CountText(Entry("describe.rolled"), 1), "%n klatka");
+    EXPECT_EQ(translation.CountText(Entry("describe.rolled"), 3), "%n klatki");
+    EXPECT_EQ(translation.CountText(Entry("describe.rolled"), 300), "%n klatek");
+    EXPECT_EQ(translation.CountText(Entry("describe.not_closed"), 3), std::nullopt);
+}
+
+TEST(TextCatalogue, IsEnglishWithoutALanguageAndRightToLeftInArabic)
+{
+    const TableTranslation english = TranslationFromJson(R"({"describe.rolled": ["a", "b"]})");
+    EXPECT_EQ(english.Tag(), "en");
+    EXPECT_EQ(english.CountText(Entry("describe.rolled"), 1), "a");
+    EXPECT_EQ(english.CountText(Entry("describe.rolled"), 2), "b");
+    EXPECT_EQ(TranslationFromJson("{}").Tag(), "en");
+    const TableTranslation arabic = TranslationFromJson(R"({"language": "ar"})");
+    EXPECT_EQ(arabic.Direction(), TextDirection::RightToLeft);
+    EXPECT_EQ(DirectionOf("he-IL"), TextDirection::RightToLeft);
+    EXPECT_EQ(DirectionOf("hi"), TextDirection::LeftToRight);
 }
 
 TEST(TextCatalogue, RefusesWhatIsNotACatalogue)
 {
     for (const char *bad : {"", "[]", "{", R"({"a": 1})", R"({"a": "b",})", R"({"a": "b"} x)",
                             R"({"a": "\ud800"})", R"({"a": "\u00zz"})", R"({"a" "b"})"})
-        EXPECT_THROW(TextCatalogue::FromJson(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(TranslationFromJson(bad), std::invalid_argument) << bad;
 }
 
 }  // namespace
