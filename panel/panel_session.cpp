@@ -80,18 +80,20 @@ void PanelSession::Roll()
 {
     RollObserved([this](RollObserver &observer) {
         ::Roll(scene_, draw_, Texts(), ticks_, &observer);
-        return std::string();
+        return PictureNarrator::Description();
     });
 }
 
 void PanelSession::RollUntilClosed()
 {
     RollObserved([this](RollObserver &observer) {
-        return ClosingNote(::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer));
+        const ClosingRoll closing = ::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer);
+        return PictureNarrator::Description([closing] { return ClosingNote(closing); });
     });
 }
 
-void PanelSession::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
+void PanelSession::RollObserved(
+    const std::function<PictureNarrator::Description(RollObserver &observer)> &roll)
 {
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
@@ -100,7 +102,7 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
         pump_.RunHandler([&] { recorded = recording_.BeginRoll(); });
     const int depth = ++rollsRunning_;
     FrameObserver shown(*this, depth);
-    std::string note;
+    PictureNarrator::Description note;
     pump_.RunHandler([&] {
         RimTracing tracing(trace_, draw_,
                            [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown);
@@ -132,9 +134,22 @@ void PanelSession::SetUvnitr()
 {
     pump_.RunHandler([this] {
         scene_.Inside = !scene_.Inside;
-        view_.SetControlText(PanelControl::StaticText3,
-                             DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
-                                                        : UserTextFor("panel.side.outside")));
+        ShowSide();
+    });
+}
+
+void PanelSession::ShowSide()
+{
+    view_.SetControlText(PanelControl::StaticText3,
+                         DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
+                                                    : UserTextFor("panel.side.outside")));
+}
+
+void PanelSession::ShowTextsAgain()
+{
+    pump_.RunHandler([this] {
+        ShowSide();
+        narrator_.SayAgain();
     });
 }
 

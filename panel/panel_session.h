@@ -68,6 +68,9 @@ public:
     void SetRecordingAsked(bool asked);
     // The recording changed state: tells it.
     void RecordingChanged();
+    // The language changed (text_translation.h): the side's caption and the
+    // picture's description again, in it.
+    void ShowTextsAgain();
 
 private:
     // The wait handles the front-end's messages, sleeping while none is
@@ -87,9 +90,10 @@ private:
     class FrameObserver;
 
     // A roll with its frames traced, recorded and described; roll returns
-    // the note the description ends with.
-    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll);
+    // the note the description ends with, if any.
+    void RollObserved(const std::function<PictureNarrator::Description(RollObserver &observer)> &roll);
     void FunctionsChanged();
+    void ShowSide();
 
     PanelView &view_;
     MessagePump &pump_;

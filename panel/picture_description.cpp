@@ -19,11 +19,16 @@ std::string BlankPictureDescription()
 
 std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
 {
+    return SettingDescription(scene, draw.X1, draw.X2, draw.Y1, draw.Y2);
+}
+
+std::string SettingDescription(const TSceneState &scene, double x1, double x2, double y1, double y2)
+{
     return FormatText(scene.Inside ? UserTextFor("describe.setting.inside")
                                    : UserTextFor("describe.setting.outside"),
                       {ShortestDecimal(scene.FixedRadius), ShortestDecimal(scene.WheelRadius),
-                       ShortestDecimal(draw.X1), ShortestDecimal(draw.X2), ShortestDecimal(draw.Y1),
-                       ShortestDecimal(draw.Y2)});
+                       ShortestDecimal(x1), ShortestDecimal(x2), ShortestDecimal(y1),
+                       ShortestDecimal(y2)});
 }
 
 std::string RollingDescription(int frame, int frames, bool inside)

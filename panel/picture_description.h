@@ -17,6 +17,8 @@ std::string BlankPictureDescription();
 // After Setting: the fixed circle, the wheel with its side, and the world
 // window the picture shows.
 std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw);
+// The same of the world window x1..x2, y1..y2.
+std::string SettingDescription(const TSceneState &scene, double x1, double x2, double y1, double y2);
 
 // During an animation: frame is 1 for the first frame.
 std::string RollingDescription(int frame, int frames, bool inside);

@@ -6,6 +6,8 @@
 // point.  Each has its key while the picture has the focus; the menu opens
 // from its button, the Menu key or Shift+F10.
 import { post } from "./event_queue.js";
+import { openLanguageMenu } from "./language_menu.js";
+import { walkMenu } from "./menu_keys.js";
 import * as picture from "./picture.js";
 import { openTracedPointBox } from "./traced_point_box.js";
 import { keyChords, text } from "./user_texts.js";
@@ -67,6 +69,7 @@ const actions = {
   ClosingRollItem: () => post("ClosingRollItemClick"),
   TracedPointItem: () => openTracedPointBox(functions.tracedPointDistance,
                                             functions.tracedPointDistanceMax, canvas),
+  LanguageItem: openLanguageMenu,
 };
 
 function run(id) {
@@ -88,6 +91,7 @@ const itemKeys = {
   SettingItem: keyChords("menu.setting.key"),
   StartItem: keyChords("menu.start.key"),
   ClosingRollItem: keyChords("menu.closing_roll.key"),
+  LanguageItem: keyChords("menu.language.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
@@ -164,21 +168,7 @@ menu.addEventListener("click", (event) => {
   if (chosen)
     run(chosen.id);
 });
-menu.addEventListener("keydown", (event) => {
-  const items = [...menu.querySelectorAll("button:not([hidden])")];
-  const at = items.indexOf(document.activeElement);
-  const moves = { ArrowDown: 1, ArrowUp: -1 };
-  if (event.key in moves) {
-    event.preventDefault();
-    items[(at + moves[event.key] + items.length) % items.length].focus();
-  } else if (event.key === "Escape") {
-    event.preventDefault();
-    closeMenu(true);
-  } else if (event.key === "Home" || event.key === "End") {
-    event.preventDefault();
-    items[event.key === "Home" ? 0 : items.length - 1].focus();
-  }
-});
+menu.addEventListener("keydown", (event) => walkMenu(event, menu, () => closeMenu(true)));
 menu.addEventListener("focusout", (event) => {
   if (!menu.contains(event.relatedTarget) && event.relatedTarget !== menuButton)
     closeMenu(false);

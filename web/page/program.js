@@ -5,6 +5,7 @@ import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
 import { functionState, offerDownload } from "./functions.js";
 import { tell } from "./hooks.js";
+import { chosenCatalogue, languageShown } from "./language.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
 import { text } from "./user_texts.js";
@@ -22,6 +23,8 @@ const page = {
   functionState,
   offerDownload,
   tell,
+  chosenCatalogue,
+  languageShown,
   describe(text) {
     description.textContent = text;
   },
