@@ -241,7 +241,18 @@ def read_translation(path, table):
         if any(highest_placeholder(text) > highest for text in translated):
             raise SystemExit(f"{path}: {entry_id} names a placeholder the English lacks")
     catalogue.setdefault("language", language_tag(language))
-    return language, catalogue
+    return language, catalogue, numerus_forms(messages, path)
+
+
+def numerus_forms(messages, path):
+    """How many plural forms the file's counts have (lupdate writes the
+    language's number, translated or not)."""
+    counts = {len(message.find("translation").findall("numerusform"))
+              for message in messages if message.get("numerus") == "yes"
+              and message.find("translation") is not None}
+    if len(counts) > 1:
+        raise SystemExit(f"{path}: counts with different numbers of forms, {sorted(counts)}")
+    return counts.pop() if counts else None
 
 
 def highest_placeholder(text):
@@ -257,12 +268,14 @@ def catalogues_script(table, translations, unlisted):
     """The languages the page offers, each by its own name, and their
     catalogues, as the page's JSON script element; the unlisted ones only
     by ?lang=."""
-    languages = [{"key": "en", "tag": table.texts["language"], "name": table.texts["language.name"]}]
-    for key, catalogue in translations + unlisted:
+    languages = [{"key": "en", "tag": table.texts["language"], "name": table.texts["language.name"],
+                  "pluralForms": 2}]
+    for key, catalogue, forms in translations + unlisted:
         languages.append({"key": key, "tag": catalogue["language"],
-                          "name": catalogue.get("language.name", key),
-                          **({"hidden": True} if (key, catalogue) in unlisted else {})})
-    data = {"languages": languages, "catalogues": dict(translations + unlisted)}
+                          "name": catalogue.get("language.name", key), "pluralForms": forms,
+                          **({"hidden": True} if (key, catalogue, forms) in unlisted else {})})
+    data = {"languages": languages,
+            "catalogues": {key: catalogue for key, catalogue, _ in translations + unlisted}}
     return f'<script type="application/json" id="Catalogues">{compact(data)}</script>'
 
 
@@ -270,7 +283,7 @@ def report_sizes(translations):
     """What each language adds to the page: its catalogue's bytes, and
     gzip -9's."""
     total = total_zipped = 0
-    for key, catalogue in translations:
+    for key, catalogue, _ in translations:
         text = compact({key: catalogue}).encode()
         zipped = len(gzip.compress(text, compresslevel=9))
         total, total_zipped = total + len(text), total_zipped + zipped
@@ -378,8 +391,8 @@ def main():
     args = parser.parse_args()
 
     table = Table(args.texts)
-    translations = sorted(read_translation(path, table) for path in args.translation)
-    unlisted = sorted(read_translation(path, table) for path in args.unlisted_translation)
+    translations = sorted((read_translation(path, table) for path in args.translation), key=lambda t: t[0])
+    unlisted = sorted((read_translation(path, table) for path in args.unlisted_translation), key=lambda t: t[0])
     catalogues = catalogues_script(table, translations, unlisted)
     report_sizes(translations + unlisted)
     template = filled_template(named_entries(args.template.read_text()), table)

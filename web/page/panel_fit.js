@@ -1,6 +1,7 @@
 // The control panel fitted to texts longer than the English: a control
 // whose text needs more room than its designed width grows, the controls
-// after it on its band move on by as much, and the panel grows just enough;
+// after it on its band move on as far as it reaches into them, and the
+// panel grows just enough;
 // order and alignment stay as designed.  Right to left, the fitted places are
 // mirrored.  In English the panel keeps its designed geometry untouched.
 const client = document.getElementById("Panel_Client");
@@ -42,6 +43,8 @@ function neededWidth(element) {
   return box.width;
 }
 
+// The most room left between a control and one that grew into it.
+const kRoom = 4;
 const overlapping = (a, b) => a.top < b.top + b.height && b.top < a.top + a.height;
 
 function clear() {
@@ -60,24 +63,28 @@ function layOut() {
     const need = neededWidth(element);
     // A label is as wide as its text; a button at least as designed.
     const width = element.classList.contains("static") ? need : Math.max(box.width, need);
-    return { element, ...box, width, grown: Math.max(0, need - box.width) };
+    return { element, ...box, width };
   }).sort((a, b) => a.left - b.left);
+  // Each control as designed, or just after a control before it on its
+  // band that grew into it, as near as designed and at most kRoom away.
   for (const control of placed) {
-    control.shift = 0;
+    control.at = control.left;
     for (const before of placed) {
       if (before === control)
         break;
-      if (before.left < control.left && overlapping(before, control))
-        control.shift = Math.max(control.shift, before.shift + before.grown);
+      if (before.left < control.left && overlapping(before, control)) {
+        const gap = Math.min(kRoom, control.left - (before.left + designed.get(before.element).width));
+        control.at = Math.max(control.at, before.at + before.width + gap);
+      }
     }
   }
-  const ends = placed.map((control) => control.left + control.shift + control.width + designedMargin);
+  const ends = placed.map((control) => control.at + control.width + designedMargin);
   const captionNeeds = Math.ceil(textWidth(caption)) + 2 * parseFloat(getComputedStyle(caption).paddingLeft);
   const width = Math.max(designedWidth, captionNeeds, ...ends.map(Math.ceil));
   const mirrored = getComputedStyle(client).direction === "rtl";
   client.style.width = width + "px";
   for (const control of placed) {
-    const left = control.left + control.shift;
+    const left = control.at;
     control.element.style.left = (mirrored ? width - left - control.width : left) + "px";
     if (control.element instanceof HTMLButtonElement && control.width !== designed.get(control.element).width)
       control.element.style.width = control.width + "px";
