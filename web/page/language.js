@@ -115,14 +115,14 @@ function showTexts(textOf) {
 let shownBefore = false;  // a language other than English
 
 export function languageShown(tag, rightToLeft, pluralForms, textOf) {
+  const root = document.documentElement;
   // English at the start: the page as built.
   if (chosen.key === "en" && !shownBefore) {
-    tell("rollwheel-language", { key: chosen.key, tag, pluralForms });
+    told(tag, pluralForms);
     return;
   }
   shownBefore = true;
   showTexts(textOf);
-  const root = document.documentElement;
   root.lang = tag;
   if (rightToLeft)
     root.dir = "rtl";
@@ -131,6 +131,14 @@ export function languageShown(tag, rightToLeft, pluralForms, textOf) {
   for (const item of document.querySelectorAll("#LanguageMenu [role=menuitemradio]"))
     item.setAttribute("aria-checked", String(item.dataset.language === chosen.key));
   fitPanel(chosen.key !== "en");
+  told(tag, pluralForms);
+}
+
+// Tells a test, or anyone listening, which language shows and how many
+// plural forms the module's rule for it has.
+function told(tag, pluralForms) {
+  const root = document.documentElement;
   root.dataset.language = chosen.key;
+  root.dataset.pluralForms = String(pluralForms);
   tell("rollwheel-language", { key: chosen.key, tag, pluralForms });
 }
