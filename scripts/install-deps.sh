@@ -19,8 +19,9 @@
 #   scripts/install-deps.sh --list [GROUP...]   the groups' packages, installed or not
 set -euo pipefail
 
+# qt6-l10n-tools: lrelease, which compiles the translations into the program.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
-              fonts-dejavu-core fonts-urw-base35)
+              qt6-l10n-tools fonts-dejavu-core fonts-urw-base35)
 # What configuring any build with the tests asks for: GoogleTest, the
 # desktop metadata validators and Python (Qt's test library comes with
 # qt6-base-dev).
