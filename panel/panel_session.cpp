@@ -80,18 +80,19 @@ void PanelSession::Roll()
 {
     RollObserved([this](RollObserver &observer) {
         ::Roll(scene_, draw_, Texts(), ticks_, &observer);
-        return std::string();
+        return PictureNarrator::Wording();
     });
 }
 
 void PanelSession::RollUntilClosed()
 {
     RollObserved([this](RollObserver &observer) {
-        return ClosingNote(::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer));
+        const ClosingRoll closing = ::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer);
+        return PictureNarrator::Wording([closing] { return ClosingNote(closing); });
     });
 }
 
-void PanelSession::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
+void PanelSession::RollObserved(const std::function<PictureNarrator::Wording(RollObserver &observer)> &roll)
 {
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
@@ -100,7 +101,7 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
         pump_.RunHandler([&] { recorded = recording_.BeginRoll(); });
     const int depth = ++rollsRunning_;
     FrameObserver shown(*this, depth);
-    std::string note;
+    PictureNarrator::Wording note;
     pump_.RunHandler([&] {
         RimTracing tracing(trace_, draw_,
                            [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown);
@@ -132,10 +133,19 @@ void PanelSession::SetUvnitr()
 {
     pump_.RunHandler([this] {
         scene_.Inside = !scene_.Inside;
-        view_.SetControlText(PanelControl::StaticText3,
-                             DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
-                                                        : UserTextFor("panel.side.outside")));
+        view_.SetControlText(PanelControl::StaticText3, SideCaption());
     });
+}
+
+void PanelSession::LanguageChanged()
+{
+    view_.SetControlText(PanelControl::StaticText3, SideCaption());
+    narrator_.LanguageChanged();
+}
+
+std::string PanelSession::SideCaption() const
+{
+    return DesignedText(scene_.Inside ? UserTextFor("panel.side.inside") : UserTextFor("panel.side.outside"));
 }
 
 void PanelSession::Timer1Timer()

@@ -4,6 +4,7 @@
 // functions said after it.  The text goes to the front-end's view.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "panel_commands.h"
@@ -12,23 +13,29 @@
 
 class PictureNarrator : public RollObserver {
 public:
+    // A description as it reads in the language shown now: worded again
+    // when the user picks another.
+    using Wording = std::function<std::string()>;
+
     PictureNarrator(PanelView &view, const TSceneState &scene);
 
     void SettingDrawn(const TDraw2DSurface &draw);
     void FrameShown(int frame, int frames) override;
-    // The animation is over: the picture is back as it was; note, when not
-    // empty, is said after the frames rolled.
-    void RollEnded(const std::string &note = {});
+    // The animation is over: the picture is back as it was; note, when it
+    // words something, is said after the frames rolled.
+    void RollEnded(const Wording &note = {});
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
+    // The last description said again in the language shown now.
+    void LanguageChanged();
 
 private:
-    void Say(const std::string &text);
+    void Say(Wording wording);
 
     PanelView &view_;
     const TSceneState &scene_;
-    std::string stillPicture_;  // what the picture shows when nothing rolls
-    std::string said_;          // the last description, without the functions
+    Wording stillPicture_;  // what the picture shows when nothing rolls
+    Wording said_;          // the last description, without the functions
     TraceAndRecording functions_;
     RollNarration narration_;
     int framesOfRoll_ = 0;
