@@ -80,7 +80,7 @@ void PanelSession::Roll()
 {
     RollObserved([this](RollObserver &observer) {
         ::Roll(scene_, draw_, Texts(), ticks_, &observer);
-        return PictureNarrator::Description();
+        return PictureNarrator::Wording();
     });
 }
 
@@ -88,12 +88,11 @@ void PanelSession::RollUntilClosed()
 {
     RollObserved([this](RollObserver &observer) {
         const ClosingRoll closing = ::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer);
-        return PictureNarrator::Description([closing] { return ClosingNote(closing); });
+        return PictureNarrator::Wording([closing] { return ClosingNote(closing); });
     });
 }
 
-void PanelSession::RollObserved(
-    const std::function<PictureNarrator::Description(RollObserver &observer)> &roll)
+void PanelSession::RollObserved(const std::function<PictureNarrator::Wording(RollObserver &observer)> &roll)
 {
     // The first Start after a recording was asked for is recorded, with
     // every frame shown until it ends, nested ones included.
@@ -102,7 +101,7 @@ void PanelSession::RollObserved(
         pump_.RunHandler([&] { recorded = recording_.BeginRoll(); });
     const int depth = ++rollsRunning_;
     FrameObserver shown(*this, depth);
-    PictureNarrator::Description note;
+    PictureNarrator::Wording note;
     pump_.RunHandler([&] {
         RimTracing tracing(trace_, draw_,
                            [this](const PixelRect &area) { view_.ShowChangedArea(area); }, &shown);
@@ -134,23 +133,19 @@ void PanelSession::SetUvnitr()
 {
     pump_.RunHandler([this] {
         scene_.Inside = !scene_.Inside;
-        ShowSide();
+        view_.SetControlText(PanelControl::StaticText3, SideCaption());
     });
 }
 
-void PanelSession::ShowSide()
+void PanelSession::LanguageChanged()
 {
-    view_.SetControlText(PanelControl::StaticText3,
-                         DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
-                                                    : UserTextFor("panel.side.outside")));
+    view_.SetControlText(PanelControl::StaticText3, SideCaption());
+    narrator_.LanguageChanged();
 }
 
-void PanelSession::ShowTextsAgain()
+std::string PanelSession::SideCaption() const
 {
-    pump_.RunHandler([this] {
-        ShowSide();
-        narrator_.SayAgain();
-    });
+    return DesignedText(scene_.Inside ? UserTextFor("panel.side.inside") : UserTextFor("panel.side.outside"));
 }
 
 void PanelSession::Timer1Timer()

@@ -57,6 +57,9 @@ public:
     void Timer1Timer();
     // The speed trackbar moved to position.
     void TrackBarMoved(int position);
+    // The user picked another language: the side's caption and the
+    // picture's description are worded in it again.
+    void LanguageChanged();
 
     // The drawing window's functions; each tells the view and the
     // description.  Setting a state the function already has changes nothing
@@ -68,9 +71,6 @@ public:
     void SetRecordingAsked(bool asked);
     // The recording changed state: tells it.
     void RecordingChanged();
-    // The language changed (text_translation.h): the side's caption and the
-    // picture's description again, in it.
-    void ShowTextsAgain();
 
 private:
     // The wait handles the front-end's messages, sleeping while none is
@@ -90,10 +90,11 @@ private:
     class FrameObserver;
 
     // A roll with its frames traced, recorded and described; roll returns
-    // the note the description ends with, if any.
-    void RollObserved(const std::function<PictureNarrator::Description(RollObserver &observer)> &roll);
+    // the note the description ends with.
+    void RollObserved(const std::function<PictureNarrator::Wording(RollObserver &observer)> &roll);
+    // The side label's caption for the side the wheel rolls on.
+    std::string SideCaption() const;
     void FunctionsChanged();
-    void ShowSide();
 
     PanelView &view_;
     MessagePump &pump_;

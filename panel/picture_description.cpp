@@ -17,18 +17,18 @@ std::string BlankPictureDescription()
     return DesignedText(UserTextFor("describe.blank"));
 }
 
-std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
-{
-    return SettingDescription(scene, draw.X1, draw.X2, draw.Y1, draw.Y2);
-}
-
-std::string SettingDescription(const TSceneState &scene, double x1, double x2, double y1, double y2)
+std::string SettingDescription(const TSceneState &scene, const ShownWorld &shown)
 {
     return FormatText(scene.Inside ? UserTextFor("describe.setting.inside")
                                    : UserTextFor("describe.setting.outside"),
                       {ShortestDecimal(scene.FixedRadius), ShortestDecimal(scene.WheelRadius),
-                       ShortestDecimal(x1), ShortestDecimal(x2), ShortestDecimal(y1),
-                       ShortestDecimal(y2)});
+                       ShortestDecimal(shown.x1), ShortestDecimal(shown.x2), ShortestDecimal(shown.y1),
+                       ShortestDecimal(shown.y2)});
+}
+
+std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
+{
+    return SettingDescription(scene, ShownWorld(draw));
 }
 
 std::string RollingDescription(int frame, int frames, bool inside)

@@ -9,22 +9,19 @@ PictureNarrator::PictureNarrator(PanelView &view, const TSceneState &scene)
 
 void PictureNarrator::SettingDrawn(const TDraw2DSurface &draw)
 {
-    // What this Setting drew, for its description made again later.
-    stillPicture_ = [scene = scene_, x1 = draw.X1, x2 = draw.X2, y1 = draw.Y1, y2 = draw.Y2] {
-        return SettingDescription(scene, x1, x2, y1, y2);
-    };
+    // The scene and the world window as this Setting drew them.
+    stillPicture_ = [scene = scene_, shown = ShownWorld(draw)] { return SettingDescription(scene, shown); };
     Say(stillPicture_);
 }
 
 void PictureNarrator::FrameShown(int frame, int frames)
 {
     framesOfRoll_ = frames;
-    const bool inside = scene_.Inside;
-    if (narration_.Frame(frame, frames, inside, RollNarration::Clock::now()))
-        Say([frame, frames, inside] { return RollingDescription(frame, frames, inside); });
+    if (narration_.Frame(frame, frames, scene_.Inside, RollNarration::Clock::now()))
+        Say([frame, frames, inside = scene_.Inside] { return RollingDescription(frame, frames, inside); });
 }
 
-void PictureNarrator::RollEnded(const Description &note)
+void PictureNarrator::RollEnded(const Wording &note)
 {
     if (framesOfRoll_ > 0)
         Say([frames = framesOfRoll_, still = stillPicture_, note] {
@@ -39,13 +36,13 @@ void PictureNarrator::FunctionsChanged(const TraceAndRecording &state)
     Say(said_);
 }
 
-void PictureNarrator::SayAgain()
+void PictureNarrator::LanguageChanged()
 {
     Say(said_);
 }
 
-void PictureNarrator::Say(Description description)
+void PictureNarrator::Say(Wording wording)
 {
-    said_ = std::move(description);
+    said_ = std::move(wording);
     view_.DescribePicture(said_() + TraceAndRecordingDescription(functions_));
 }

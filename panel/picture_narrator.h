@@ -13,29 +13,29 @@
 
 class PictureNarrator : public RollObserver {
 public:
-    // A description, made when it is said (in the language then).
-    using Description = std::function<std::string()>;
+    // A description as it reads in the language shown now: worded again
+    // when the user picks another.
+    using Wording = std::function<std::string()>;
 
     PictureNarrator(PanelView &view, const TSceneState &scene);
 
     void SettingDrawn(const TDraw2DSurface &draw);
     void FrameShown(int frame, int frames) override;
-    // The animation is over: the picture is back as it was; note, when
-    // given, is said after the frames rolled.
-    void RollEnded(const Description &note = {});
+    // The animation is over: the picture is back as it was; note, when it
+    // words something, is said after the frames rolled.
+    void RollEnded(const Wording &note = {});
     // The trace, the recording, the traced point or the view changed.
     void FunctionsChanged(const TraceAndRecording &state);
-    // The language changed: the description said again, made anew in it.
-    void SayAgain();
+    // The last description said again in the language shown now.
+    void LanguageChanged();
 
 private:
-    void Say(Description description);
+    void Say(Wording wording);
 
     PanelView &view_;
     const TSceneState &scene_;
-    // Each made when said, and again when the language changes.
-    Description stillPicture_;  // what the picture shows when nothing rolls
-    Description said_;          // the last description, without the functions
+    Wording stillPicture_;  // what the picture shows when nothing rolls
+    Wording said_;          // the last description, without the functions
     TraceAndRecording functions_;
     RollNarration narration_;
     int framesOfRoll_ = 0;

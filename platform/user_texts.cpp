@@ -94,6 +94,11 @@ std::string TranslatedText(const UserText &entry)
     return CurrentTranslation().Text(entry).value_or(std::string(entry.English()));
 }
 
+bool LanguageWritesDecimalComma()
+{
+    return TranslatedText(UserTextFor("language.decimal_comma")) == "yes";
+}
+
 std::string DesignedText(const UserText &entry)
 {
     return FillPlaceholders(TranslatedText(entry), Arguments(entry, std::vector<std::string>()));

@@ -162,6 +162,10 @@ const UserText *FindUserText(std::string_view id);
 // lacks it; placeholders as written.
 std::string TranslatedText(const UserText &entry);
 
+// The current language writes 2,5 for two and a half (its
+// language.decimal_comma is "yes"); the fields still take '.' only.
+bool LanguageWritesDecimalComma();
+
 // The text with its designed values filled in; the caller's placeholders
 // are left as they are.
 std::string DesignedText(const UserText &entry);

@@ -236,7 +236,7 @@ EMSCRIPTEN_KEEPALIVE void LanguageChosen()
 {
     UserInput([](PanelSession &session) {
         ShowPageLanguage();
-        session.ShowTextsAgain();
+        session.LanguageChanged();
     });
 }
 
