@@ -127,7 +127,7 @@ async function checkLanguage(panel, key, rightToLeft) {
 }
 
 for (const [key, rightToLeft] of LANGUAGES) {
-  for (const name of engineNames().filter((engine) => engine !== 'firefox')) {
+  for (const name of engineNames()) {
     test(`?lang=${key}: the texts from its catalogue, lang and dir, nothing cut (${name})`,
       { timeout: 240000, skip: missing(name) }, async () => {
         const panel = await Panel.open(name, { url: pageUrl(`?lang=${key}`) });
@@ -152,7 +152,7 @@ function mirrored(english, arabic) {
     .map((id) => [id, within(english, id).fromLeft, within(arabic, id).fromRight]);
 }
 
-for (const name of engineNames().filter((engine) => engine !== 'firefox')) {
+for (const name of engineNames()) {
   test(`Arabic mirrors the panel, never the picture (${name})`, { timeout: 240000, skip: missing(name) }, async () => {
     const english = await Panel.open(name);
     let englishBoxes, englishPicture;
@@ -184,26 +184,41 @@ for (const name of engineNames().filter((engine) => engine !== 'firefox')) {
   });
 }
 
+// A field's text and the box it gives in the pseudo-language, which writes
+// a decimal comma: [typed, entry, its placeholders].
+const FAULTS = [
+  ['x', 'fault.not_a_number', ['x']],
+  ['2,5', 'fault.decimal_comma', ['2,5', '2.5']],
+];
+
+// The box ends a message with a period where it ends in a letter, a digit
+// or a bracket (error_box_text.h).
+const withPeriod = (message) => (message > '' && message.at(-1) > '.' ? `${message}.` : message);
+
 test('a fault\'s box and the description in the language (chromium)', { timeout: 240000, skip: missing('chromium') }, async () => {
   const panel = await Panel.open('chromium', { url: pageUrl(`?lang=${PSEUDO}`) });
   try {
     await languageShown(panel);
     const { catalogues } = await panel.evaluate(pageCatalogues);
     const catalogue = catalogues[PSEUDO];
-    await panel.typeInto('EditR', 'x');
-    await panel.click('Setting');
-    const box = await poll(() => panel.box(), 10, 'the fault\'s box');
-    // The box ends a message with a period where it ends in a letter, a digit or a bracket.
-    const message = catalogue['fault.not_a_number'].replace('%1', 'x');
-    assert.equal(box.message, message > '' && message.at(-1) > '.' ? `${message}.` : message, 'the box\'s text');
-    assert.deepEqual(box.buttons, [catalogue['page.ok']], 'its button');
-    await panel.key('Enter');
-    await poll(async () => (await panel.box()) === null, 10, 'the box to close');
+    assert.equal(catalogue['language.decimal_comma'], 'yes', 'the pseudo-language writes a decimal comma');
+    for (const [typed, id, fills] of FAULTS) {
+      await panel.typeInto('EditR', typed);
+      await panel.click('Setting');
+      const box = await poll(() => panel.box(), 10, `the box for ${typed}`);
+      const message = fills.reduce((text, fill, i) => text.replace(`%${i + 1}`, fill), catalogue[id]);
+      assert.equal(box.message, withPeriod(message), `the box's text for ${typed}`);
+      assert.deepEqual(box.buttons, [catalogue['page.ok']], 'its button');
+      await panel.key('Enter');
+      await poll(async () => (await panel.box()) === null, 10, 'the box to close');
+    }
     await panel.typeInto('EditR', '1');
     await panel.click('Setting');
     const said = await panel.text('Description');
     const [before] = catalogue['describe.setting.inside'].split('%1');
     assert.ok(said.startsWith(before), `the description "${said}" in the language`);
+    const tip = await panel.evaluate(() => document.getElementById('EditR').title);
+    assert.ok(tip.includes(catalogue['field.decimal_point.tip']), `the field's tooltip tells the point: ${tip}`);
   } finally {
     await panel.close();
   }
