@@ -388,13 +388,16 @@ def main():
     parser.add_argument("--unlisted-translation", type=Path, action="append", default=[],
                         help="a language the menu does not list (the tests'), shown by ?lang=")
     parser.add_argument("--out", type=Path, required=True, help="folder for rollwheel.html and app/")
+    parser.add_argument("--sizes", action="store_true",
+                        help="print what each language adds to the page, plain and with gzip -9")
     args = parser.parse_args()
 
     table = Table(args.texts)
     translations = sorted((read_translation(path, table) for path in args.translation), key=lambda t: t[0])
     unlisted = sorted((read_translation(path, table) for path in args.unlisted_translation), key=lambda t: t[0])
     catalogues = catalogues_script(table, translations, unlisted)
-    report_sizes(translations + unlisted)
+    if args.sizes:
+        report_sizes(translations + unlisted)
     template = filled_template(named_entries(args.template.read_text()), table)
     scripts = page_scripts(args.entry, table)
     table.check_page_entries_used()

@@ -329,3 +329,26 @@ test('each catalogue has as many plural forms as the module\'s rule for it (chro
     await panel.close();
   }
 });
+
+test('the Language menu by its key, walked with the arrows (chromium)', { timeout: 240000, skip: missing('chromium') }, async () => {
+  const panel = await Panel.open('chromium');
+  try {
+    const { languages } = await panel.evaluate(pageCatalogues);
+    const [, second] = languages.filter((language) => !language.hidden);
+    await panel.click('Picture');
+    await panel.key('l');
+    const opened = await panel.evaluate(() => ({ hidden: document.getElementById('LanguageMenu').hidden,
+      focused: document.activeElement.dataset.language }));
+    assert.deepEqual(opened, { hidden: false, focused: 'en' }, 'the menu open on the language shown');
+    await panel.key('ArrowDown');
+    await panel.key('Enter');
+    assert.equal(await poll(async () => (await languageShown(panel)) === second.key && second.key, 30, 'the language'),
+      second.key);
+    assert.equal(await panel.focused(), 'Image1', 'the focus back on the picture');
+    await panel.key('l');
+    await panel.key('Escape');
+    assert.equal(await panel.evaluate(() => document.getElementById('LanguageMenu').hidden), true, 'Esc closes it');
+  } finally {
+    await panel.close();
+  }
+});
