@@ -270,6 +270,20 @@ void TControl_Panel::FitToCaptions()
         }
     }
     PlaceForCaptions(*this, captioned_, kPanelClientWidth, kPanelClientHeight);
+    KeepDrawingWindowBeside();
+}
+
+void TControl_Panel::KeepDrawingWindowBeside()
+{
+    // A panel grown for its captions moves the drawing window right by as
+    // much, where that still stands where the panel's width put it.
+    const int shift = width() - kPanelClientWidth;
+    if (shift == drawingShift_ || !Draw2D || !Draw2D->windowHandle())
+        return;
+    const QPoint frame = Draw2D->frameGeometry().topLeft();
+    if (frame.x() == kDrawingFramePosition.x + drawingShift_)
+        Draw2D->windowHandle()->setFramePosition(QPoint(frame.x() + shift - drawingShift_, frame.y()));
+    drawingShift_ = shift;
 }
 
 void TControl_Panel::changeEvent(QEvent *event)

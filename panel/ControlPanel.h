@@ -125,6 +125,7 @@ private:
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
+    void KeepDrawingWindowBeside();
     // Moves a placed window's frame onto its screen if it does not fit.
     void KeepOnScreen(QWidget &window);
     // The session hears of the drawing window's functions and of the
@@ -136,6 +137,7 @@ private:
     // The controls as designed, and the captions the panel sets.
     std::vector<CaptionedControl> captioned_;
     std::vector<std::pair<QWidget *, const UserText *>> captions_;
+    int drawingShift_ = 0;  // how far the panel's growth moved the drawing window
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;
     bool minimisedWithMainWindow_ = false;
