@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QAction>
 #include <QMenu>
@@ -48,10 +49,14 @@ public:
     QAction *StartAction = nullptr;        // Space
     QAction *ClosingRollAction = nullptr;  // Shift+Space
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
+    QAction *LanguageAction = nullptr;     // L: the languages, each by its own name
     QMenu *Menu = nullptr;
+    QMenu *LanguageMenu = nullptr;         // the one shown checked
 
     // Opens the context menu at the picture's top-left corner.
     void PopUp();
+    // Opens the languages' menu there.
+    void PopUpLanguages();
 
 signals:
     // Asked for the panel's commands, which the panel runs in its handler
@@ -62,11 +67,28 @@ signals:
     // The recording of the next roll asked for (on) or taken back (off).
     void RecordingAsked(bool asked);
 
-private:
-    // tipsArgument, when not null, fills the tip's placeholder.
-    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
-                       const QString &tipsArgument = QString());
+protected:
+    // The window's LanguageChange: every item's text again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    // tipsArgument, when given, fills the tip's placeholder, in the
+    // language shown.
+    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                       std::function<QString()> tipsArgument = {});
+    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                       const QString &tipsArgument);
+    void ShowTexts(QAction &action, const MenuItemTexts &texts, const std::function<QString()> &tipsArgument);
+    void AddLanguages();
+    void CheckShownLanguage();
+
+    // Each item with its texts, to show them again in another language.
+    struct Item {
+        QAction *action;
+        MenuItemTexts texts;
+        std::function<QString()> tipsArgument;
+    };
+    std::vector<Item> items_;
     TDraw2D &window_;
     HandlerRunner runHandler_;
 };

@@ -23,10 +23,10 @@ FittedColumns WidenToFit(std::span<const ColumnBox> boxes, int designedWidth)
 
     FittedColumns fitted;
     for (const ColumnBox &box : boxes) {
+        // As wide as it needs, no wider: moved edges around it leave room.
         const int left = box.left + moved.at(box.left);
-        const int right = box.left + box.width + moved.at(box.left + box.width);
-        fitted.boxes.push_back({left, right - left, 0});
-        fitted.width = std::max(fitted.width, right);
+        fitted.boxes.push_back({left, box.width + box.grow, 0});
+        fitted.width = std::max(fitted.width, box.left + box.width + moved.at(box.left + box.width));
     }
     fitted.width = std::max(fitted.width, designedWidth + moved.at(designedWidth));
     return fitted;

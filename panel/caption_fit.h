@@ -17,7 +17,8 @@ struct ColumnBox {
 };
 
 struct FittedColumns {
-    std::vector<ColumnBox> boxes;  // in the order given; grow is 0
+    // In the order given, each as wide as designed plus its growth; grow 0.
+    std::vector<ColumnBox> boxes;
     int width = 0;                 // the panel's, from designedWidth
 };
 

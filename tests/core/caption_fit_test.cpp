@@ -73,7 +73,7 @@ TEST(CaptionFit, RandomGrowthsKeepOrderEdgesAndGapsAndGiveEachItsRoom)
         EXPECT_LE(fitted.width, kWidth + total);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const ColumnBox &a = fitted.boxes[i];
-            EXPECT_GE(a.width, kRows[i].width + boxes[i].grow);
+            EXPECT_EQ(a.width, kRows[i].width + boxes[i].grow);
             EXPECT_LE(a.left + a.width, fitted.width);
             for (std::size_t j = 0; j < boxes.size(); ++j) {
                 const ColumnBox &b = fitted.boxes[j];

@@ -43,7 +43,8 @@ PROJECTOR_SAID = " Projector view: the picture is drawn smooth from its figures,
 PICTURE_ACTIONS = {
     TRACE: "T", "Save the picture...": "Ctrl+S", "Copy the picture": "Ctrl+C",
     "Record the next roll...": "Ctrl+R", "Larger view": "Ctrl++;Ctrl+=", "Smaller view": "Ctrl+-",
-    "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Setting": "N", "Start": "Space",
+    "Designed size": "Ctrl+0", "Full screen": "F11", PROJECTOR: "P", "Language": "L",
+    "Setting": "N", "Start": "Space",
     "Roll until the curve closes": "Shift+Space", "Traced point...": "", "ShowMenu": "",
 }
 
