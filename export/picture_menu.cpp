@@ -1,10 +1,14 @@
 #include "picture_menu.h"
 
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 
 #include "picture_commands.h"
 #include "picture_formats.h"
+#include "program_language.h"
 #include "traced_point_dialog.h"
 #include "ui_text.h"
 
@@ -21,7 +25,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     Menu->addSeparator();
     SaveAction = AddAction(MenuItemTexts("menu.save"),
                            [this] { runHandler_([this] { SavePicture(window_); }); },
-                           SavedPictureFormatsInWords());
+                           [] { return SavedPictureFormatsInWords(); });
     CopyAction = AddAction(MenuItemTexts("menu.copy"),
                            [this] { runHandler_([this] { CopyPicture(window_); }); });
     RecordAction = AddAction(MenuItemTexts("menu.record"),
@@ -39,6 +43,8 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
                                 [this] { window_.SetSmoothView(ProjectorAction->isChecked()); });
     ProjectorAction->setCheckable(true);
     Menu->addSeparator();
+    AddLanguages();
+    Menu->addSeparator();
     SettingAction = AddAction(MenuItemTexts("menu.setting"), [this] { emit SettingAsked(); });
     StartAction = AddAction(MenuItemTexts("menu.start"), [this] { emit StartAsked(); });
     ClosingRollAction = AddAction(MenuItemTexts("menu.closing_roll"),
@@ -52,7 +58,7 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
     StepBackAction = AddAction(MenuItemTexts("menu.step_back"), [this] { emit StepAsked(false); });
     for (QObject *keys : {static_cast<QObject *>(&window), static_cast<QObject *>(window.Panel1),
                           static_cast<QObject *>(window.Image1)})
-        keys->installEventFilter(this);
+        keys->installEventFilter(this);  // also the window's LanguageChange
     // Explaining the motion.
     AnglesAction = AddAction(MenuItemTexts("menu.angles"),
                              [this] { emit AnglesAsked(AnglesAction->isChecked()); });
@@ -84,16 +90,67 @@ TPictureMenu::TPictureMenu(TDraw2D &window, TRollRecording &recording, HandlerRu
             [this](const QPoint &at) { Menu->popup(window_.Image1->mapToGlobal(at)); });
 }
 
+void TPictureMenu::AddLanguages()
+{
+    LanguageMenu = new QMenu(&window_);
+    auto *group = new QActionGroup(LanguageMenu);
+    for (const OfferedLanguage &language : OfferedLanguages()) {
+        QAction *item = LanguageMenu->addAction(language.name);
+        item->setCheckable(true);
+        item->setData(language.tag);
+        group->addAction(item);
+        // Switched once the menu has closed: the windows' texts change
+        // under no open menu.
+        connect(item, &QAction::triggered, this, [tag = language.tag] {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [tag] { ShowLanguage(tag); }, Qt::QueuedConnection);
+        });
+    }
+    CheckShownLanguage();
+    LanguageAction = AddAction(MenuItemTexts("menu.language"), [this] { PopUpLanguages(); });
+    LanguageAction->setMenu(LanguageMenu);
+}
+
+void TPictureMenu::CheckShownLanguage()
+{
+    for (QAction *item : LanguageMenu->actions())
+        item->setChecked(item->data().toString() == ShownLanguage());
+}
+
 QAction *TPictureMenu::AddAction(const MenuItemTexts &texts, std::function<void()> handler,
                                  const QString &tipsArgument)
 {
-    auto *action = new QAction(UiText(*texts.text), &window_);
-    const QString tip = tipsArgument.isNull() ? UiText(*texts.tip) : UiText(*texts.tip, {tipsArgument});
+    return AddAction(texts, std::move(handler), [tipsArgument] { return tipsArgument; });
+}
+
+void TPictureMenu::ShowTexts(QAction &action, const MenuItemTexts &texts,
+                             const std::function<QString()> &tipsArgument)
+{
+    action.setText(UiText(*texts.text));
+    const QString tip = tipsArgument ? UiText(*texts.tip, {tipsArgument()}) : UiText(*texts.tip);
+    action.setToolTip(tip);
+    action.setStatusTip(tip);
+}
+
+void TPictureMenu::ShowTextsAgain()
+{
+    Menu->setAccessibleName(UiText(UserTextFor("menu.name")));
+    for (const Item &item : items_)
+        ShowTexts(*item.action, item.texts, item.tipsArgument);
+    ShowRollControl(rolling_, paused_);  // the pause item, Pause or Resume
+    CheckShownLanguage();
+    if (Help->isVisible())
+        Help->Retranslate();
+}
+
+QAction *TPictureMenu::AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                                 std::function<QString()> tipsArgument)
+{
+    auto *action = new QAction(&window_);
+    ShowTexts(*action, texts, tipsArgument);
+    items_.push_back({action, texts, std::move(tipsArgument)});
     if (texts.keys)
         action->setShortcuts(UiKeys(*texts.keys));
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(tip);
-    action->setStatusTip(tip);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     window_.addAction(action);  // its key works wherever the window is active
     window_.Image1->addAction(action);  // the picture's accessible actions
@@ -114,11 +171,14 @@ void TPictureMenu::OfferPrintPanelAndHelp()
 void TPictureMenu::ShowRollControl(bool rolling, bool paused)
 {
     rolling_ = rolling;
+    paused_ = paused;
     PauseAction->setText(UiText(paused ? UserTextFor("menu.resume") : UserTextFor("menu.pause")));
 }
 
 bool TPictureMenu::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &window_ && event->type() == QEvent::LanguageChange)
+        ShowTextsAgain();
     const auto space = [event] {
         const auto *key = static_cast<QKeyEvent *>(event);
         return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
@@ -137,4 +197,9 @@ bool TPictureMenu::eventFilter(QObject *watched, QEvent *event)
 void TPictureMenu::PopUp()
 {
     Menu->popup(window_.Image1->mapToGlobal(QPoint(0, 0)));
+}
+
+void TPictureMenu::PopUpLanguages()
+{
+    LanguageMenu->popup(window_.Image1->mapToGlobal(QPoint(0, 0)));
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QAction>
 #include <QMenu>
@@ -58,18 +59,22 @@ public:
     QAction *AnglesAction = nullptr;       // A, checkable
     QAction *CurvesAction = nullptr;       // C, checkable
     QAction *TracedPointAction = nullptr;  // the traced point's distance, in a dialog
+    QAction *LanguageAction = nullptr;     // L: the languages, each by its own name
     // Printing, the closed panel back and the help, last.
     QAction *PrintAction = nullptr;        // Ctrl+P, the system's print dialog
     QAction *ShowPanelAction = nullptr;    // shown only while the panel is closed
     QAction *HelpAction = nullptr;         // F1
     THelpWindow *Help = nullptr;
     QMenu *Menu = nullptr;
+    QMenu *LanguageMenu = nullptr;         // the one shown checked
 
     // Opens the context menu at the picture's top-left corner.
     void PopUp();
     // A roll runs or not, paused or not: the pause item says what it does,
     // and Space pauses and resumes while a roll runs.
     void ShowRollControl(bool rolling, bool paused);
+    // Opens the languages' menu there.
+    void PopUpLanguages();
 
 signals:
     // Asked for the panel's commands, which the panel runs in its handler
@@ -92,17 +97,35 @@ signals:
     void StepAsked(bool forward);
 
 protected:
-    // Space in the drawing window while a roll runs pauses it, not Start.
+    // The window's LanguageChange: every item's text again.  Space in the
+    // drawing window while a roll runs pauses it, not Start.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+
 private:
+    // tipsArgument, when given, fills the tip's placeholder, in the
+    // language shown.
+    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                       std::function<QString()> tipsArgument = {});
+    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
+                       const QString &tipsArgument);
+    void ShowTexts(QAction &action, const MenuItemTexts &texts, const std::function<QString()> &tipsArgument);
+    void AddLanguages();
+    void CheckShownLanguage();
     // The menu's last items.
     void OfferPrintPanelAndHelp();
-    // tipsArgument, when not null, fills the tip's placeholder.
-    QAction *AddAction(const MenuItemTexts &texts, std::function<void()> handler,
-                       const QString &tipsArgument = QString());
+    // Every item's text, and the help's, in the language shown now.
+    void ShowTextsAgain();
 
+    // Each item with its texts, to show them again in another language.
+    struct Item {
+        QAction *action;
+        MenuItemTexts texts;
+        std::function<QString()> tipsArgument;
+    };
+    std::vector<Item> items_;
     TDraw2D &window_;
     HandlerRunner runHandler_;
     bool rolling_ = false;
+    bool paused_ = false;
 };

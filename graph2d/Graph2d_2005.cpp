@@ -37,7 +37,7 @@ private:
 TDraw2D::TDraw2D()
 {
     // Designed caption and place, shown on creation; the panel's start-up renames and moves it.
-    setWindowTitle(QString::fromUtf8(kDrawingDesignedCaption));
+    setWindowTitle(UiText(UserTextFor("window.drawing.designed_caption")));
     setFont(DesignFont(10));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -50,6 +50,8 @@ TDraw2D::TDraw2D()
     Image1->setGeometry(0, 0, kImageWidth, kImageHeight);
     SetChangeListener([this](const PixelRect &area) { ShowChangedArea(area); });
     Image1->setAccessibleName(UiText(UserTextFor("picture.name")));
+    // The picture and its world axes are never mirrored.
+    Panel1->setLayoutDirection(Qt::LeftToRight);
 
     move(kDrawingDesignedPosition.x, kDrawingDesignedPosition.y);
     resize(kImageWidth, kImageHeight);
@@ -229,6 +231,13 @@ void TDraw2D::PlacePanel()
         Panel1->move((width() - Panel1->width()) / 2, (height() - Panel1->height()) / 2);
     else
         Panel1->move(0, 0);
+}
+
+void TDraw2D::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Image1->setAccessibleName(UiText(UserTextFor("picture.name")));
+    QWidget::changeEvent(event);
 }
 
 void TDraw2D::resizeEvent(QResizeEvent *event)

@@ -70,6 +70,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Another language: the picture's name in it.
+    void changeEvent(QEvent *event) override;
 
 private:
     // The largest scale at which the window fits on its screen.

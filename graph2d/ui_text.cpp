@@ -18,6 +18,9 @@ QString UiText(const UserText &entry, std::initializer_list<QString> given)
 
 QList<QKeySequence> UiKeys(const UserText &entry)
 {
-    return QKeySequence::listFromString(QString::fromStdString(DesignedText(entry)),
+    // Matched by the English portable text in every language; shown as
+    // the native text, which Qt's catalogue translates.
+    return QKeySequence::listFromString(QString::fromUtf8(entry.English().data(),
+                                                         static_cast<qsizetype>(entry.English().size())),
                                         QKeySequence::PortableText);
 }

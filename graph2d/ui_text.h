@@ -1,5 +1,5 @@
 // The table's texts and keys (platform/user_texts.h) as the Qt windows show
-// and take them: where a translation will be looked up.
+// and take them, in the language shown (program_language.h).
 #pragma once
 
 #include <initializer_list>
@@ -16,5 +16,6 @@ QString UiText(const UserText &entry);
 // An entry's text, its designed values and then the given ones filled in.
 QString UiText(const UserText &entry, std::initializer_list<QString> given);
 
-// A key entry's keys, its first alternative first.
+// A key entry's keys, its first alternative first: the English ones in
+// every language.
 QList<QKeySequence> UiKeys(const UserText &entry);

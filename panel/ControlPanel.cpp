@@ -1,5 +1,6 @@
 #include "ControlPanel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -38,7 +39,7 @@ public:
     {
         if (control == PanelControl::StaticText3) {
             panel_.StaticText3->setText(QString::fromStdString(text));
-            panel_.StaticText3->adjustSize();
+            panel_.FitToCaptions();
             return;
         }
         Field(control)->setText(QString::fromStdString(text));
@@ -134,7 +135,6 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
 {
     InstallAccessibleInterfaces();
-    setWindowTitle(QString::fromLatin1(kPanelCaption));
     setFont(DesignFont(10));
     move(kPanelPosition.x, kPanelPosition.y);
     resize(kPanelClientWidth, kPanelClientHeight);
@@ -145,6 +145,7 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*Draw2D);
     KeepOnScreen(*this);
     CreateControls();
+    ShowCaptions();
     SetTabOrder();
 
     // The pacing timer runs from here on, as a schedule: Timer1 wakes the
@@ -174,10 +175,14 @@ TControl_Panel::~TControl_Panel()
 
 void TControl_Panel::CreateControls()
 {
-    auto button = [this](const QString &caption, int x, int y, int width) {
-        auto *b = new QPushButton(caption, this);
+    // Each control at its designed place; the captions come from
+    // ShowCaptions, which places them again for their language.
+    auto button = [this](const UserText &caption, int x, int y, int width) {
+        auto *b = new QPushButton(this);
         b->setGeometry(x, y, width, 27);
         b->setAutoDefault(true);  // Return and Enter press it, as Space does
+        captioned_.push_back({b, CaptionedControl::Kind::Button, b->geometry(), {}, {}});
+        captions_.push_back({b, &caption});
         return b;
     };
     auto edit = [this](const QString &text, int x, int y, int width) {
@@ -185,40 +190,48 @@ void TControl_Panel::CreateControls()
         e->setGeometry(x, y, width, 21);
         // The toolkit's default maximum would cut a long number silently.
         e->setMaxLength(std::numeric_limits<int>::max());
+        // Numbers read left to right in every language.
+        e->setLayoutDirection(Qt::LeftToRight);
+        captioned_.push_back({e, CaptionedControl::Kind::Plain, e->geometry(), {}, {}});
         return e;
     };
-    auto label = [this](const QString &caption, int x, int y) {
-        auto *l = new TStaticText(caption, this);
+    auto label = [this](const UserText &caption, int x, int y) {
+        auto *l = new TStaticText(UiText(caption), this);
         l->move(x, y);
         l->adjustSize();
+        captioned_.push_back({l, CaptionedControl::Kind::Label, l->geometry(), {}, {}});
+        captions_.push_back({l, &caption});
         return l;
     };
 
-    Button2 = button(UiText(UserTextFor("panel.setting")), 7, 13, 60);
-    Start_Button = button(UiText(UserTextFor("panel.start")), 78, 13, 59);
-    Button1 = button(UiText(UserTextFor("panel.exit")), 150, 13, 59);
-    StaticText5 = label(UiText(UserTextFor("panel.scale")), 46, 46);
-    StaticText2 = label(UiText(UserTextFor("panel.x")), 20, 72);
+    Button2 = button(UserTextFor("panel.setting"), 7, 13, 60);
+    Start_Button = button(UserTextFor("panel.start"), 78, 13, 59);
+    Button1 = button(UserTextFor("panel.exit"), 150, 13, 59);
+    StaticText5 = label(UserTextFor("panel.scale"), 46, 46);
+    StaticText2 = label(UserTextFor("panel.x"), 20, 72);
     EditX1 = edit(QString::fromLatin1(kStartupTexts.x1), 39, 72, 40);
     EditX2 = edit(QString::fromLatin1(kStartupTexts.x2), 91, 72, 40);
-    StaticText7 = label(UiText(UserTextFor("panel.y")), 20, 98);
+    StaticText7 = label(UserTextFor("panel.y"), 20, 98);
     EditY1 = edit(QString::fromLatin1(kStartupTexts.y1), 39, 98, 40);
     EditY2 = edit(QString::fromLatin1(kStartupTexts.y2), 91, 98, 40);
     EditY2->setEnabled(false);
-    StaticText1 = label(UiText(UserTextFor("panel.course")), 23, 130);
-    StaticText3 = label(UiText(UserTextFor("panel.side.inside")), 77, 130);
-    StaticText4 = label(UiText(UserTextFor("panel.fixed_radius")), 13, 156);
+    StaticText1 = label(UserTextFor("panel.course"), 23, 130);
+    // The side's caption is the session's, as the side changes.
+    StaticText3 = label(UserTextFor("panel.side.inside"), 77, 130);
+    captions_.pop_back();
+    StaticText4 = label(UserTextFor("panel.fixed_radius"), 13, 156);
     EditR0 = edit(QString::fromLatin1(kStartupTexts.fixedRadius), 39, 156, 42);
-    StaticText6 = label(UiText(UserTextFor("panel.wheel_radius")), 90, 156);
+    StaticText6 = label(UserTextFor("panel.wheel_radius"), 90, 156);
     EditR = edit(QString::fromLatin1(kStartupTexts.wheelRadius), 109, 156, 36);
-    StaticText9 = label(UiText(UserTextFor("panel.speed")), 153, 60);
-    StaticText10 = label(UiText(UserTextFor("panel.speed.max")), 194, 80);
-    StaticText13 = label(UiText(UserTextFor("panel.speed.min")), 198, 165);
+    StaticText9 = label(UserTextFor("panel.speed"), 153, 60);
+    StaticText10 = label(UserTextFor("panel.speed.max"), 194, 80);
+    StaticText13 = label(UserTextFor("panel.speed.min"), 198, 165);
 
     // 1 at the top ("max"), 10 at the bottom ("min"); Down and PageDown
     // move toward 10.
     TrackBar1 = new QSlider(Qt::Vertical, this);
     TrackBar1->setGeometry(153, 78, 45, 118);
+    captioned_.push_back({TrackBar1, CaptionedControl::Kind::Plain, TrackBar1->geometry(), {}, {}});
     TrackBar1->setRange(kSpeedFirstPosition, kSpeedLastPosition);
     TrackBar1->setValue(kSpeedFirstPosition);
     TrackBar1->setInvertedAppearance(true);
@@ -229,9 +242,7 @@ void TControl_Panel::CreateControls()
     TrackBar1->setTickInterval(1);
     TrackBar1->setFocusPolicy(Qt::StrongFocus);
 
-    NameForScreenReaders();
     StaticText3->SetShortcut(SideSwitchShortcut());
-    AddToolTips(*this);
     MakeDisabledTextReadable(*EditY2);
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::CircleDraw);
@@ -241,6 +252,69 @@ void TControl_Panel::CreateControls()
     for (QObject *control : std::initializer_list<QObject *>{
              EditX1, EditX2, EditY1, Button1, Button2, Start_Button, TrackBar1})
         control->installEventFilter(this);
+}
+
+void TControl_Panel::ShowCaptions()
+{
+    setWindowTitle(UiText(UserTextFor("window.panel.caption")));
+    for (const auto &[control, caption] : captions_) {
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            button->setText(UiText(*caption));
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(UiText(*caption));
+    }
+    NameForScreenReaders();
+    AddToolTips(*this);
+    FitToCaptions();
+}
+
+void TControl_Panel::FitToCaptions()
+{
+    // What each captioned control may show, in English and as shown.
+    for (CaptionedControl &control : captioned_) {
+        control.english.clear();
+        control.shown.clear();
+        const auto caption = std::find_if(captions_.begin(), captions_.end(),
+                                          [&](const auto &c) { return c.first == control.control; });
+        const std::vector<const UserText *> entries =
+            control.control == StaticText3
+                ? std::vector<const UserText *>{&UserTextFor("panel.side.inside"), &UserTextFor("panel.side.outside")}
+            : caption != captions_.end() ? std::vector<const UserText *>{caption->second}
+                                         : std::vector<const UserText *>{};
+        for (const UserText *entry : entries) {
+            control.english << QString::fromUtf8(entry->English().data(),
+                                                 static_cast<qsizetype>(entry->English().size()));
+            control.shown << UiText(*entry);
+        }
+    }
+    PlaceForCaptions(*this, captioned_, kPanelClientWidth, kPanelClientHeight);
+    KeepDrawingWindowBeside();
+}
+
+void TControl_Panel::KeepDrawingWindowBeside()
+{
+    // A panel grown for its captions moves the drawing window right by as
+    // much, where that still stands where the panel's width put it.
+    const int shift = width() - kPanelClientWidth;
+    if (shift == drawingShift_ || !Draw2D || !Draw2D->windowHandle())
+        return;
+    const QPoint frame = Draw2D->frameGeometry().topLeft();
+    if (frame.x() == kDrawingFramePosition.x + drawingShift_)
+        Draw2D->windowHandle()->setFramePosition(QPoint(frame.x() + shift - drawingShift_, frame.y()));
+    drawingShift_ = shift;
+}
+
+void TControl_Panel::changeEvent(QEvent *event)
+{
+    // The user picked another language: every text again, in it.
+    if (event->type() == QEvent::LanguageChange && session_) {
+        ShowCaptions();
+        RenameDrawingWindow();
+        session_->LanguageChanged();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        FitToCaptions();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TControl_Panel::NameForScreenReaders()
@@ -320,7 +394,7 @@ void TControl_Panel::SizeDrawingWindow()
 
 void TControl_Panel::RenameDrawingWindow()
 {
-    Draw2D->setWindowTitle(QString::fromLatin1(kDrawingCaption));
+    Draw2D->setWindowTitle(UiText(UserTextFor("window.drawing.caption")));
 }
 
 PanelTexts TControl_Panel::Texts() const

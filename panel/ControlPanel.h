@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QKeySequence>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QWidget>
 
 #include "Graph2d_2005.h"
+#include "caption_layout.h"
 #include "pacing.h"
 #include "panel_commands.h"
 #include "panel_session.h"
@@ -79,6 +82,9 @@ public:
     // The texts of the number fields as they stand now.
     PanelTexts Texts() const;
 
+    // Places the controls for the captions of the language shown.
+    void FitToCaptions();
+
 public slots:
     // Setting: clears the picture, draws the fixed circle and the wheel.
     void CircleDraw();
@@ -102,9 +108,13 @@ protected:
     // The picture's menu offers the panel back while it is closed.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateControls();
+    // Every caption, name and tooltip of the panel from the table, in the
+    // language shown.
+    void ShowCaptions();
     void SetTabOrder();
     void NameForScreenReaders();
     // Creates the drawing window while the panel is created: the steps below.
@@ -118,6 +128,7 @@ private:
     bool IsViewportField(const QObject *object) const;
     bool LeavesForOwnControl(QEvent *event) const;
     void FollowMainWindowState();
+    void KeepDrawingWindowBeside();
     // Moves a placed window's frame onto its screen if it does not fit.
     void KeepOnScreen(QWidget &window);
     // The session hears of the drawing window's functions and of the
@@ -130,6 +141,10 @@ private:
     void TakePrintPanelAndHelpFromPicture();
     void OfferPanelBackWhileClosed();
 
+    // The controls as designed, and the captions the panel sets.
+    std::vector<CaptionedControl> captioned_;
+    std::vector<std::pair<QWidget *, const UserText *>> captions_;
+    int drawingShift_ = 0;  // how far the panel's growth moved the drawing window
     bool dropPress_ = false;  // leaving a field on a press faulted
     std::unique_ptr<Alarm> alarm_;
     bool minimisedWithMainWindow_ = false;

@@ -1,5 +1,8 @@
 #include "accessibility.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -194,8 +197,18 @@ void AddToolTips(TControl_Panel &panel)
         {panel.TrackBar1, UserTextFor("panel.speed.tip")},
         {panel.StaticText3, UserTextFor("panel.side.tip")},
     };
-    for (const auto &[control, tip] : tips)
-        control->setToolTip(UiText(tip));
+    // A field of a language that writes a decimal comma says that the point
+    // stays '.'.
+    const QWidget *const decimalFields[] = {panel.EditX1, panel.EditX2, panel.EditY1, panel.EditR0,
+                                            panel.EditR};
+    const bool tellPoint = LanguageWritesDecimalComma();
+    for (const auto &[control, tip] : tips) {
+        const bool field = std::find(std::begin(decimalFields), std::end(decimalFields), control)
+                           != std::end(decimalFields);
+        control->setToolTip(tellPoint && field ? UiText(UserTextFor("sentences"),
+                                                        {UiText(tip), UiText(UserTextFor("field.decimal_point.tip"))})
+                                               : UiText(tip));
+    }
     panel.StaticText3->setAccessibleDescription(UiText(UserTextFor("panel.side.tip")));
 }
 

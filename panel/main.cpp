@@ -7,6 +7,7 @@
 #include "design_font.h"
 #include "handler_guard.h"
 #include "program_icon.h"
+#include "program_language.h"
 #include "session_platform.h"
 #include "stack_room.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
     application.setQuitOnLastWindowClosed(false);
     // Everything, the error box too, in the designed face: one face loaded.
     QApplication::setFont(DesignFont(10));
+    // The user's language where the program has it, else English.
+    ShowSystemLanguage();
     TControl_Panel panel;
     panel.show();
     return RunMessageLoop();

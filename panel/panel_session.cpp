@@ -114,18 +114,19 @@ void PanelSession::Roll()
 {
     RollObserved([this](RollObserver &observer) {
         ::Roll(scene_, draw_, Texts(), ticks_, &observer);
-        return std::string();
+        return PictureNarrator::Wording();
     });
 }
 
 void PanelSession::RollUntilClosed()
 {
     RollObserved([this](RollObserver &observer) {
-        return ClosingNote(::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer));
+        const ClosingRoll closing = ::RollUntilClosed(scene_, draw_, Texts(), ticks_, &observer);
+        return PictureNarrator::Wording([closing] { return ClosingNote(closing); });
     });
 }
 
-void PanelSession::RollObserved(const std::function<std::string(RollObserver &observer)> &roll)
+void PanelSession::RollObserved(const std::function<PictureNarrator::Wording(RollObserver &observer)> &roll)
 {
     EndHold();
     // The first Start after a recording was asked for is recorded, with
@@ -144,7 +145,7 @@ void PanelSession::RollObserved(const std::function<std::string(RollObserver &ob
     if (depth == 1)
         RollControlChanged();
     const int rollNumber = scene_.RollsBegun + 1;  // as PrepareRoll counts it
-    std::string note;
+    PictureNarrator::Wording note;
     bool stopped = false;
     pump_.RunHandler([&] {
         RimTracing tracing(
@@ -195,10 +196,20 @@ void PanelSession::SetUvnitr()
 {
     pump_.RunHandler([this] {
         scene_.Inside = !scene_.Inside;
-        view_.SetControlText(PanelControl::StaticText3,
-                             DesignedText(scene_.Inside ? UserTextFor("panel.side.inside")
-                                                        : UserTextFor("panel.side.outside")));
+        view_.SetControlText(PanelControl::StaticText3, SideCaption());
     });
+}
+
+void PanelSession::LanguageChanged()
+{
+    view_.SetControlText(PanelControl::StaticText3, SideCaption());
+    ShowAnglesAfter(anglesSteps_);  // the readout in the language
+    narrator_.LanguageChanged();
+}
+
+std::string PanelSession::SideCaption() const
+{
+    return DesignedText(scene_.Inside ? UserTextFor("panel.side.inside") : UserTextFor("panel.side.outside"));
 }
 
 void PanelSession::Timer1Timer()

@@ -61,6 +61,9 @@ public:
     void Timer1Timer();
     // The speed trackbar moved to position.
     void TrackBarMoved(int position);
+    // The user picked another language: the side's caption and the
+    // picture's description are worded in it again.
+    void LanguageChanged();
 
     // The drawing window's functions; each tells the view and the
     // description.  Setting a state the function already has changes nothing
@@ -136,7 +139,9 @@ private:
 
     // A roll with its frames traced, recorded and described; roll returns
     // the note the description ends with.
-    void RollObserved(const std::function<std::string(RollObserver &observer)> &roll);
+    void RollObserved(const std::function<PictureNarrator::Wording(RollObserver &observer)> &roll);
+    // The side label's caption for the side the wheel rolls on.
+    std::string SideCaption() const;
     void FunctionsChanged();
     void RollControlChanged();
     // The frame held by a pause or a step is left: a recording holds it for

@@ -17,13 +17,18 @@ std::string BlankPictureDescription()
     return DesignedText(UserTextFor("describe.blank"));
 }
 
-std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
+std::string SettingDescription(const TSceneState &scene, const ShownWorld &shown)
 {
     return FormatText(scene.Inside ? UserTextFor("describe.setting.inside")
                                    : UserTextFor("describe.setting.outside"),
                       {ShortestDecimal(scene.FixedRadius), ShortestDecimal(scene.WheelRadius),
-                       ShortestDecimal(draw.X1), ShortestDecimal(draw.X2), ShortestDecimal(draw.Y1),
-                       ShortestDecimal(draw.Y2)});
+                       ShortestDecimal(shown.x1), ShortestDecimal(shown.x2), ShortestDecimal(shown.y1),
+                       ShortestDecimal(shown.y2)});
+}
+
+std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw)
+{
+    return SettingDescription(scene, ShownWorld(draw));
 }
 
 std::string RollingDescription(int frame, int frames, bool inside)

@@ -17,8 +17,15 @@
 // Before the first Setting.
 std::string BlankPictureDescription();
 
+// The world window a picture shows, its edges.
+struct ShownWorld {
+    double x1, x2, y1, y2;
+    explicit ShownWorld(const TDraw2DSurface &draw) : x1(draw.X1), x2(draw.X2), y1(draw.Y1), y2(draw.Y2) {}
+};
+
 // After Setting: the fixed circle, the wheel with its side, and the world
 // window the picture shows.
+std::string SettingDescription(const TSceneState &scene, const ShownWorld &shown);
 std::string SettingDescription(const TSceneState &scene, const TDraw2DSurface &draw);
 
 // During an animation: frame is 1 for the first frame.

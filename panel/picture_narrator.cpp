@@ -1,27 +1,47 @@
 #include "picture_narrator.h"
 
+#include <utility>
+
 PictureNarrator::PictureNarrator(PanelView &view, const TSceneState &scene)
-    : view_(view), scene_(scene), stillPicture_(BlankPictureDescription()), said_(stillPicture_)
+    : view_(view), scene_(scene), stillPicture_(BlankPictureDescription), said_(stillPicture_)
 {
 }
 
 void PictureNarrator::SettingDrawn(const TDraw2DSurface &draw)
 {
-    stillPicture_ = SettingDescription(scene_, draw);
+    // The scene and the world window as this Setting drew them.
+    stillPicture_ = [scene = scene_, shown = ShownWorld(draw)] { return SettingDescription(scene, shown); };
     Say(stillPicture_);
 }
 
 void PictureNarrator::FrameShown(int frame, int frames)
 {
     framesOfRoll_ = frames;
-    if (const auto text = narration_.Frame(frame, frames, scene_.Inside, RollNarration::Clock::now()))
-        Say(*text);
+    if (narration_.Frame(frame, frames, scene_.Inside, RollNarration::Clock::now()))
+        Say([frame, frames, inside = scene_.Inside] { return RollingDescription(frame, frames, inside); });
 }
 
-void PictureNarrator::RollEnded(const std::string &note)
+void PictureNarrator::RollEnded(const Wording &note)
 {
     if (framesOfRoll_ > 0)
-        Say(RolledDescription(framesOfRoll_, stillPicture_, note));
+        Say([frames = framesOfRoll_, still = stillPicture_, note] {
+            return RolledDescription(frames, still(), note ? note() : std::string());
+        });
+    framesOfRoll_ = 0;
+}
+
+void PictureNarrator::Held(int frame, int frames, bool held)
+{
+    framesOfRoll_ = frames;
+    if (held)
+        Say([frame, frames] { return HeldDescription(frame, frames); });
+    else
+        Say([frame, frames, inside = scene_.Inside] { return RollingDescription(frame, frames, inside); });
+}
+
+void PictureNarrator::RollStopped(int frame, int frames)
+{
+    Say([frame, frames, still = stillPicture_] { return StoppedDescription(frame, frames, still()); });
     framesOfRoll_ = 0;
 }
 
@@ -31,21 +51,14 @@ void PictureNarrator::FunctionsChanged(const TraceAndRecording &state)
     Say(said_);
 }
 
-void PictureNarrator::Say(const std::string &text)
+void PictureNarrator::LanguageChanged()
 {
-    said_ = text;
-    view_.DescribePicture(text + TraceAndRecordingDescription(functions_)
+    Say(said_);
+}
+
+void PictureNarrator::Say(Wording wording)
+{
+    said_ = std::move(wording);
+    view_.DescribePicture(said_() + TraceAndRecordingDescription(functions_)
                           + (explanations_ ? explanations_() : std::string()));
-}
-
-void PictureNarrator::Held(int frame, int frames, bool held)
-{
-    framesOfRoll_ = frames;
-    Say(held ? HeldDescription(frame, frames) : RollingDescription(frame, frames, scene_.Inside));
-}
-
-void PictureNarrator::RollStopped(int frame, int frames)
-{
-    Say(StoppedDescription(frame, frames, stillPicture_));
-    framesOfRoll_ = 0;
 }

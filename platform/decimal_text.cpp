@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -226,8 +227,33 @@ DecimalResult ParseDecimal(std::string_view text)
     return {DecimalStatus::Ok, negative ? -magnitude : magnitude};
 }
 
-MalformedNumber::MalformedNumber(std::string_view text)
-    : MessageError(FormatText(UserTextFor("fault.not_a_number"), {text}))
+namespace {
+
+// The text with its one comma read as the decimal point, when that makes it
+// a number; nothing otherwise.
+std::optional<std::string> WithPointForComma(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == text.npos || text.find(',', comma + 1) != text.npos)
+        return std::nullopt;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    if (ScanDecimal(pointed).status != DecimalStatus::Ok)
+        return std::nullopt;
+    return pointed;
+}
+
+std::string MalformedNumberMessage(std::string_view text)
+{
+    if (LanguageWritesDecimalComma())
+        if (const auto pointed = WithPointForComma(text))
+            return FormatText(UserTextFor("fault.decimal_comma"), {text, *pointed});
+    return FormatText(UserTextFor("fault.not_a_number"), {text});
+}
+
+}  // namespace
+
+MalformedNumber::MalformedNumber(std::string_view text) : MessageError(MalformedNumberMessage(text))
 {
 }
 

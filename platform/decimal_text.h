@@ -42,7 +42,9 @@ DecimalDigits ScanDecimal(std::string_view text);
 DecimalResult ParseDecimal(std::string_view text);
 
 // The error of a field whose text is not a number; its message holds the
-// whole text, whatever characters it has.
+// whole text, whatever characters it has.  In a language that writes a
+// decimal comma, a text that a '.' for its comma would make a number is
+// told so, with that number.
 class MalformedNumber : public MessageError {
 public:
     explicit MalformedNumber(std::string_view text);

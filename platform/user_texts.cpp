@@ -1,12 +1,26 @@
 #include "user_texts.h"
 
 #include "libcxx_compat.h"
+#include "text_translation.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace {
+
+// A key text's alternatives, separated by "; ".
+std::vector<std::string_view> Alternatives(std::string_view keys)
+{
+    std::vector<std::string_view> alternatives;
+    for (;;) {
+        const std::size_t separator = keys.find("; ");
+        alternatives.push_back(keys.substr(0, separator));
+        if (separator == std::string_view::npos)
+            return alternatives;
+        keys.remove_prefix(separator + 2);
+    }
+}
 
 // The text a designed argument fills its placeholder with.
 std::string DesignedArgumentText(const DesignedArgument &argument)
@@ -24,7 +38,8 @@ std::string DesignedArgumentText(const DesignedArgument &argument)
         throw std::logic_error(std::string("no user text ") + argument.entry);
     if (argument.alternative < 0)
         return DesignedText(*entry);
-    return std::string(KeyAlternatives(*entry).at(static_cast<std::size_t>(argument.alternative)));
+    const std::string keys = TranslatedText(*entry);
+    return std::string(Alternatives(keys).at(static_cast<std::size_t>(argument.alternative)));
 }
 
 // The designed values' texts, then the given ones.
@@ -74,19 +89,29 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
     return filled;
 }
 
+std::string TranslatedText(const UserText &entry)
+{
+    return CurrentTranslation().Text(entry).value_or(std::string(entry.English()));
+}
+
+bool LanguageWritesDecimalComma()
+{
+    return TranslatedText(UserTextFor("language.decimal_comma")) == "yes";
+}
+
 std::string DesignedText(const UserText &entry)
 {
-    return FillPlaceholders(entry.English(), Arguments(entry, std::vector<std::string>()));
+    return FillPlaceholders(TranslatedText(entry), Arguments(entry, std::vector<std::string>()));
 }
 
 std::string FormatText(const UserText &entry, std::initializer_list<std::string_view> given)
 {
-    return FillPlaceholders(entry.English(), Arguments(entry, given));
+    return FillPlaceholders(TranslatedText(entry), Arguments(entry, given));
 }
 
 std::string FormatText(const UserText &entry, const std::vector<std::string> &given)
 {
-    return FillPlaceholders(entry.English(), Arguments(entry, given));
+    return FillPlaceholders(TranslatedText(entry), Arguments(entry, given));
 }
 
 int EnglishPlural(unsigned long long count)
@@ -102,12 +127,19 @@ std::string_view PluralForm(std::span<const std::string_view> forms, PluralRule 
                                                                        : forms.back();
 }
 
+std::string EnglishCountText(const UserText &entry, unsigned long long count)
+{
+    const std::string_view forms[] = {entry.one ? entry.one : entry.marked.text, entry.English()};
+    return std::string(PluralForm(forms, EnglishPlural, count));
+}
+
 std::string FormatCount(const UserText &entry, unsigned long long count,
                         std::initializer_list<std::string_view> given)
 {
-    const std::string_view forms[] = {entry.one ? entry.one : entry.marked.text, entry.English()};
+    const std::string form =
+        CurrentTranslation().CountText(entry, count).value_or(EnglishCountText(entry, count));
     const std::string number = std::to_string(count);
-    return FillPlaceholders(PluralForm(forms, EnglishPlural, count), Arguments(entry, given), &number);
+    return FillPlaceholders(form, Arguments(entry, given), &number);
 }
 
 std::string ShortestDecimal(double value)
@@ -128,15 +160,7 @@ std::string NumberWord(int value)
 
 std::vector<std::string_view> KeyAlternatives(const UserText &entry)
 {
-    std::vector<std::string_view> alternatives;
-    std::string_view rest = entry.English();
-    for (;;) {
-        const std::size_t separator = rest.find("; ");
-        alternatives.push_back(rest.substr(0, separator));
-        if (separator == std::string_view::npos)
-            return alternatives;
-        rest.remove_prefix(separator + 2);
-    }
+    return Alternatives(entry.English());
 }
 
 namespace {

@@ -1,8 +1,9 @@
 // What the user reads and presses, for both front-ends: each text of the
 // windows, the page, the boxes and the picture's description is an entry of
 // one table (user_text_table.h) with a stable identifier, found by it at
-// compile time (UserTextFor), and its English text, whose placeholders are
-// filled here.
+// compile time (UserTextFor), and its English text.  Every text is looked
+// up in the current translation (text_translation.h, English by default)
+// and its placeholders filled here.
 //
 // The entries are marked as Qt's lupdate reads them, so that a translation
 // can be extracted from the table as it stands: QT_TRANSLATE_NOOP3 in the
@@ -157,12 +158,20 @@ consteval const UserText *UserTextOrNone(std::string_view id, std::string_view s
 // The entry of an identifier, at run time; nullptr when none has it.
 const UserText *FindUserText(std::string_view id);
 
-// The English text with its designed values filled in; the caller's
-// placeholders are left as they are.
+// The entry's text in the current translation, its English where that
+// lacks it; placeholders as written.
+std::string TranslatedText(const UserText &entry);
+
+// The current language writes 2,5 for two and a half (its
+// language.decimal_comma is "yes"); the fields still take '.' only.
+bool LanguageWritesDecimalComma();
+
+// The text with its designed values filled in; the caller's placeholders
+// are left as they are.
 std::string DesignedText(const UserText &entry);
 
-// The English text with its designed values and then the caller's (%k for
-// k after the designed ones) filled in.
+// The text with its designed values and then the caller's (%k for k after
+// the designed ones) filled in.
 std::string FormatText(const UserText &entry, std::initializer_list<std::string_view> given);
 std::string FormatText(const UserText &entry, const std::vector<std::string> &given);
 
@@ -177,8 +186,11 @@ int EnglishPlural(unsigned long long count);
 std::string_view PluralForm(std::span<const std::string_view> forms, PluralRule rule,
                             unsigned long long count);
 
-// A Count entry's English form for count, %n the count, then the given
-// placeholders filled in.
+// A Count entry's English form for count, placeholders as written.
+std::string EnglishCountText(const UserText &entry, unsigned long long count);
+
+// A Count entry's form for count in the current translation, %n the count,
+// then the given placeholders filled in.
 std::string FormatCount(const UserText &entry, unsigned long long count,
                         std::initializer_list<std::string_view> given = {});
 
@@ -193,7 +205,8 @@ std::string ShortestDecimal(double value);
 // A whole number written as a word, from the number words' entries.
 std::string NumberWord(int value);
 
-// A key entry's alternatives ("Ctrl++; Ctrl+=": "Ctrl++", "Ctrl+=").
+// A key entry's English alternatives ("Ctrl++; Ctrl+=": "Ctrl++",
+// "Ctrl+="): the portable texts the keys are matched by in every language.
 std::vector<std::string_view> KeyAlternatives(const UserText &entry);
 
 // One key with its modifiers, as the portable text writes it.

@@ -68,10 +68,13 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsi
 # (its recommended packages add daemons), the tools that fetch and unpack
 # Debian's sources of GMP, MPFR and giflib (the -dev packages name their
 # versions; GMP's build needs m4), GoogleTest's sources, Node, and the
-# browsers with their WebDriver servers under Xvfb.  npm comes with some
+# browsers with their WebDriver servers under Xvfb, lupdate for the tests'
+# pseudo-language and the fonts of the scripts the page's languages write
+# (Arabic, Devanagari, CJK).  npm comes with some
 # builds of Node, which then conflict with Debian's npm.
 web_packages=(emscripten binaryen nodejs dpkg-dev xz-utils m4 libgmp-dev libmpfr-dev libgif-dev
-              googletest chromium chromium-driver webkit2gtk-driver firefox-esr xvfb python3)
+              googletest chromium chromium-driver webkit2gtk-driver firefox-esr xvfb python3
+              qt6-l10n-tools fonts-noto-core fonts-noto-cjk)
 command -v npm >/dev/null || web_packages+=(npm)
 
 list_only=false

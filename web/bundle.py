@@ -15,15 +15,26 @@ the module user_texts.js, made here.  A placeholder or a name the table lacks,
 an entry of the page's own (page.*) that nothing shows, or a text left with a
 placeholder of its own fails the build.
 
+The translations (translations/rollwheel_LANG.ts, Qt Linguist's files: the
+entry's identifier is each message's comment) are embedded in both, each
+language as one JSON object, identifier -> text or, for a count, its forms;
+the page hands the chosen one to the module and takes its own texts back
+from it.  Each element that shows an entry names it (data-text for its own
+text, data-text-ATTRIBUTE for an attribute), so that the page can show
+every text again in another language.
+
 The page's scripts are JavaScript modules; a page opened from a file cannot
 load modules from beside it, so each module becomes a function scope here,
 after the modules it imports, found from the entry module's imports.
 """
 import argparse
 import base64
+import gzip
+import hashlib
 import json
 import re
 import shutil
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 import app_release
@@ -48,6 +59,7 @@ class Table:
     def __init__(self, path):
         table = json.loads(path.read_text())
         self.texts = table["texts"]
+        self.counts = table["counts"]
         self.keys = table["keys"]
         self.values = table["values"]
         self.used = set()
@@ -109,6 +121,40 @@ def in_tag(text, at):
     return text.rfind("<", 0, at) > text.rfind(">", 0, at)
 
 
+# An opening tag, up to where its attributes end.
+OPENING_TAG = re.compile(r"<([a-zA-Z][\w-]*)\b[^<>]*?(?=/?>)")
+ATTRIBUTE_BEFORE = re.compile(r'([a-zA-Z][\w-]*)="$')
+
+
+def named_entries(template):
+    """The template with each element that shows an entry's text naming it:
+    data-text="id" for its own text, data-text-ATTRIBUTE="id" for an
+    attribute that is the entry's text alone."""
+    insertions = []
+    for match in PLACEHOLDER.finditer(template):
+        if match.group(1) is not None:
+            continue
+        entry_id = match.group(2)
+        if in_tag(template, match.start()):
+            attribute = ATTRIBUTE_BEFORE.search(template, 0, match.start())
+            if not attribute or template[match.end()] != '"':
+                raise SystemExit(f"{{{{{entry_id}}}}}: an attribute holds more than the entry's text")
+            attribute_name = attribute.group(1)
+            tag_start = template.rfind("<", 0, match.start())
+            name = f"data-text-{attribute_name}"
+        else:
+            tag_start = template.rfind("<", 0, match.start())
+            if not template[tag_start:match.start()].strip().endswith(">") or template[tag_start + 1] == "/" \
+                    or template[template.index(">", tag_start) + 1:match.start()].strip():
+                raise SystemExit(f"{{{{{entry_id}}}}}: a text must follow its element's opening tag")
+            name = "data-text"
+        tag = OPENING_TAG.match(template, tag_start)
+        insertions.append((tag.end(), f' {name}="{entry_id}"'))
+    for at, text in sorted(insertions, reverse=True):
+        template = template[:at] + text + template[at:]
+    return template
+
+
 def filled_template(template, table):
     """The template with every placeholder filled from the table."""
 
@@ -151,7 +197,102 @@ def table_module(sources, table):
         lines.append(f"export function {reader}(id) {{\n"
                      f"  if (!(id in {reader}Entries)) throw new Error(\"no entry \" + id);\n"
                      f"  return {reader}Entries[id];\n}}")
+    lines.append("// The texts in another language: textOf(id) gives each.\n"
+                 "export function retext(textOf) {\n"
+                 "  for (const id of Object.keys(textEntries)) textEntries[id] = textOf(id);\n}")
     return "\n".join(lines) + "\n"
+
+
+def language_tag(name):
+    """Qt's name of a language ("pt_BR") as a BCP 47 tag ("pt-BR")."""
+    return name.replace("_", "-")
+
+
+def read_translation(path, table):
+    """A Qt Linguist file's texts of the table (its context "Rollwheel") as
+    (its language, the catalogue: identifier -> text, or a count's forms).  An entry left untranslated is not in it
+    (the module then shows the English); the keys stay the table's."""
+    root = ElementTree.parse(path).getroot()
+    language = root.get("language")
+    if not language:
+        raise SystemExit(f"{path}: no language")
+    catalogue = {}
+    messages = [message for context in root.iter("context") if context.findtext("name") == "Rollwheel"
+                for message in context.iter("message")]
+    for message in messages:
+        entry_id = (message.findtext("comment") or "").strip()
+        translation = message.find("translation")
+        if translation is None or translation.get("type") in ("obsolete", "vanished"):
+            continue
+        if entry_id not in table.texts:
+            raise SystemExit(f"{path}: no user text {entry_id!r}")
+        if entry_id in table.keys:
+            continue
+        highest = highest_placeholder(message.findtext("source") or "")
+        if message.get("numerus") == "yes":
+            if entry_id not in table.counts:
+                raise SystemExit(f"{path}: {entry_id} has forms but no count")
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+            if forms and all(forms):
+                catalogue[entry_id] = forms
+            translated = forms
+        else:
+            if entry_id in table.counts:
+                raise SystemExit(f"{path}: {entry_id} is a count without forms")
+            translated = [translation.text or ""]
+            if translated[0]:
+                catalogue[entry_id] = translated[0]
+        if any(highest_placeholder(text) > highest for text in translated):
+            raise SystemExit(f"{path}: {entry_id} names a placeholder the English lacks")
+    catalogue.setdefault("language", language_tag(language))
+    return language, catalogue, numerus_forms(messages, path)
+
+
+def numerus_forms(messages, path):
+    """How many plural forms the file's counts have (lupdate writes the
+    language's number, translated or not)."""
+    counts = {len(message.find("translation").findall("numerusform"))
+              for message in messages if message.get("numerus") == "yes"
+              and message.find("translation") is not None}
+    if len(counts) > 1:
+        raise SystemExit(f"{path}: counts with different numbers of forms, {sorted(counts)}")
+    return counts.pop() if counts else None
+
+
+def highest_placeholder(text):
+    return max([int(digit) for digit in re.findall(r"%([1-9])", text)], default=0)
+
+
+def compact(value):
+    """JSON without spaces, safe inside a script element."""
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":")).replace("<", "\\u003c")
+
+
+def catalogues_script(table, translations, unlisted):
+    """The languages the page offers, each by its own name, and their
+    catalogues, as the page's JSON script element; the unlisted ones only
+    by ?lang=."""
+    languages = [{"key": "en", "tag": table.texts["language"], "name": table.texts["language.name"],
+                  "pluralForms": 2}]
+    for key, catalogue, forms in translations + unlisted:
+        languages.append({"key": key, "tag": catalogue["language"],
+                          "name": catalogue.get("language.name", key), "pluralForms": forms,
+                          **({"hidden": True} if (key, catalogue, forms) in unlisted else {})})
+    data = {"languages": languages,
+            "catalogues": {key: catalogue for key, catalogue, _ in translations + unlisted}}
+    return f'<script type="application/json" id="Catalogues">{compact(data)}</script>'
+
+
+def report_sizes(translations):
+    """What each language adds to the page: its catalogue's bytes, and
+    gzip -9's."""
+    total = total_zipped = 0
+    for key, catalogue, _ in translations:
+        text = compact({key: catalogue}).encode()
+        zipped = len(gzip.compress(text, compresslevel=9))
+        total, total_zipped = total + len(text), total_zipped + zipped
+        print(f"language {key}: {len(text)} bytes, {zipped} with gzip -9")
+    print(f"languages: {total} bytes, {total_zipped} with gzip -9 each alone")
 
 
 def imports_of(source):
@@ -223,8 +364,9 @@ def inline_safe(text, what):
     return text
 
 
-def page(template, css, module_js, scripts, app_head):
-    for marker, text in (("<!--@app-head@-->", app_head), ("/*@css@*/", css.read_text()),
+def page(template, css, module_js, scripts, app_head, catalogues):
+    for marker, text in (("<!--@app-head@-->", app_head), ("<!--@catalogues@-->", catalogues),
+                         ("/*@css@*/", css.read_text()),
                          ("/*@module@*/", inline_safe(module_js, "the module")),
                          ("/*@page@*/", inline_safe(scripts, "the page's scripts"))):
         if marker not in template:
@@ -258,11 +400,22 @@ def main():
     parser.add_argument("--icon", type=Path, action="append", required=True,
                         help="an icon render, rollwheel-SIZE.png")
     parser.add_argument("--scalable-icon", type=Path, required=True, help="the icon's drawing, SVG")
+    parser.add_argument("--translation", type=Path, action="append", default=[],
+                        help="a language's Qt Linguist file, rollwheel_LANG.ts")
+    parser.add_argument("--unlisted-translation", type=Path, action="append", default=[],
+                        help="a language the menu does not list (the tests'), shown by ?lang=")
     parser.add_argument("--out", type=Path, required=True, help="folder for rollwheel.html and app/")
+    parser.add_argument("--sizes", action="store_true",
+                        help="print what each language adds to the page, plain and with gzip -9")
     args = parser.parse_args()
 
     table = Table(args.texts)
-    template = filled_template(args.template.read_text(), table)
+    translations = sorted((read_translation(path, table) for path in args.translation), key=lambda t: t[0])
+    unlisted = sorted((read_translation(path, table) for path in args.unlisted_translation), key=lambda t: t[0])
+    catalogues = catalogues_script(table, translations, unlisted)
+    if args.sizes:
+        report_sizes(translations + unlisted)
+    template = filled_template(named_entries(args.template.read_text()), table)
     scripts = page_scripts(args.entry, table)
     table.check_page_entries_used()
 
@@ -273,7 +426,7 @@ def main():
     single_head = ('<link rel="icon" type="image/png" href="data:image/png;base64,'
                    + base64.b64encode(tab_icon.read_bytes()).decode() + '">')
     (args.out / "rollwheel.html").write_text(
-        page(template, args.css, args.module.read_text(), scripts, single_head))
+        page(template, args.css, args.module.read_text(), scripts, single_head, catalogues))
 
     app = args.out / "app"
     if app.exists():
@@ -290,7 +443,7 @@ def main():
         '<meta name="apple-mobile-web-app-capable" content="yes">',
         '<meta name="rollwheel-release" content="">',
     ])
-    index = page(template, args.css, app_module(args.app_module, app), scripts, app_head)
+    index = page(template, args.css, app_module(args.app_module, app), scripts, app_head, catalogues)
     (app / "index.html").write_text(index)
 
     manifest = json.loads(args.manifest.read_text())

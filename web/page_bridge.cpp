@@ -30,6 +30,20 @@ EM_JS(char *, ControlTextInPage, (const char *id), {
     return copy;
 });
 
+EM_JS(char *, ChosenCatalogueInPage, (), {
+    const text = Module.page.chosenCatalogue();
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+// The page reads its texts back through the exported PageText.
+EM_JS(void, TellLanguageShownInPage, (const char *tag, int rightToLeft, int pluralForms), {
+    Module.page.languageShown(UTF8ToString(tag), !!rightToLeft, pluralForms,
+                              (id) => Module.ccall("PageText", "string", ["string"], [id]));
+});
+
 EM_JS(void, SetControlTextInPage, (const char *id, const char *text),
       { Module.page.setControlText(UTF8ToString(id), UTF8ToString(text)); });
 
@@ -117,6 +131,16 @@ void AwaitPageEvent()
 std::string ControlText(const char *id)
 {
     return TakeText(ControlTextInPage(id));
+}
+
+std::string ChosenCatalogue()
+{
+    return TakeText(ChosenCatalogueInPage());
+}
+
+void TellLanguageShown(const std::string &tag, bool rightToLeft, int pluralForms)
+{
+    TellLanguageShownInPage(tag.c_str(), rightToLeft ? 1 : 0, pluralForms);
 }
 
 void SetControlText(const char *id, const std::string &text)

@@ -78,6 +78,12 @@ void TellExplainingState(bool anglesShown, bool curvesColoured);
 // over the picture.
 void TellExplanations(const std::string &json);
 
+// The catalogue of the language the page chose, as JSON; empty for English.
+std::string ChosenCatalogue();
+// The module's texts are in the language now: the page shows its own in it
+// too (PageText), and the direction, and checks the plural forms.
+void TellLanguageShown(const std::string &tag, bool rightToLeft, int pluralForms);
+
 // Hands a finished file to the page, which offers it as a download.
 void OfferDownload(const char *name, const char *type, const std::uint8_t *bytes,
                    std::size_t size);

@@ -22,6 +22,7 @@
 #include "nesting_bound.h"
 #include "page_bridge.h"
 #include "print_caption.h"
+#include "page_language.h"
 #include "pacing.h"
 #include "panel_session.h"
 #include "panel_view.h"
@@ -338,9 +339,29 @@ EMSCRIPTEN_KEEPALIVE void LessonOpened(int worldWindowGiven)
     });
 }
 
+// The page's language menu chose another language: every text again in it.
+EMSCRIPTEN_KEEPALIVE void LanguageChosen()
+{
+    UserInput([](PanelSession &session) {
+        ShowPageLanguage();
+        session.LanguageChanged();
+    });
+}
+
+// A text of the page in the current language (page/language.js reads its
+// texts so); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *PageText(const char *id)
+{
+    static std::string text;
+    text = PageLanguageText(id);
+    return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void RunProgram()
 {
     BoundHandlerNesting(kHandlersNestedAtMost);
+    // The language the page chose at its start, before any text is made.
+    ShowPageLanguage();
     auto panel = std::make_unique<WebPanel>();
     program = panel.get();
     RunMessageLoop();

@@ -3,6 +3,9 @@
 #include "checked_float.h"
 #include "fault_expectation.h"
 #include "libcxx_compat.h"
+#include "table_translation.h"
+#include "text_translation.h"
+#include "user_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +275,40 @@ TEST(DecimalText, WrittenValuesReadBackAsTheRoundedValue)
         EXPECT_GE(read, std::nextafter(nearest, -HUGE_VAL));
         EXPECT_LE(read, std::nextafter(nearest, HUGE_VAL));
         EXPECT_EQ(std::signbit(read), std::signbit(value));
+    }
+}
+
+}  // namespace
+
+// In a language that writes a decimal comma, a text that a point for its
+// comma makes a number is told so; every other text, and every text in a
+// language that writes a point, gets the box as designed.
+namespace {
+
+TEST(DecimalText, ACommaForThePointIsToldSoInALanguageThatWritesOne)
+{
+    const TableTranslation comma("de", TextDirection::LeftToRight, EnglishPlural,
+                                 {{"language.decimal_comma", {"yes"}},
+                                  {"fault.decimal_comma", {"[%1 -> %2]"}},
+                                  {"fault.not_a_number", {"{%1}"}}});
+    struct Case {
+        const char *text;
+        const char *pointed;  // nullptr: not a comma for the point
+    };
+    const Case cases[] = {{"2,5", "2.5"}, {"-0,25", "-0.25"}, {",5", ".5"}, {"1,5e3", "1.5e3"},
+                          {"1,2,3", nullptr}, {"2,5.1", nullptr}, {"a,b", nullptr}, {"2;5", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FAULT(ReadDecimal(c.text), MalformedNumber(c.text));
+        EXPECT_EQ(MalformedNumber(c.text).Message(),
+                  FormatText(UserTextFor("fault.not_a_number"), {c.text}));
+        SetTranslation(&comma);
+        EXPECT_TRUE(LanguageWritesDecimalComma());
+        const std::string expected = c.pointed ? std::string("[") + c.text + " -> " + c.pointed + "]"
+                                               : std::string("{") + c.text + "}";
+        EXPECT_EQ(MalformedNumber(c.text).Message(), expected);
+        SetTranslation(nullptr);
+        EXPECT_FALSE(LanguageWritesDecimalComma());
     }
 }
 

@@ -57,9 +57,13 @@ class Session:
     """Xvfb, optionally openbox and the accessibility bus, and the programs
     started in them."""
 
-    def __init__(self, window_manager=False, accessibility=False, screen="1280x1024x24"):
+    def __init__(self, window_manager=False, accessibility=False, screen="1280x1024x24",
+                 language="en"):
         self.window_manager = window_manager
         self.accessibility = accessibility
+        # The programs' language, as a user's desktop sets it: English unless
+        # a test asks for another, whatever the developer's desktop has.
+        self.language = language
         self.screen = screen  # Xvfb's screen: width x height x depth
         self.display = None
         self.x = None  # XClient on the session's display
@@ -126,6 +130,10 @@ class Session:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
         if for_program:
+            for variable in ("LC_ALL", "LC_MESSAGES"):
+                env.pop(variable, None)
+            env["LANGUAGE"] = self.language
+            env["LANG"] = "C.UTF-8" if self.language == "en" else f"{self.language}.UTF-8"
             env.pop("QT_QPA_PLATFORM", None)
             if self.accessibility:
                 env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

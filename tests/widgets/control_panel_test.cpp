@@ -506,7 +506,7 @@ private slots:
                                          menu->CopyAction,    menu->RecordAction,
                                          menu->LargerAction,  menu->SmallerAction,
                                          menu->DesignedSizeAction, menu->FullScreenAction,
-                                         menu->ProjectorAction,
+                                         menu->ProjectorAction, menu->LanguageAction,
                                          menu->SettingAction, menu->StartAction,
                                          menu->ClosingRollAction, menu->StopAction,
                                          menu->PauseAction, menu->StepForwardAction,

@@ -9,6 +9,8 @@
 import { post } from "./event_queue.js";
 import { copyLessonLink } from "./lesson.js";
 import { shownPictureBlob } from "./explanations.js";
+import { openLanguageMenu } from "./language_menu.js";
+import { walkMenu } from "./menu_keys.js";
 import * as picture from "./picture.js";
 import { openHelpBox } from "./help_box.js";
 import { openTracedPointBox } from "./traced_point_box.js";
@@ -99,6 +101,7 @@ const actions = {
   // The print style sheet prints the picture and its caption alone.
   PrintItem: () => window.print(),
   HelpItem: () => openHelpBox(canvas),
+  LanguageItem: openLanguageMenu,
 };
 
 function run(id) {
@@ -129,6 +132,7 @@ const itemKeys = {
   StepBackItem: keyChords("menu.step_back.key"),
   AnglesItem: keyChords("menu.angles.key"),
   CurvesItem: keyChords("menu.curves.key"),
+  LanguageItem: keyChords("menu.language.key"),
 };
 const allItemKeys = Object.values(itemKeys).flat();
 const menuKeys = keyChords("menu.open.key");
@@ -218,21 +222,7 @@ menu.addEventListener("click", (event) => {
   if (chosen)
     run(chosen.id);
 });
-menu.addEventListener("keydown", (event) => {
-  const items = [...menu.querySelectorAll("button:not([hidden])")];
-  const at = items.indexOf(document.activeElement);
-  const moves = { ArrowDown: 1, ArrowUp: -1 };
-  if (event.key in moves) {
-    event.preventDefault();
-    items[(at + moves[event.key] + items.length) % items.length].focus();
-  } else if (event.key === "Escape") {
-    event.preventDefault();
-    closeMenu(true);
-  } else if (event.key === "Home" || event.key === "End") {
-    event.preventDefault();
-    items[event.key === "Home" ? 0 : items.length - 1].focus();
-  }
-});
+menu.addEventListener("keydown", (event) => walkMenu(event, menu, () => closeMenu(true)));
 menu.addEventListener("focusout", (event) => {
   if (!menu.contains(event.relatedTarget) && event.relatedTarget !== menuButton)
     closeMenu(false);

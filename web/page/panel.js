@@ -3,6 +3,7 @@
 // the controls, Return, Enter or Space on a button, Alt+C on the direction
 // label, the trackbar's arrow, page, Home and End keys.
 import { post } from "./event_queue.js";
+import { refitPanel } from "./panel_fit.js";
 import { keyChords, value } from "./user_texts.js";
 
 const panel = document.getElementById("Panel_Client");
@@ -25,10 +26,12 @@ export function controlText(id) {
 
 export function setControlText(id, text) {
   const control = document.getElementById(id);
-  if (control instanceof HTMLInputElement)
+  if (control instanceof HTMLInputElement) {
     control.value = text;
-  else
+  } else {
     control.textContent = text;
+    refitPanel();
+  }
 }
 
 function takesFocus(element) {

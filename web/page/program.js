@@ -8,6 +8,7 @@ import { openErrorBox } from "./error_box.js";
 import { showExplanations } from "./explanations.js";
 import { explainingState, functionState, offerDownload, rollControl } from "./functions.js";
 import { tell } from "./hooks.js";
+import { chosenCatalogue, languageShown } from "./language.js";
 import { openLesson } from "./lesson.js";
 import { controlText, setControlText } from "./panel.js";
 import { showPixels } from "./picture.js";
@@ -31,6 +32,8 @@ const page = {
   offerDownload,
   rollControl,
   tell,
+  chosenCatalogue,
+  languageShown,
   describe(text) {
     description.textContent = text;
   },

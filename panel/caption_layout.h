@@ -1,0 +1,28 @@
+// The panel's controls placed for the captions of the language shown: as
+// designed where every caption fits its box (English always does), the
+// columns widened where one needs more room (caption_fit.h), and the whole
+// mirrored in a right-to-left language.
+#pragma once
+
+#include <span>
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+struct CaptionedControl {
+    enum class Kind { Button, Label, Plain };
+    QWidget *control = nullptr;
+    Kind kind = Kind::Plain;
+    QRect designed;       // a label's: its place, its height; its width is ignored
+    QStringList english;  // the captions it may show, in English
+    QStringList shown;    // the same in the language shown
+};
+
+// Places each control and sizes the panel, designedWidth wide at least.
+void PlaceForCaptions(QWidget &panel, std::span<const CaptionedControl> controls, int designedWidth,
+                      int height);
+
+// The width a caption needs in the control: its text and, for a button,
+// the style's margins.
+int CaptionWidth(const CaptionedControl &control, const QString &caption);
