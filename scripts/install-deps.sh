@@ -19,9 +19,11 @@
 #   scripts/install-deps.sh --list [GROUP...]   the groups' packages, installed or not
 set -euo pipefail
 
-# qt6-l10n-tools: lrelease, which compiles the translations into the program.
+# qt6-l10n-tools: lrelease, which compiles the translations into the program;
+# python3 writes them into the desktop entry and the metainfo;
+# qt6-translations-l10n: Qt's own texts in the program's languages.
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
-              qt6-l10n-tools fonts-dejavu-core fonts-urw-base35)
+              qt6-l10n-tools python3 qt6-translations-l10n fonts-dejavu-core fonts-urw-base35)
 # What configuring any build with the tests asks for: GoogleTest, the
 # desktop metadata validators and Python (Qt's test library comes with
 # qt6-base-dev).
@@ -55,9 +57,10 @@ cross_packages=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user mmdebstr
 
 # For building the program for Windows and proving it under Wine
 # (scripts/windows-check.sh): the cross compiler, the tools that fetch and
-# unpack Debian's sources of Qt, GoogleTest's sources, NSIS and Wine.  The
-# -dev packages name the source versions of the libraries built for Windows;
-# GMP's build needs m4.
+# unpack Debian's sources of Qt, GoogleTest's sources, NSIS and Wine (Qt's
+# own catalogues, which the program's folder carries, come with the run
+# group).  The -dev packages name the source versions of the libraries built
+# for Windows; GMP's build needs m4.
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils m4 googletest nsis wine64 wine
                   libgif-dev "${test_packages[@]}")
 

@@ -14,6 +14,7 @@ its counts give the form for one.
 import json
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 LANGUAGE = "en_XA"
@@ -40,8 +41,13 @@ def pseudo(text):
     accented = pieces[0].translate(ACCENTED)
     for placeholder, piece in zip(kept, pieces[1:]):
         accented += placeholder + piece.translate(ACCENTED)
-    extra = max(2, round(len(text) * 0.4)) - 2
-    padding = (PADDING * (extra // len(PADDING) + 1))[:extra]
+    # The brackets and the space count; a wide character takes two columns.
+    columns = round(len(text) * 0.4) - 3
+    padding = ""
+    while columns > 0:
+        character = PADDING[len(padding) % len(PADDING)]
+        padding += character
+        columns -= 2 if unicodedata.east_asian_width(character) in "WF" else 1
     return "[" + accented + (" " + padding if padding else "") + "]"
 
 

@@ -7,49 +7,49 @@
         <source>Rolling wheel demonstration</source>
         <comment>package.generic_name</comment>
         <extracomment>The desktop entry&apos;s generic name: what kind of program it is, shown beside or instead of the name in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>転がる車輪のデモ</translation>
     </message>
     <message>
         <source>A wheel rolling without slipping inside or outside a fixed circle</source>
         <comment>package.comment</comment>
         <extracomment>The desktop entry&apos;s tooltip in menus: one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>定円の内側または外側をすべらずに転がる車輪</translation>
     </message>
     <message>
         <source>geometry;hypocycloid;epicycloid;rolling;circle;</source>
         <comment>package.keywords</comment>
         <extracomment>Words a menu search finds the program by, each ended by &apos;;&apos; (no spaces around it). Keep the English words and add your language&apos;s after them, e.g. &quot;geometry;hypocycloid;...;Geometrie;Hypozykloide;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geometry;hypocycloid;epicycloid;rolling;circle;幾何;内サイクロイド;外サイクロイド;ハイポサイクロイド;エピサイクロイド;転がり;円;</translation>
     </message>
     <message>
         <source>Show a wheel rolling inside or outside a fixed circle</source>
         <comment>package.summary</comment>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>定円の内側または外側を転がる車輪を表示します</translation>
     </message>
     <message>
         <source>Rollwheel shows a rolling motion of plane geometry for students and teachers: a wheel, drawn as a circle with two perpendicular diameters, rolls without slipping along a fixed circle, inside it or outside it. The turning diameters show how far the wheel has turned while its centre went round.</source>
         <comment>package.description.motion</comment>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel は、生徒と先生のために平面幾何の転がり運動を表示します。直交する 2 本の直径をもつ円として描かれた車輪が、定円に沿って、その内側または外側をすべらずに転がります。回転する直径は、中心が一周するあいだに車輪がどれだけ回ったかを示します。</translation>
     </message>
     <message>
         <source>In a small control panel one sets the part of the plane that the picture shows, the radii of the fixed circle and of the wheel, the side on which the wheel rolls, and the speed. Setting draws the fixed circle and the wheel at its start; Start rolls the wheel 100 R / r steps, frame by frame, and leaves the picture as it was: its centre goes once round the fixed circle when the wheel&apos;s radius is 1, half round when it is 2. A teacher can change the values and replay the motion as often as the class needs.</source>
         <comment>package.description.panel</comment>
         <extracomment>The description&apos;s second paragraph; Setting and Start are the control panel&apos;s buttons (panel.setting, panel.start).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小さなコントロールパネルで、図に表示する平面の範囲、定円と車輪の半径、車輪が転がる側、速さを設定します。「準備」は定円と開始位置の車輪を描き、「開始」は車輪を 1 コマずつ 100 R / r ステップ転がして、図を元のままに残します。車輪の半径が 1 のとき中心は定円を 1 周し、2 のとき半周します。先生は値を変えて、クラスに必要なだけ何度でも運動を再生できます。</translation>
     </message>
     <message>
         <source>For teaching, the drawing window can also trace the path of the rim point (the hypocycloid or epicycloid), save the picture as a PNG image or as an SVG drawing for worksheets, copy it, record a roll as an animated GIF, and show the picture up to four times larger or full screen for a projector. It can roll until the curve closes (in 100 lcm(R, r) steps, the least common multiple of the two radii, so that R = 5, r = 2 draws the whole five-pointed star), trace a point inside or outside the wheel for the curves of a spirograph, and run Setting and Start by their keys, so that a lesson can be given from the full screen. All of it works by keyboard and is off until asked for.</source>
         <comment>package.description.teaching</comment>
         <extracomment>The description&apos;s third paragraph; lcm is the least common multiple.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>授業のために、描画ウィンドウは周上の点の軌跡（内サイクロイドまたは外サイクロイド）を描くこと、図をワークシート用の PNG 画像または SVG 図形として保存すること、コピーすること、1 回の転がりをアニメーション GIF として記録すること、図を最大 4 倍に拡大したりプロジェクター向けに全画面で表示したりすることもできます。曲線が閉じるまで転がすこと（100 最小公倍数(R, r) ステップで、2 つの半径の最小公倍数。R = 5、r = 2 なら五芒星全体を描きます）、スピログラフの曲線のために車輪の内側や外側の点の軌跡を描くこと、キーで「準備」と「開始」を実行することができるので、全画面のまま授業ができます。すべてキーボードで操作でき、求められるまではオフです。</translation>
     </message>
     <message>
         <source>Packages are made for PCs and laptops (amd64) and for Raspberry Pi computers and ARM Chromebooks (arm64 and armhf), on Debian 12 and the systems built on it: Raspberry Pi OS and the Linux of a Chromebook.</source>
         <comment>package.description.systems</comment>
         <extracomment>The description&apos;s last paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パッケージは PC とノートパソコン（amd64）、Raspberry Pi コンピューターと ARM Chromebook（arm64 と armhf）向けに、Debian 12 とそれをもとにしたシステム（Raspberry Pi OS と Chromebook の Linux）上で作られています。</translation>
     </message>
 </context>
 <context>
@@ -58,979 +58,980 @@
         <source>en</source>
         <comment>language</comment>
         <extracomment>The language of this table, as a BCP 47 tag: the page&apos;s lang attribute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>Rollwheel</source>
         <comment>program.name</comment>
         <extracomment>The program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel</translation>
     </message>
     <message>
         <source>English</source>
         <comment>language.name</comment>
         <extracomment>The language&apos;s own name as its speakers write it (its endonym, e.g. &quot;Deutsch&quot;, &quot;Français&quot;), as the Language menu lists it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>menu.language</comment>
         <extracomment>The menu that lists the languages, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Shows every text of both windows in another language, for this run</source>
         <comment>menu.language.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>今回の実行のあいだ、両方のウィンドウのすべての文字を別の言語で表示します</translation>
     </message>
     <message>
         <source>L</source>
         <comment>menu.language.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Write the decimal point as &apos;.&apos;, as in 2.5</source>
         <comment>field.decimal_point.tip</comment>
         <extracomment>Added to the number fields&apos; tooltips in a language that writes a decimal comma (language.decimal_comma &quot;yes&quot;); the point stays &apos;.&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小数点は 2.5 のように &apos;.&apos; で書いてください</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value: write the decimal point as &apos;.&apos;, as in %2</source>
         <comment>fault.decimal_comma</comment>
         <extracomment>The error box&apos;s text for a field&apos;s text with a comma where the point goes, as fault.not_a_number words it: %1 the text as typed, %2 the same with &apos;.&apos; for the comma (e.g. &apos;2,5&apos; and 2.5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は有効な浮動小数点数ではありません。小数点は %2 のように &apos;.&apos; で書いてください</translation>
     </message>
     <message>
         <source>no</source>
         <comment>language.decimal_comma</comment>
         <extracomment>A flag, not shown: &quot;yes&quot; if your language writes 2,5 for two and a half, else &quot;no&quot;; the program then adds field.decimal_point.tip to the fields&apos; tooltips. Translate it as the English word &quot;yes&quot; or &quot;no&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>one</source>
         <comment>number.1</comment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>two</source>
         <comment>number.2</comment>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>three</source>
         <comment>number.3</comment>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>four</source>
         <comment>number.4</comment>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>five</source>
         <comment>number.5</comment>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>six</source>
         <comment>number.6</comment>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>seven</source>
         <comment>number.7</comment>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>eight</source>
         <comment>number.8</comment>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>nine</source>
         <comment>number.9</comment>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>ten</source>
         <comment>number.10</comment>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>sentences</comment>
         <extracomment>Joins two sentences of a description; a language written without spaces between sentences leaves the space out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Control panel</source>
         <comment>window.panel.caption</comment>
         <extracomment>The control panel&apos;s window caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コントロールパネル</translation>
     </message>
     <message>
         <source>Vantrel</source>
         <comment>window.drawing.caption</comment>
         <extracomment>The drawing window&apos;s caption while the program runs; a name of the program&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel</translation>
     </message>
     <message>
         <source>2D - Curves</source>
         <comment>window.drawing.designed_caption</comment>
         <extracomment>The drawing window&apos;s caption at its creation, before the control panel renames it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2D - 曲線</translation>
     </message>
     <message>
         <source>Picture of the rolling wheel</source>
         <comment>picture.name</comment>
         <extracomment>The picture&apos;s name for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>転がる車輪の図</translation>
     </message>
     <message>
         <source>Setting</source>
         <comment>panel.setting</comment>
         <extracomment>Button: clears the picture and draws the fixed circle and the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>準備</translation>
     </message>
     <message>
         <source>Clear the picture; draw the fixed circle (red) and the wheel at its start (green).</source>
         <comment>panel.setting.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>図を消去し、定円（赤）と開始位置の車輪（緑）を描きます。</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>panel.start</comment>
         <extracomment>Button: rolls the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Roll the wheel along the fixed circle: %1 R / r frames, one per speed step.</source>
         <comment>panel.start.tip</comment>
         <extracomment>%1: frames per unit of R / r.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>車輪を定円に沿って転がします: %1 R / r コマ、速さの 1 段階ごとに 1 コマ。</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>panel.exit</comment>
         <extracomment>Button: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>End the program.</source>
         <comment>panel.exit.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了します。</translation>
     </message>
     <message>
         <source>Scale</source>
         <comment>panel.scale</comment>
         <extracomment>Label above the fields of the world window&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮尺</translation>
     </message>
     <message>
         <source>x</source>
         <comment>panel.x</comment>
         <extracomment>Label of the fields x1 and x2; the axis&apos; name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
         <comment>panel.y</comment>
         <extracomment>Label of the fields y1 and y2; the axis&apos; name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Course</source>
         <comment>panel.course</comment>
         <extracomment>Label before the side the wheel rolls on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コース</translation>
     </message>
     <message>
         <source>Circle in</source>
         <comment>panel.side.inside</comment>
         <extracomment>The wheel rolls inside the fixed circle; clicking switches it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>円の内側</translation>
     </message>
     <message>
         <source>Circle out</source>
         <comment>panel.side.outside</comment>
         <extracomment>The wheel rolls outside the fixed circle; clicking switches it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>円の外側</translation>
     </message>
     <message>
         <source>Click to switch the wheel between rolling inside and outside the fixed circle (%1).</source>
         <comment>panel.side.tip</comment>
         <extracomment>%1: the key that switches the side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると、車輪が定円の内側を転がるか外側を転がるかを切り替えます（%1）。</translation>
     </message>
     <message>
         <source>Alt+C</source>
         <comment>panel.side.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>R =</source>
         <comment>panel.fixed_radius</comment>
         <extracomment>Label of the fixed circle&apos;s radius; R is its symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R =</translation>
     </message>
     <message>
         <source>R, fixed circle radius</source>
         <comment>panel.fixed_radius.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R、定円の半径</translation>
     </message>
     <message>
         <source>R: radius of the fixed circle, read by Setting. %1</source>
         <comment>panel.fixed_radius.tip</comment>
         <extracomment>%1: panel.world_units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R: 定円の半径。「準備」が読み取ります。%1</translation>
     </message>
     <message>
         <source>r =</source>
         <comment>panel.wheel_radius</comment>
         <extracomment>Label of the wheel&apos;s radius; r is its symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r =</translation>
     </message>
     <message>
         <source>r, wheel radius</source>
         <comment>panel.wheel_radius.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>r、車輪の半径</translation>
     </message>
     <message>
         <source>r: radius of the wheel. %1</source>
         <comment>panel.wheel_radius.tip</comment>
         <extracomment>%1: panel.world_units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r: 車輪の半径。%1</translation>
     </message>
     <message>
         <source>In world units, &apos;.&apos; as the decimal point.</source>
         <comment>panel.world_units</comment>
         <extracomment>Said of the number fields: the decimal point stays &apos;.&apos; in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワールド座標の単位で、小数点は &apos;.&apos; です。</translation>
     </message>
     <message>
         <source>x1, left edge</source>
         <comment>panel.x1.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>x1、左端</translation>
     </message>
     <message>
         <source>x1: left edge of the picture. %1</source>
         <comment>panel.x1.tip</comment>
         <extracomment>%1: panel.world_units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x1: 図の左端。%1</translation>
     </message>
     <message>
         <source>x2, right edge</source>
         <comment>panel.x2.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>x2、右端</translation>
     </message>
     <message>
         <source>x2: right edge of the picture. %1</source>
         <comment>panel.x2.tip</comment>
         <extracomment>%1: panel.world_units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x2: 図の右端。%1</translation>
     </message>
     <message>
         <source>y1, bottom edge</source>
         <comment>panel.y1.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>y1、下端</translation>
     </message>
     <message>
         <source>y1: bottom edge of the picture. %1</source>
         <comment>panel.y1.tip</comment>
         <extracomment>%1: panel.world_units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y1: 図の下端。%1</translation>
     </message>
     <message>
         <source>y2, top edge, derived for square pixels</source>
         <comment>panel.y2.name</comment>
-        <translation type="unfinished"></translation>
+        <translation>y2、上端、正方形のピクセルになるよう算出</translation>
     </message>
     <message>
         <source>y2: top edge of the picture, worked out from x1, x2 and y1 for square pixels; not editable. In world units.</source>
         <comment>panel.y2.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>y2: 図の上端。正方形のピクセルになるよう x1、x2、y1 から算出され、編集できません。ワールド座標の単位です。</translation>
     </message>
     <message>
         <source>-6</source>
         <comment>panel.x1.startup</comment>
         <extracomment>The fields&apos; texts at start-up: numbers in the program&apos;s own notation, &apos;.&apos; as the point; not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-6</translation>
     </message>
     <message>
         <source>6</source>
         <comment>panel.x2.startup</comment>
         <extracomment>As panel.x1.startup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>-6</source>
         <comment>panel.y1.startup</comment>
         <extracomment>As panel.x1.startup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-6</translation>
     </message>
     <message>
         <source>6</source>
         <comment>panel.y2.startup</comment>
         <extracomment>As panel.x1.startup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>3</source>
         <comment>panel.fixed_radius.startup</comment>
         <extracomment>As panel.x1.startup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>1</source>
         <comment>panel.wheel_radius.startup</comment>
         <extracomment>As panel.x1.startup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Speed</source>
         <comment>panel.speed</comment>
         <extracomment>Label of the speed trackbar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速さ</translation>
     </message>
     <message>
         <source>max</source>
         <comment>panel.speed.max</comment>
         <extracomment>At the trackbar&apos;s top: the fastest frames.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最速</translation>
     </message>
     <message>
         <source>min</source>
         <comment>panel.speed.min</comment>
         <extracomment>At the trackbar&apos;s bottom: the slowest frames.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最遅</translation>
     </message>
     <message>
         <source>Speed, from max at the top to min at the bottom</source>
         <comment>panel.speed.name</comment>
         <extracomment>&quot;max&quot; and &quot;min&quot; are the labels panel.speed.max and panel.speed.min.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速さ、上が最速、下が最遅</translation>
     </message>
     <message>
         <source>Speed: %1 ms a frame at the top (max) to %2 ms at the bottom (min), in %3 steps.</source>
         <comment>panel.speed.tip</comment>
         <extracomment>%1 and %2: milliseconds a frame at the top and at the bottom; %3: the trackbar&apos;s number of positions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速さ: いちばん上（最速）で 1 コマ %1 ms から、いちばん下（最遅）で %2 ms まで、%3 段階。</translation>
     </message>
     <message>
         <source>Picture functions</source>
         <comment>menu.name</comment>
         <extracomment>The picture&apos;s menu, for screen readers and the page&apos;s menu button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>図の機能</translation>
     </message>
     <message>
         <source>Menu; Shift+F10</source>
         <comment>menu.open.key</comment>
         <extracomment>The keys that open the picture&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu; Shift+F10</translation>
     </message>
     <message>
         <source>Trace the rim point</source>
         <comment>menu.trace</comment>
-        <translation type="unfinished"></translation>
+        <translation>周上の点の軌跡を描く</translation>
     </message>
     <message>
         <source>Each roll leaves the path of the rim point in black over the picture, until the next Setting</source>
         <comment>menu.trace.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>転がるたびに、次の「準備」まで、周上の点の軌跡が図の上に黒で残ります</translation>
     </message>
     <message>
         <source>T</source>
         <comment>menu.trace.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Save the picture...</source>
         <comment>menu.save</comment>
-        <translation type="unfinished"></translation>
+        <translation>図を保存...</translation>
     </message>
     <message>
         <source>Writes the picture as shown to %1</source>
         <comment>menu.save.tip</comment>
         <extracomment>%1: the formats, e.g. &quot;a PNG image or a scalable SVG drawing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示どおりの図を%1として書き出します</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <comment>menu.save.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Copy the picture</source>
         <comment>menu.copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>図をコピー</translation>
     </message>
     <message>
         <source>Puts the picture as shown on the clipboard</source>
         <comment>menu.copy.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>表示どおりの図をクリップボードに置きます</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
         <comment>menu.copy.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Record the next roll...</source>
         <comment>menu.record</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の転がりを記録...</translation>
     </message>
     <message>
         <source>Writes every frame of the next Start, as shown, to an animated GIF</source>
         <comment>menu.record.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の「開始」のすべてのコマを、表示どおりにアニメーション GIF に書き出します</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <comment>menu.record.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Larger view</source>
         <comment>menu.larger</comment>
-        <translation type="unfinished"></translation>
+        <translation>拡大表示</translation>
     </message>
     <message>
         <source>Shows each picture pixel as a larger block, up to %1 times</source>
         <comment>menu.larger.tip</comment>
         <extracomment>%1: the largest view scale, as a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>図の各ピクセルを大きなブロックとして、最大 %1 倍で表示します</translation>
     </message>
     <message>
         <source>Ctrl++; Ctrl+=</source>
         <comment>menu.larger.key</comment>
         <extracomment>The second key: plus needs Shift on most keyboards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++; Ctrl+=</translation>
     </message>
     <message>
         <source>Smaller view</source>
         <comment>menu.smaller</comment>
-        <translation type="unfinished"></translation>
+        <translation>縮小表示</translation>
     </message>
     <message>
         <source>Shows each picture pixel as a smaller block</source>
         <comment>menu.smaller.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>図の各ピクセルを小さなブロックとして表示します</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
         <comment>menu.smaller.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>Designed size</source>
         <comment>menu.designed_size</comment>
         <extracomment>The view at the picture&apos;s own size, pixel for pixel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>Shows the picture at its own %1 x %2 pixels</source>
         <comment>menu.designed_size.tip</comment>
         <extracomment>%1 x %2: the picture&apos;s width and height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>図を本来の %1 x %2 ピクセルで表示します</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
         <comment>menu.designed_size.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>Full screen</source>
         <comment>menu.full_screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Fills the screen with the picture as large as it fits; %1 leaves</source>
         <comment>menu.full_screen.tip</comment>
         <extracomment>%1: the key that leaves the full screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>収まる限り大きな図で画面を満たします。%1 で戻ります</translation>
     </message>
     <message>
         <source>F11</source>
         <comment>menu.full_screen.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Esc</source>
         <comment>menu.full_screen.leave_key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Projector view</source>
         <comment>menu.projector</comment>
         <extracomment>A view for a projector: drawn smooth with wide lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター表示</translation>
     </message>
     <message>
         <source>Draws the picture smooth from its figures with wide lines, one step larger than the whole blocks and filling the full screen&apos;s height</source>
         <comment>menu.projector.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>図形から太い線でなめらかに図を描きます。整数倍のブロックより 1 段階大きく、全画面の高さいっぱいです</translation>
     </message>
     <message>
         <source>P</source>
         <comment>menu.projector.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Setting</source>
         <comment>menu.setting</comment>
         <extracomment>The panel&apos;s Setting, from the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>準備</translation>
     </message>
     <message>
         <source>Clears the picture and draws the fixed circle and the wheel at its start, as the panel&apos;s Setting</source>
         <comment>menu.setting.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>パネルの「準備」と同じく、図を消去して定円と開始位置の車輪を描きます</translation>
     </message>
     <message>
         <source>N</source>
         <comment>menu.setting.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>menu.start</comment>
         <extracomment>The panel&apos;s Start, from the picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Rolls the wheel %1 R / r steps, as the panel&apos;s Start</source>
         <comment>menu.start.tip</comment>
         <extracomment>%1: steps per unit of R / r.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パネルの「開始」と同じく、車輪を %1 R / r ステップ転がします</translation>
     </message>
     <message>
         <source>Space</source>
         <comment>menu.start.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Roll until the curve closes</source>
         <comment>menu.closing_roll</comment>
-        <translation type="unfinished"></translation>
+        <translation>曲線が閉じるまで転がす</translation>
     </message>
     <message>
         <source>Rolls the wheel until the traced point is back where it started: %1 lcm(R, r) steps</source>
         <comment>menu.closing_roll.tip</comment>
         <extracomment>%1: steps per unit of R and r; lcm is the least common multiple.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を描く点が出発点に戻るまで車輪を転がします: %1 最小公倍数(R, r) ステップ</translation>
     </message>
     <message>
         <source>Shift+Space</source>
         <comment>menu.closing_roll.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Space</translation>
     </message>
     <message>
         <source>Traced point...</source>
         <comment>menu.traced_point</comment>
         <extracomment>Opens a dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を描く点...</translation>
     </message>
     <message>
         <source>Sets how far from the wheel&apos;s centre the traced point is, from %1 to %2 radii</source>
         <comment>menu.traced_point.tip</comment>
         <extracomment>%1 to %2: the range of the distance, in radii of the wheel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を描く点の車輪の中心からの距離を、半径の %1 倍から %2 倍の範囲で設定します</translation>
     </message>
     <message>
         <source>%1, on</source>
         <comment>menu.switch.on</comment>
         <extracomment>%1: a function&apos;s name; said by a screen reader of a function that is switched on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、オン</translation>
     </message>
     <message>
         <source>%1, off</source>
         <comment>menu.switch.off</comment>
         <extracomment>As menu.switch.on, of a function switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、オフ</translation>
     </message>
     <message>
         <source>%1. Now on.</source>
         <comment>menu.switch.now_on</comment>
         <extracomment>%1: a function&apos;s tip; said by a screen reader of a function that is switched on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。オンになりました。</translation>
     </message>
     <message>
         <source>%1. Now off.</source>
         <comment>menu.switch.now_off</comment>
         <extracomment>As menu.switch.now_on, of a function switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。オフになりました。</translation>
     </message>
     <message>
         <source>Save the picture</source>
         <comment>dialog.save.title</comment>
-        <translation type="unfinished"></translation>
+        <translation>図を保存</translation>
     </message>
     <message>
         <source>rollwheel.png</source>
         <comment>dialog.save.file</comment>
         <extracomment>The file name the save dialog offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rollwheel.png</translation>
     </message>
     <message>
         <source>Record the next roll</source>
         <comment>dialog.record.title</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の転がりを記録</translation>
     </message>
     <message>
         <source>rollwheel.gif</source>
         <comment>dialog.record.file</comment>
         <extracomment>The file name the recording&apos;s dialog offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rollwheel.gif</translation>
     </message>
     <message>
         <source>rollwheel.svg</source>
         <comment>dialog.svg.file</comment>
         <extracomment>The file name of the SVG drawing the page offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rollwheel.svg</translation>
     </message>
     <message>
         <source>Size of the drawn picture</source>
         <comment>dialog.drawn_size.title</comment>
-        <translation type="unfinished"></translation>
+        <translation>描く図のサイズ</translation>
     </message>
     <message>
         <source>Width and height in pixels:</source>
         <comment>dialog.drawn_size.label</comment>
-        <translation type="unfinished"></translation>
+        <translation>幅と高さ（ピクセル）:</translation>
     </message>
     <message>
         <source>Traced point</source>
         <comment>dialog.traced_point.title</comment>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を描く点</translation>
     </message>
     <message>
         <source>Distance from the wheel&apos;s centre, in wheel radii
 (%1: the rim point; below %1 inside the wheel, above %1 outside it):</source>
         <comment>dialog.traced_point.label</comment>
         <extracomment>%1: the rim point&apos;s distance; the line break stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>車輪の中心からの距離（車輪の半径を単位とする）
+（%1: 周上の点。%1 未満は車輪の内側、%1 を超えると外側）:</translation>
     </message>
     <message>
         <source>%1 (*.%2)</source>
         <comment>file_type</comment>
         <extracomment>A file type: %1 its kind, %2 the file name&apos;s ending (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.%2)</translation>
     </message>
     <message>
         <source>%1, %2 x %3, each pixel %4 x %4 (*.%5)</source>
         <comment>file_type.whole_blocks</comment>
         <extracomment>A file type of a larger picture: %1 its kind, %2 x %3 its size in pixels, each picture pixel a block of %4 x %4, %5 the ending.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 x %3、各ピクセル %4 x %4 (*.%5)</translation>
     </message>
     <message>
         <source>%1 drawn smooth at a size you choose (*.%2)</source>
         <comment>file_type.drawn</comment>
         <extracomment>A file type: %1 its kind, %2 the ending.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、選んだサイズでなめらかに描画 (*.%2)</translation>
     </message>
     <message>
         <source>PNG image</source>
         <comment>file_type.png</comment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像</translation>
     </message>
     <message>
         <source>SVG drawing</source>
         <comment>file_type.svg</comment>
-        <translation type="unfinished"></translation>
+        <translation>SVG 図形</translation>
     </message>
     <message>
         <source>GIF animation</source>
         <comment>file_type.gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>GIF アニメーション</translation>
     </message>
     <message>
         <source>a PNG image</source>
         <comment>file_type.png.words</comment>
         <extracomment>In menu.save.tip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像</translation>
     </message>
     <message>
         <source>a scalable SVG drawing</source>
         <comment>file_type.svg.words</comment>
         <extracomment>In menu.save.tip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小できる SVG 図形</translation>
     </message>
     <message>
         <source>a %1 image</source>
         <comment>file_type.image.words</comment>
         <extracomment>%1: an image format&apos;s name, e.g. BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 画像</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <comment>choices</comment>
         <extracomment>Joins two choices, e.g. two formats in menu.save.tip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1または%2</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <comment>fault.invalid_operation</comment>
-        <translation type="unfinished"></translation>
+        <translation>無効な浮動小数点演算</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <comment>fault.division_by_zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点のゼロ除算</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <comment>fault.overflow</comment>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点のオーバーフロー</translation>
     </message>
     <message>
         <source>Floating point error</source>
         <comment>fault.floating_point</comment>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点エラー</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <comment>fault.not_a_number</comment>
         <extracomment>%1: the field&apos;s text as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は有効な浮動小数点数ではありません</translation>
     </message>
     <message>
         <source>Not enough timers available</source>
         <comment>fault.no_timer</comment>
         <extracomment>The pacing timer could not be started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使えるタイマーが足りません</translation>
     </message>
     <message>
         <source>Too many animations running inside each other: this Start is not run</source>
         <comment>fault.too_deep</comment>
         <extracomment>A Start clicked during a roll runs inside it; too many such are refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>入れ子で動いているアニメーションが多すぎます。この「開始」は実行されません</translation>
     </message>
     <message>
         <source>Unknown error</source>
         <comment>fault.unknown</comment>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <comment>fault.write</comment>
         <extracomment>%1: the file&apos;s path; %2: why, e.g. fault.write.no_format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めません: %2</translation>
     </message>
     <message>
         <source>its ending names no format this program writes; it writes %1</source>
         <comment>fault.write.no_format</comment>
         <extracomment>%1: the endings, e.g. &quot;.png, .svg, .bmp&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その拡張子はこのプログラムが書き出す形式を示していません。書き出せるのは %1 です</translation>
     </message>
     <message>
         <source>the file could not be written</source>
         <comment>fault.write.failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした</translation>
     </message>
     <message>
         <source>GIF %1: %2</source>
         <comment>fault.gif</comment>
         <extracomment>%1: the part of the GIF being written (fault.gif.*); %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GIF %1: %2</translation>
     </message>
     <message>
         <source>header</source>
         <comment>fault.gif.header</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー</translation>
     </message>
     <message>
         <source>loop</source>
         <comment>fault.gif.loop</comment>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <source>frame</source>
         <comment>fault.gif.frame</comment>
-        <translation type="unfinished"></translation>
+        <translation>コマ</translation>
     </message>
     <message>
         <source>end</source>
         <comment>fault.gif.end</comment>
-        <translation type="unfinished"></translation>
+        <translation>終端</translation>
     </message>
     <message>
         <source>The picture&apos;s colours do not fit a GIF palette</source>
         <comment>fault.gif.palette</comment>
-        <translation type="unfinished"></translation>
+        <translation>図の色が GIF のパレットに収まりません</translation>
     </message>
     <message>
         <source>A frame has more colours than a GIF palette holds</source>
         <comment>fault.gif.frame_colours</comment>
-        <translation type="unfinished"></translation>
+        <translation>あるコマの色が GIF のパレットに収まる数より多くあります</translation>
     </message>
     <message>
         <source>Empty white picture. Setting draws the fixed circle and the wheel.</source>
         <comment>describe.blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>空の白い図。「準備」で定円と車輪が描かれます。</translation>
     </message>
     <message>
         <source>Fixed circle of radius %1 in red, centred at 0, 0; wheel of radius %2 in green, inside it, at its start. Shown: x from %3 to %4, y from %5 to %6.</source>
         <comment>describe.setting.inside</comment>
         <extracomment>%1, %2: the radii; %3 to %6: the edges of the world window shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>半径 %1 の赤い定円、中心は 0, 0。半径 %2 の緑の車輪が、その内側の開始位置にあります。表示範囲: x は %3 から %4、y は %5 から %6。</translation>
     </message>
     <message>
         <source>Fixed circle of radius %1 in red, centred at 0, 0; wheel of radius %2 in green, outside it, at its start. Shown: x from %3 to %4, y from %5 to %6.</source>
         <comment>describe.setting.outside</comment>
         <extracomment>%1, %2: the radii; %3 to %6: the edges of the world window shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>半径 %1 の赤い定円、中心は 0, 0。半径 %2 の緑の車輪が、その外側の開始位置にあります。表示範囲: x は %3 から %4、y は %5 から %6。</translation>
     </message>
     <message>
         <source>Wheel rolling inside the fixed circle: frame %1 of %2.</source>
         <comment>describe.rolling.inside</comment>
         <extracomment>%1: the frame shown; %2: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>車輪が定円の内側を転がっています: %2 コマ中 %1 コマ目。</translation>
     </message>
     <message>
         <source>Wheel rolling outside the fixed circle: frame %1 of %2.</source>
         <comment>describe.rolling.outside</comment>
         <extracomment>%1: the frame shown; %2: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>車輪が定円の外側を転がっています: %2 コマ中 %1 コマ目。</translation>
     </message>
     <message numerus="yes">
         <source>Rolled %n frames and back where it was.</source>
         <comment>describe.rolled</comment>
         <extracomment>%n: the frames rolled.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n コマ転がって元の位置に戻りました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The curve closes only after more than %n frames: the roll stopped there.</source>
         <comment>describe.not_closed</comment>
         <extracomment>%n: the most frames a roll until the curve closes shows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>曲線は %n コマを超えないと閉じません。転がりはそこで止まりました。</numerusform>
         </translation>
     </message>
     <message>
         <source>The path of the rim point is traced in black.</source>
         <comment>describe.trace.rim</comment>
-        <translation type="unfinished"></translation>
+        <translation>周上の点の軌跡が黒で描かれています。</translation>
     </message>
     <message>
         <source>The path of the point %1 wheel radii from the wheel&apos;s centre is traced in black, with a dot on it.</source>
         <comment>describe.trace.point</comment>
         <extracomment>%1: the distance in wheel radii, a decimal other than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>車輪の中心から車輪の半径の %1 倍の距離にある点の軌跡が黒で描かれ、その上に点があります。</translation>
     </message>
     <message>
         <source>This roll is being recorded.</source>
         <comment>describe.recording</comment>
-        <translation type="unfinished"></translation>
+        <translation>この転がりを記録しています。</translation>
     </message>
     <message>
         <source>The next roll will be recorded.</source>
         <comment>describe.record_next</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の転がりが記録されます。</translation>
     </message>
     <message>
         <source>Projector view: the picture is drawn smooth from its figures, not pixel for pixel.</source>
         <comment>describe.projector</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター表示: 図はピクセルごとではなく、図形からなめらかに描かれています。</translation>
     </message>
     <message>
         <source>Rolling wheel</source>
         <comment>svg.title</comment>
-        <translation type="unfinished"></translation>
+        <translation>転がる車輪</translation>
     </message>
     <message>
         <source>World window: x from %1 (left edge) to %2 (right edge), y from %3 (bottom edge) to %4 (top edge)</source>
         <comment>svg.description</comment>
         <extracomment>%1 to %4: the world window&apos;s edges.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワールドウィンドウ: x は %1（左端）から %2（右端）、y は %3（下端）から %4（上端）</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>page.title</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>A wheel rolling on a fixed circle, inside or outside it.</source>
         <comment>page.description</comment>
-        <translation type="unfinished"></translation>
+        <translation>定円の上を、その内側または外側で転がる車輪。</translation>
     </message>
     <message>
         <source>%1 needs JavaScript switched on.</source>
         <comment>page.needs_javascript</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には JavaScript を有効にする必要があります。</translation>
     </message>
     <message>
         <source>%1 has ended</source>
         <comment>page.ended.title</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は終了しました</translation>
     </message>
     <message>
         <source>Exit ended the program. To start it again, reload this page (F5, or Ctrl+R; on an iPad, pull the page down or tap the reload button).</source>
         <comment>page.ended.text</comment>
         <extracomment>The browser&apos;s own keys to reload a page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「終了」でプログラムが終わりました。もう一度始めるには、このページを再読み込みしてください（F5 または Ctrl+R。iPad ではページを下に引くか、再読み込みボタンをタップします）。</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>page.ok</comment>
         <extracomment>The error box&apos;s one button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>page.cancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1 (the %2 key or %3 on the picture)</source>
         <comment>page.menu.button.tip</comment>
         <extracomment>%1: menu.name; %2, %3: the keys that open the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 キー、または図の上で %3）</translation>
     </message>
     <message>
         <source>Save the picture as PNG</source>
         <comment>page.menu.save_png</comment>
-        <translation type="unfinished"></translation>
+        <translation>図を PNG で保存</translation>
     </message>
     <message>
         <source>Downloads the picture as shown, pixel for pixel, as PNG</source>
         <comment>page.menu.save_png.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>表示どおりの図をピクセルごとに PNG でダウンロードします</translation>
     </message>
     <message>
         <source>Save the picture as SVG</source>
         <comment>page.menu.save_svg</comment>
-        <translation type="unfinished"></translation>
+        <translation>図を SVG で保存</translation>
     </message>
     <message>
         <source>Downloads the picture as shown as an SVG drawing, for printing at any size</source>
         <comment>page.menu.save_svg.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>表示どおりの図を SVG 図形としてダウンロードします。どんなサイズでも印刷できます</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
         <comment>page.menu.save_svg.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Record the next roll</source>
         <comment>page.menu.record</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の転がりを記録</translation>
     </message>
     <message>
         <source>Downloads every frame of the next Start, as shown, as an animated GIF when it ends</source>
         <comment>page.menu.record.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>次の「開始」が終わったとき、そのすべてのコマを表示どおりにアニメーション GIF としてダウンロードします</translation>
     </message>
     <message>
         <source>The distance is a number from %1 to %2.</source>
         <comment>page.traced_point.out_of_range</comment>
         <extracomment>%1 to %2: the range of the traced point&apos;s distance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>距離は %1 から %2 までの数です。</translation>
     </message>
 </context>
 </TS>

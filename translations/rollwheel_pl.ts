@@ -498,7 +498,7 @@
         <source>Shows each picture pixel as a larger block, up to %1 times</source>
         <comment>menu.larger.tip</comment>
         <extracomment>%1: the largest view scale, as a word.</extracomment>
-        <translation>Pokazuje każdy piksel obrazu jako większy blok, do %1 razy</translation>
+        <translation>Pokazuje każdy piksel obrazu jako większy blok, maksymalnie %1 razy</translation>
     </message>
     <message>
         <source>Ctrl++; Ctrl+=</source>
@@ -922,7 +922,7 @@
         <source>The path of the point %1 wheel radii from the wheel&apos;s centre is traced in black, with a dot on it.</source>
         <comment>describe.trace.point</comment>
         <extracomment>%1: the distance in wheel radii, a decimal other than 1.</extracomment>
-        <translation>Tor punktu odległego o %1 promieni koła od jego środka jest wykreślony na czarno, z kropką na nim.</translation>
+        <translation>Tor punktu odległego o %1 promienia koła od jego środka jest wykreślony na czarno, z kropką na nim.</translation>
     </message>
     <message>
         <source>This roll is being recorded.</source>

@@ -414,7 +414,7 @@
         <source>Speed: %1 ms a frame at the top (max) to %2 ms at the bottom (min), in %3 steps.</source>
         <comment>panel.speed.tip</comment>
         <extracomment>%1 and %2: milliseconds a frame at the top and at the bottom; %3: the trackbar&apos;s number of positions.</extracomment>
-        <translation>Швидкість: від %1 мс на кадр угорі (макс) до %2 мс унизу (мін), за %3 кроки.</translation>
+        <translation>Швидкість: від %1 мс на кадр угорі (макс) до %2 мс унизу (мін); кроків: %3.</translation>
     </message>
     <message>
         <source>Picture functions</source>
@@ -498,7 +498,7 @@
         <source>Shows each picture pixel as a larger block, up to %1 times</source>
         <comment>menu.larger.tip</comment>
         <extracomment>%1: the largest view scale, as a word.</extracomment>
-        <translation>Показує кожен піксель малюнка більшим блоком, до %1 разів</translation>
+        <translation>Показує кожен піксель малюнка більшим блоком, щонайбільше в %1 рази</translation>
     </message>
     <message>
         <source>Ctrl++; Ctrl+=</source>

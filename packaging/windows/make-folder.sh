@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Makes the folder a Windows user runs the program from: rollwheel.exe, the
 # Qt plugins it loads, every DLL these need that Windows itself lacks, all
-# stripped, and the licences.  The folder is made whole or not at all.
+# stripped, the licences, and Qt's own catalogues of its dialogs' texts in
+# translations\, where Qt looks for them beside the program.  The folder is
+# made whole or not at all.
 #
-# Usage: make-folder.sh FOLDER PROGRAM.exe QT_PREFIX NOTICE_FILE...
+# Usage: make-folder.sh FOLDER PROGRAM.exe QT_PREFIX NOTICE_FILE... [-- QT_CATALOGUE.qm...]
 set -euo pipefail
 folder=$1 program=$2 qt=$3
 shift 3
+notices=() catalogues=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  notices+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+catalogues=("$@")
 triplet=x86_64-w64-mingw32
 
 # Where the DLLs come from, in the order they are looked for.
@@ -42,7 +51,11 @@ done
 find "$work" -name '*.dll' -o -name '*.exe' | xargs "$triplet-strip" --strip-unneeded
 
 mkdir -p "$work/licenses"
-cp "$@" "$work/"
+cp "${notices[@]}" "$work/"
+if [ ${#catalogues[@]} -gt 0 ]; then
+  mkdir -p "$work/translations"
+  cp "${catalogues[@]}" "$work/translations/"
+fi
 cp -r "$qt/licenses/." "$work/licenses/"
 
 rm -rf "$folder"

@@ -12,6 +12,30 @@ RequestExecutionLevel user
 
 !include LogicLib.nsh
 
+; The installer's own texts in the program's languages, English first and
+; the default; NSIS shows the one of Windows' display language.  NSIS has a
+; language file for each of the program's languages.
+!macro LANGUAGE NAME
+  LoadLanguageFile "${NSISDIR}/Contrib/Language files/${NAME}.nlf"
+!macroend
+!insertmacro LANGUAGE English
+!insertmacro LANGUAGE Arabic
+!insertmacro LANGUAGE German
+!insertmacro LANGUAGE Spanish
+!insertmacro LANGUAGE French
+!insertmacro LANGUAGE Hindi
+!insertmacro LANGUAGE Indonesian
+!insertmacro LANGUAGE Italian
+!insertmacro LANGUAGE Japanese
+!insertmacro LANGUAGE Korean
+!insertmacro LANGUAGE Dutch
+!insertmacro LANGUAGE Polish
+!insertmacro LANGUAGE PortugueseBR
+!insertmacro LANGUAGE Turkish
+!insertmacro LANGUAGE Ukrainian
+!insertmacro LANGUAGE Vietnamese
+!insertmacro LANGUAGE SimpChinese
+
 !define NAME "Rollwheel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 
