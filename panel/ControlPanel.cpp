@@ -130,6 +130,13 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*this);
     CreateControls();
     ShowCaptions();
+    // A panel grown for its language's captions: the drawing window keeps
+    // as clear of it as designed.
+    if (width() != kPanelClientWidth) {
+        drawingShift_ = width() - kPanelClientWidth;
+        PlaceDrawingWindow();
+        KeepOnScreen(*Draw2D);
+    }
     SetTabOrder();
 
     // The pacing timer runs from here on, as a schedule: Timer1 wakes the
@@ -348,7 +355,8 @@ void TControl_Panel::PlaceDrawingWindow()
 {
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
-    Draw2D->windowHandle()->setFramePosition(QPoint(kDrawingFramePosition.x, kDrawingFramePosition.y));
+    Draw2D->windowHandle()->setFramePosition(
+        QPoint(kDrawingFramePosition.x + drawingShift_, kDrawingFramePosition.y));
 }
 
 void TControl_Panel::SizeDrawingWindow()
