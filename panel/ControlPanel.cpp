@@ -1,6 +1,5 @@
 #include "ControlPanel.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -146,6 +145,13 @@ TControl_Panel::TControl_Panel(std::unique_ptr<Alarm> alarm)
     KeepOnScreen(*this);
     CreateControls();
     ShowCaptions();
+    // A panel grown for its language's captions: the drawing window keeps
+    // as clear of it as designed.
+    if (width() != kPanelClientWidth) {
+        drawingShift_ = width() - kPanelClientWidth;
+        PlaceDrawingWindow();
+        KeepOnScreen(*Draw2D);
+    }
     SetTabOrder();
 
     // The pacing timer runs from here on, as a schedule: Timer1 wakes the
@@ -181,7 +187,7 @@ void TControl_Panel::CreateControls()
         auto *b = new QPushButton(this);
         b->setGeometry(x, y, width, 27);
         b->setAutoDefault(true);  // Return and Enter press it, as Space does
-        captioned_.push_back({b, CaptionedControl::Kind::Button, b->geometry(), {}, {}});
+        captioned_.push_back({b, CaptionedControl::Kind::Button, b->geometry(), {&caption}});
         captions_.push_back({b, &caption});
         return b;
     };
@@ -192,15 +198,19 @@ void TControl_Panel::CreateControls()
         e->setMaxLength(std::numeric_limits<int>::max());
         // Numbers read left to right in every language.
         e->setLayoutDirection(Qt::LeftToRight);
-        captioned_.push_back({e, CaptionedControl::Kind::Plain, e->geometry(), {}, {}});
+        captioned_.push_back({e, CaptionedControl::Kind::Plain, e->geometry(), {}});
         return e;
     };
-    auto label = [this](const UserText &caption, int x, int y) {
+    // The side's caption is the session's, as the side changes: the panel
+    // sets it only at the start.
+    enum class Caption { Panels, Sessions };
+    auto label = [this](const UserText &caption, int x, int y, Caption whose = Caption::Panels) {
         auto *l = new TStaticText(UiText(caption), this);
         l->move(x, y);
         l->adjustSize();
-        captioned_.push_back({l, CaptionedControl::Kind::Label, l->geometry(), {}, {}});
-        captions_.push_back({l, &caption});
+        captioned_.push_back({l, CaptionedControl::Kind::Label, l->geometry(), {&caption}});
+        if (whose == Caption::Panels)
+            captions_.push_back({l, &caption});
         return l;
     };
 
@@ -216,9 +226,8 @@ void TControl_Panel::CreateControls()
     EditY2 = edit(QString::fromLatin1(kStartupTexts.y2), 91, 98, 40);
     EditY2->setEnabled(false);
     StaticText1 = label(UserTextFor("panel.course"), 23, 130);
-    // The side's caption is the session's, as the side changes.
-    StaticText3 = label(UserTextFor("panel.side.inside"), 77, 130);
-    captions_.pop_back();
+    StaticText3 = label(UserTextFor("panel.side.inside"), 77, 130, Caption::Sessions);
+    captioned_.back().captions.push_back(&UserTextFor("panel.side.outside"));
     StaticText4 = label(UserTextFor("panel.fixed_radius"), 13, 156);
     EditR0 = edit(QString::fromLatin1(kStartupTexts.fixedRadius), 39, 156, 42);
     StaticText6 = label(UserTextFor("panel.wheel_radius"), 90, 156);
@@ -231,7 +240,7 @@ void TControl_Panel::CreateControls()
     // move toward 10.
     TrackBar1 = new QSlider(Qt::Vertical, this);
     TrackBar1->setGeometry(153, 78, 45, 118);
-    captioned_.push_back({TrackBar1, CaptionedControl::Kind::Plain, TrackBar1->geometry(), {}, {}});
+    captioned_.push_back({TrackBar1, CaptionedControl::Kind::Plain, TrackBar1->geometry(), {}});
     TrackBar1->setRange(kSpeedFirstPosition, kSpeedLastPosition);
     TrackBar1->setValue(kSpeedFirstPosition);
     TrackBar1->setInvertedAppearance(true);
@@ -270,23 +279,6 @@ void TControl_Panel::ShowCaptions()
 
 void TControl_Panel::FitToCaptions()
 {
-    // What each captioned control may show, in English and as shown.
-    for (CaptionedControl &control : captioned_) {
-        control.english.clear();
-        control.shown.clear();
-        const auto caption = std::find_if(captions_.begin(), captions_.end(),
-                                          [&](const auto &c) { return c.first == control.control; });
-        const std::vector<const UserText *> entries =
-            control.control == StaticText3
-                ? std::vector<const UserText *>{&UserTextFor("panel.side.inside"), &UserTextFor("panel.side.outside")}
-            : caption != captions_.end() ? std::vector<const UserText *>{caption->second}
-                                         : std::vector<const UserText *>{};
-        for (const UserText *entry : entries) {
-            control.english << QString::fromUtf8(entry->English().data(),
-                                                 static_cast<qsizetype>(entry->English().size()));
-            control.shown << UiText(*entry);
-        }
-    }
     PlaceForCaptions(*this, captioned_, kPanelClientWidth, kPanelClientHeight);
     KeepDrawingWindowBeside();
 }
@@ -381,7 +373,8 @@ void TControl_Panel::PlaceDrawingWindow()
 {
     // The window is already shown: place its frame, not its client area,
     // whatever frame the window manager gives it.
-    Draw2D->windowHandle()->setFramePosition(QPoint(kDrawingFramePosition.x, kDrawingFramePosition.y));
+    Draw2D->windowHandle()->setFramePosition(
+        QPoint(kDrawingFramePosition.x + drawingShift_, kDrawingFramePosition.y));
 }
 
 void TControl_Panel::SizeDrawingWindow()

@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include "caption_fit.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -32,11 +33,18 @@ int LabelBoxRight(const CaptionedControl &label, std::span<const CaptionedContro
     return right;
 }
 
-int WidestCaption(const CaptionedControl &control, const QStringList &captions)
+// The widest of the control's captions, in English or in the language shown.
+enum class Language { English, Shown };
+int WidestCaption(const CaptionedControl &control, Language language)
 {
     int widest = 0;
-    for (const QString &caption : captions)
-        widest = std::max(widest, CaptionWidth(control, caption));
+    for (const UserText *caption : control.captions) {
+        const QString text = language == Language::Shown
+                                 ? UiText(*caption)
+                                 : QString::fromUtf8(caption->English().data(),
+                                                     static_cast<qsizetype>(caption->English().size()));
+        widest = std::max(widest, CaptionWidth(control, text));
+    }
     return widest;
 }
 
@@ -52,8 +60,8 @@ ColumnBox BoxOf(const CaptionedControl &control, std::span<const CaptionedContro
         box.width = LabelBoxRight(control, controls, designedWidth) - box.left;
         kept = kLabelGap;
     }
-    const int room = std::max(box.width - kept, WidestCaption(control, control.english));
-    box.grow = std::max(0, WidestCaption(control, control.shown) - room);
+    const int room = std::max(box.width - kept, WidestCaption(control, Language::English));
+    box.grow = std::max(0, WidestCaption(control, Language::Shown) - room);
     return box;
 }
 

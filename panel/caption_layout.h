@@ -5,18 +5,20 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include <QRect>
-#include <QStringList>
+#include <QString>
 #include <QWidget>
+
+#include "user_texts.h"
 
 struct CaptionedControl {
     enum class Kind { Button, Label, Plain };
     QWidget *control = nullptr;
     Kind kind = Kind::Plain;
-    QRect designed;       // a label's: its place, its height; its width is ignored
-    QStringList english;  // the captions it may show, in English
-    QStringList shown;    // the same in the language shown
+    QRect designed;  // a label's: its place, its height; its width is ignored
+    std::vector<const UserText *> captions;  // the captions it may show
 };
 
 // Places each control and sizes the panel, designedWidth wide at least.

@@ -30,8 +30,11 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgi
 test_build_packages=(libgtest-dev appstream desktop-file-utils python3)
 # The fuzz stage builds its target with clang's libFuzzer and sanitizers.
 fuzz_packages=(clang libclang-rt-14-dev "${test_build_packages[@]}")
+# fonts-noto-core and fonts-noto-cjk: the Arabic, Devanagari, Vietnamese and
+# CJK glyphs of the languages' tests and screenshots.
 test_packages=(googletest libbenchmark-dev valgrind
                xvfb xdotool xclip imagemagick x11-utils wmctrl openbox
+               fonts-noto-core fonts-noto-cjk
                at-spi2-core python3-pyatspi dbus python3-pil
                lintian dpkg-dev mmdebstrap libmpfr-dev
                stress-ng weston xwayland qt6-wayland librsvg2-bin poppler-utils "${test_build_packages[@]}")

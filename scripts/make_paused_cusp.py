@@ -3,7 +3,7 @@
 inside) traced, with the angles shown (A), held at its first cusp, where
 the rim point touches the fixed circle 50 steps into the roll (the wheel's
 spin against its line of centres, 3.6 degrees a step, has then made half a
-turn): centre -60 degrees, wheel 120 degrees.
+turn): centre 60 degrees, wheel -120 degrees.
 
 The roll runs at the slowest speed; the frame of step 50 is known by the
 wheel's centre, the centroid of its dark blue figure.  Where the roll can

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "checked_float.h"
+#include "table_translation.h"
+#include "text_translation.h"
 #include "decimal_text.h"
 #include "error_box_text.h"
 #include "panel_session.h"
@@ -467,3 +469,34 @@ TEST_F(PanelSessionTest, EachRollsCurveIsDescribedInItsColourUntilTheNextSetting
 }
 
 }  // namespace
+
+// Another language picked during a roll: the roll goes on; what is said
+// from then on, the description said last and the side's caption are in it.
+TEST_F(PanelSessionTest, ALanguagePickedDuringARollWordsWhatIsSaidFromThenOn)
+{
+    const TableTranslation marked("xx", TextDirection::LeftToRight, EnglishPlural,
+                                  {{"describe.rolling.inside", {"<rolling %1/%2>"}},
+                                   {"describe.rolled", {"<rolled %n>", "<rolled %n times>"}},
+                                   {"describe.setting.inside", {"<R %1, r %2>"}},
+                                   {"panel.side.inside", {"<in>"}}});
+    SetFixedRadius("0.05");
+    session->CircleDraw();
+    pump.nested = [&](int wait) {
+        if (wait == 2) {
+            SetTranslation(&marked);
+            session->LanguageChanged();
+        }
+    };
+    session->Roll();
+    EXPECT_EQ(view.rollsEnded, std::vector<int>{5});
+    EXPECT_EQ(view.texts[PanelControl::StaticText3], "<in>");
+    // Said again at once in the language: the frame shown when it changed.
+    EXPECT_TRUE(view.Said("<rolling 1/5>") || view.Said("<rolling 2/5>"));
+    EXPECT_EQ(view.descriptions.back(), "<rolled 5 times> <R 0.05, r 1>");
+
+    SetTranslation(nullptr);
+    session->LanguageChanged();
+    EXPECT_EQ(view.texts[PanelControl::StaticText3], "Circle in");
+    EXPECT_EQ(view.descriptions.back().rfind("Rolled 5 frames and back where it was. Fixed circle of radius 0.05", 0), 0u)
+        << view.descriptions.back();
+}

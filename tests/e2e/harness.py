@@ -21,7 +21,8 @@ import sys
 import unittest
 
 from actions import PanelUser
-from design import DRAWING_TITLE, GREEN, PANEL_TITLE, RED, WHITE
+from catalogue import Catalogue
+from design import GREEN, RED, WHITE
 from session import HarnessError, Session, poll
 from xclient import stop_process
 
@@ -133,8 +134,17 @@ class Rollwheel(PanelUser):
     folder) is asked of `session` itself."""
 
     def __init__(self, program, start_timeout=30, wait_for_windows=True, session=None,
-                 file_size_limit=None, **session_options):
+                 file_size_limit=None, language=None, **session_options):
         self.program = os.path.abspath(program)
+        # The language the program is started in (the session's unless
+        # given), and its windows' captions in it.
+        self.language = language or session_options.get("language") or (
+            session.language if session is not None else "en")
+        if language is not None and session is None:
+            session_options["language"] = language
+        texts = Catalogue(self.language)
+        self.drawing_title = texts.text("window.drawing.caption")
+        self.panel_title = texts.text("window.panel.caption")
         self.application_title = application_title(self.program)
         self.start_timeout = start_timeout
         self.file_size_limit = file_size_limit
@@ -153,8 +163,8 @@ class Rollwheel(PanelUser):
             self._start_program()
             self.pid = self.process.pid
             if self.wait_for_windows:
-                self.drawing = self.wait_for_program_window(DRAWING_TITLE)
-                self.panel = self.wait_for_program_window(PANEL_TITLE)
+                self.drawing = self.wait_for_program_window(self.drawing_title)
+                self.panel = self.wait_for_program_window(self.panel_title)
                 self.pid = self._program_pid()
         except BaseException:
             self.__exit__(*sys.exc_info())
@@ -170,6 +180,7 @@ class Rollwheel(PanelUser):
 
     def _start_program(self):
         self.process = self.session.start([self.program], stdout=subprocess.DEVNULL,
+                                          env=self.session.child_env(for_program=True, language=self.language),
                                           file_size_limit=self.file_size_limit)
 
     def wait_for_program_window(self, title):

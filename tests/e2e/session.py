@@ -115,10 +115,10 @@ class Session:
         except OSError:
             return ""
 
-    def child_env(self, for_program=False):
+    def child_env(self, for_program=False, language=None):
         """The environment of a process of the session: its display and bus;
-        for a program under test also the X platform and the accessibility
-        switch."""
+        for a program under test also the X platform, the accessibility
+        switch and the language (the session's unless given)."""
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         env.pop("XAUTHORITY", None)
@@ -132,8 +132,9 @@ class Session:
         if for_program:
             for variable in ("LC_ALL", "LC_MESSAGES"):
                 env.pop(variable, None)
-            env["LANGUAGE"] = self.language
-            env["LANG"] = "C.UTF-8" if self.language == "en" else f"{self.language}.UTF-8"
+            language = language or self.language
+            env["LANGUAGE"] = language
+            env["LANG"] = "C.UTF-8" if language == "en" else f"{language}.UTF-8"
             env.pop("QT_QPA_PLATFORM", None)
             if self.accessibility:
                 env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QWindow>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -311,6 +312,16 @@ private slots:
         QCOMPARE(again, designed);
         QCOMPARE(panel->size(), QSize(kPanelClientWidth, kPanelClientHeight));
         QCOMPARE(panel->Draw2D->frameGeometry(), drawing);
+    }
+
+    void aPanelMadeInALanguageStartsWithTheDrawingWindowClearOfIt()
+    {
+        panel.reset();
+        Show(QStringLiteral("en_XA"));
+        panel = std::make_unique<TControl_Panel>();
+        QVERIFY(panel->width() > kPanelClientWidth);
+        QCOMPARE(panel->Draw2D->windowHandle()->framePosition(),
+                 QPoint(kDrawingFramePosition.x + panel->width() - kPanelClientWidth, kDrawingFramePosition.y));
     }
 
     void arabicMirrorsThePanelButNeitherThePictureNorTheNumbers()
