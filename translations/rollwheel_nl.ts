@@ -1066,7 +1066,7 @@
         <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
         <comment>menu.pause.tip</comment>
         <extracomment>Space does it too while a roll runs.</extracomment>
-        <translation>Houdt de rolbeweging stil bij het getoonde beeld, of rolt van daar verder (tijdens het rollen ook met de spatiebalk)</translation>
+        <translation>Zet de rolbeweging stil bij het getoonde beeld, of rolt van daar verder (tijdens het rollen ook met de spatiebalk)</translation>
     </message>
     <message>
         <source>K; Pause</source>
@@ -1139,7 +1139,7 @@
     <message>
         <source>Curves in colours</source>
         <comment>menu.curves</comment>
-        <translation>Krommen in kleuren</translation>
+        <translation>Krommen in kleur</translation>
     </message>
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
@@ -1317,7 +1317,7 @@
     <message>
         <source>Says what the program shows and lists every function of this menu with its key</source>
         <comment>menu.help.tip</comment>
-        <translation>Vertelt wat het programma toont en noemt elke functie van dit menu met haar toets</translation>
+        <translation>Vertelt wat het programma toont en noemt elke functie van dit menu met de bijbehorende toets</translation>
     </message>
     <message>
         <source>F1</source>
@@ -1334,7 +1334,7 @@
         <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
         <comment>help.about</comment>
         <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
-        <translation>Een wiel rolt langs een vaste cirkel, erbinnen of erbuiten, en een punt van het wiel tekent een kromme. In het bedieningspaneel is R de straal van de vaste cirkel en r die van het wiel; Instellen tekent de vaste cirkel (rood) en het wiel in de beginstand (groen), Start rolt het wiel, de schuifregelaar stelt de snelheid in en het opschrift van de kant wisselt het wiel tussen binnen en buiten.</translation>
+        <translation>Een wiel rolt langs een vaste cirkel, erbinnen of erbuiten, en een punt van het wiel tekent een kromme. In het bedieningspaneel is R de straal van de vaste cirkel en r die van het wiel; Instellen tekent de vaste cirkel (rood) en het wiel in de beginstand (groen), Start rolt het wiel, de schuifregelaar stelt de snelheid in en het opschrift van de kant (Cirkel binnen of Cirkel buiten) wisselt het wiel tussen binnen en buiten.</translation>
     </message>
     <message>
         <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>

@@ -1083,7 +1083,7 @@
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation>Pokazuje następną klatkę toczenia i ją zatrzymuje, najpierw wstrzymując toczenie</translation>
+        <translation>Pokazuje następną klatkę toczenia i zatrzymuje się na niej, najpierw wstrzymując toczenie</translation>
     </message>
     <message>
         <source>Right; .</source>
@@ -1098,7 +1098,7 @@
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation>Pokazuje poprzednią klatkę toczenia, dokładnie taką, jaka była, i ją zatrzymuje, najpierw wstrzymując toczenie</translation>
+        <translation>Pokazuje poprzednią klatkę toczenia, dokładnie taką, jaka była, i zatrzymuje się na niej, najpierw wstrzymując toczenie</translation>
     </message>
     <message>
         <source>Left; ,</source>

@@ -1083,7 +1083,7 @@
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation>Показує наступний кадр кочення й затримує його, спершу призупинивши кочення</translation>
+        <translation>Показує наступний кадр кочення і зупиняється на ньому, спершу призупинивши кочення</translation>
     </message>
     <message>
         <source>Right; .</source>
@@ -1098,7 +1098,7 @@
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation>Показує попередній кадр кочення точно таким, яким він був, і затримує його, спершу призупинивши кочення</translation>
+        <translation>Показує попередній кадр кочення точно таким, яким він був, і зупиняється на ньому, спершу призупинивши кочення</translation>
     </message>
     <message>
         <source>Left; ,</source>
@@ -1133,7 +1133,7 @@
     <message>
         <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
         <comment>menu.angles.tip</comment>
-        <translation>Малює на малюнку лінію центрів, точку дотику й радіус колеса до точки, що креслить, з кутами, на які вже повернуто</translation>
+        <translation>Малює на малюнку лінію центрів, точку дотику й радіус колеса до точки, що креслить, з кутами, на які досі повернулися центр і колесо</translation>
     </message>
     <message>
         <source>A</source>
