@@ -1035,5 +1035,407 @@
         <extracomment>%1 to %2: the range of the traced point&apos;s distance.</extracomment>
         <translation>Der Abstand ist eine Zahl von %1 bis %2.</translation>
     </message>
+    <message>
+        <source>Stop the roll</source>
+        <comment>menu.stop</comment>
+        <translation>Rollbewegung beenden</translation>
+    </message>
+    <message>
+        <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
+        <comment>menu.stop.tip</comment>
+        <translation>Beendet sofort jede laufende Rollbewegung; das Bild bleibt, wie das Ende der Rollbewegung es hinterlässt</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>menu.stop.key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>menu.pause</comment>
+        <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>menu.resume</comment>
+        <extracomment>The item menu.pause while the roll is paused.</extracomment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
+        <comment>menu.pause.tip</comment>
+        <extracomment>Space does it too while a roll runs.</extracomment>
+        <translation>Hält die Rollbewegung beim gezeigten Bild an oder rollt von dort weiter (während des Rollens auch mit der Leertaste)</translation>
+    </message>
+    <message>
+        <source>K; Pause</source>
+        <comment>menu.pause.key</comment>
+        <translation>K; Pause</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <comment>menu.step_forward</comment>
+        <translation>Ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
+        <comment>menu.step_forward.tip</comment>
+        <translation>Zeigt das nächste Bild der Rollbewegung und bleibt dort stehen; eine laufende Rollbewegung wird zuerst angehalten</translation>
+    </message>
+    <message>
+        <source>Right; .</source>
+        <comment>menu.step_forward.key</comment>
+        <translation>Right; .</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <comment>menu.step_back</comment>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
+        <comment>menu.step_back.tip</comment>
+        <translation>Zeigt das vorige Bild der Rollbewegung, genau wie es war, und bleibt dort stehen; eine laufende Rollbewegung wird zuerst angehalten</translation>
+    </message>
+    <message>
+        <source>Left; ,</source>
+        <comment>menu.step_back.key</comment>
+        <translation>Left; ,</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused at frame %1 of %n.</source>
+        <comment>describe.paused</comment>
+        <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
+        <translation>
+            <numerusform>Rollbewegung angehalten bei Bild %1 von %n.</numerusform>
+            <numerusform>Rollbewegung angehalten bei Bild %1 von %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped at frame %1 of %n, the picture back as it was.</source>
+        <comment>describe.stopped</comment>
+        <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
+        <translation>
+            <numerusform>Rollbewegung beendet bei Bild %1 von %n; das Bild ist wieder so, wie es war.</numerusform>
+            <numerusform>Rollbewegung beendet bei Bild %1 von %n; das Bild ist wieder so, wie es war.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show angles</source>
+        <comment>menu.angles</comment>
+        <translation>Winkel zeigen</translation>
+    </message>
+    <message>
+        <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
+        <comment>menu.angles.tip</comment>
+        <translation>Zeichnet die Verbindungslinie der Mittelpunkte, den Berührpunkt und den Radius des Rades zum verfolgten Punkt über das Bild, mit den bisher gedrehten Winkeln</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>menu.angles.key</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Curves in colours</source>
+        <comment>menu.curves</comment>
+        <translation>Farbige Kurven</translation>
+    </message>
+    <message>
+        <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
+        <comment>menu.curves.tip</comment>
+        <translation>Zeichnet jede Rollbewegung bis zum nächsten Einrichten in einer eigenen Farbe nach, mit einer Legende ihrer Radien, ihrer Seite und ihres Punkts, um Kurven nebeneinander zu vergleichen</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>menu.curves.key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
+        <comment>angles.readout</comment>
+        <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
+        <translation>Mittelpunkt %1°, Rad %2°: %3 (Verhältnis %4)</translation>
+    </message>
+    <message>
+        <source>not yet a whole turn</source>
+        <comment>angles.turned.none</comment>
+        <translation>noch keine ganze Umdrehung</translation>
+    </message>
+    <message>
+        <source>it turned once</source>
+        <comment>angles.turned.once</comment>
+        <translation>es hat sich einmal gedreht</translation>
+    </message>
+    <message>
+        <source>it turned twice</source>
+        <comment>angles.turned.twice</comment>
+        <translation>es hat sich zweimal gedreht</translation>
+    </message>
+    <message>
+        <source>it turned %1 times</source>
+        <comment>angles.turned.times</comment>
+        <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
+        <translation>es hat sich %1 Mal gedreht</translation>
+    </message>
+    <message>
+        <source>R %1, r %2, %3, point %4</source>
+        <comment>curves.legend</comment>
+        <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
+        <translation>R %1, r %2, %3, Punkt %4</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <comment>curves.inside</comment>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>curves.outside</comment>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>Angles: %1.</source>
+        <comment>describe.angles</comment>
+        <extracomment>%1: the angles readout (angles.readout).</extracomment>
+        <translation>Winkel: %1.</translation>
+    </message>
+    <message>
+        <source>Each roll&apos;s curve is in its own colour: %1.</source>
+        <comment>describe.curves</comment>
+        <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
+        <translation>Die Kurve jeder Rollbewegung hat ihre eigene Farbe: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>describe.curves.curve</comment>
+        <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>describe.curves.join</comment>
+        <extracomment>Joins the curves in describe.curves.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>colour.1</comment>
+        <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>colour.2</comment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>colour.3</comment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour.4</comment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <comment>colour.5</comment>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <comment>colour.6</comment>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>menu.print</comment>
+        <extracomment>Opens the system&apos;s print dialog.</extracomment>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
+        <comment>menu.print.tip</comment>
+        <translation>Druckt das Bild glatt aus seinen Figuren gezeichnet, so groß das Blatt es erlaubt, mit R, r, der Seite und dem verfolgten Punkt darunter</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <comment>menu.print.key</comment>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Rollwheel picture</source>
+        <comment>print.document</comment>
+        <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
+        <translation>Rollwheel-Bild</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed</source>
+        <comment>print.failed</comment>
+        <translation>Das Bild konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the picture cannot be printed</source>
+        <comment>print.no_printer</comment>
+        <translation>Auf diesem Rechner ist kein Drucker eingerichtet, daher kann das Bild nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
+        <comment>print.caption.inside</comment>
+        <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
+        <translation>R = %1, r = %2, das Rad rollt innen am festen Kreis; verfolgter Punkt %3 Radradien vom Mittelpunkt des Rades</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
+        <comment>print.caption.outside</comment>
+        <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
+        <translation>R = %1, r = %2, das Rad rollt außen am festen Kreis; verfolgter Punkt %3 Radradien vom Mittelpunkt des Rades</translation>
+    </message>
+    <message>
+        <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
+        <comment>print.caption.blank</comment>
+        <extracomment>Below a picture printed before the first Setting.</extracomment>
+        <translation>Noch nichts gezeichnet: Einrichten zeichnet den festen Kreis und das Rad</translation>
+    </message>
+    <message>
+        <source>Show the control panel</source>
+        <comment>menu.show_panel</comment>
+        <translation>Bedienfeld zeigen</translation>
+    </message>
+    <message>
+        <source>Brings back the closed control panel where it was, its fields as they were</source>
+        <comment>menu.show_panel.tip</comment>
+        <translation>Holt das geschlossene Bedienfeld an seinen Platz zurück, mit den Feldern, wie sie waren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu.help</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Says what the program shows and lists every function of this menu with its key</source>
+        <comment>menu.help.tip</comment>
+        <translation>Erklärt, was das Programm zeigt, und listet jede Funktion dieses Menüs mit ihrer Taste auf</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <comment>menu.help.key</comment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Rollwheel help</source>
+        <comment>help.title</comment>
+        <extracomment>The help window&apos;s caption.</extracomment>
+        <translation>Rollwheel-Hilfe</translation>
+    </message>
+    <message>
+        <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
+        <comment>help.about</comment>
+        <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
+        <translation>Ein Rad rollt an einem festen Kreis ab, innen oder außen, und ein Punkt des Rades zeichnet eine Kurve. Im Bedienfeld ist R der Radius des festen Kreises und r der des Rades; Einrichten zeichnet den festen Kreis (rot) und das Rad in seiner Anfangslage (grün), Start rollt das Rad, der Schieberegler stellt sein Tempo ein, und die Beschriftung der Seite (Kreis innen oder Kreis außen) schaltet das Rad zwischen innen und außen um.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
+        <comment>help.functions</comment>
+        <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
+        <translation>Das Menü des Bildes (ein Rechtsklick auf das Bild, %1 oder %2) enthält diese Funktionen:</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <comment>help.column.function</comment>
+        <extracomment>Headings of the help&apos;s list of functions.</extracomment>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>help.column.key</comment>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>help.column.what</comment>
+        <translation>Was sie bewirkt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>help.close</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 closes this window.</source>
+        <comment>help.closing</comment>
+        <extracomment>%1: the key that closes the help.</extracomment>
+        <translation>%1 schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>help.close.key</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
+        <comment>fault.write.recording_not_gif</comment>
+        <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
+        <translation>eine Aufnahme wird nur als animiertes GIF geschrieben; ihrem Namen die Endung %1 oder keine Endung geben</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <comment>page.ended.start_again</comment>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Starts the program again as this page first opened it</source>
+        <comment>page.ended.start_again.tip</comment>
+        <translation>Startet das Programm neu, so wie diese Seite es zuerst geöffnet hat</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is ready.</source>
+        <comment>page.update.ready</comment>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>Eine neue Version von %1 ist bereit.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <comment>page.update.reload</comment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Opens the new version; during a roll, as soon as it has ended</source>
+        <comment>page.update.reload.tip</comment>
+        <translation>Öffnet die neue Version; während einer Rollbewegung, sobald sie beendet ist</translation>
+    </message>
+    <message>
+        <source>Copy a link to this lesson</source>
+        <comment>page.menu.lesson_link</comment>
+        <translation>Link zu dieser Stunde kopieren</translation>
+    </message>
+    <message>
+        <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
+        <comment>page.menu.lesson_link.tip</comment>
+        <translation>Legt einen Link in die Zwischenablage, der das Programm so eingerichtet öffnet wie jetzt: die Felder, die Seite, das Tempo, das Nachzeichnen und den verfolgten Punkt</translation>
+    </message>
+    <message>
+        <source>The link is on the clipboard.</source>
+        <comment>page.lesson_link.copied</comment>
+        <translation>Der Link ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Link to this lesson</source>
+        <comment>page.lesson_link.title</comment>
+        <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
+        <translation>Link zu dieser Stunde</translation>
+    </message>
+    <message>
+        <source>The browser does not let the page copy. Copy the link from here:</source>
+        <comment>page.lesson_link.label</comment>
+        <translation>Der Browser lässt die Seite nicht kopieren. Den Link von hier kopieren:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>page.lesson_link.close</comment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

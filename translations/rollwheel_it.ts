@@ -1035,5 +1035,407 @@
         <extracomment>%1 to %2: the range of the traced point&apos;s distance.</extracomment>
         <translation>La distanza è un numero da %1 a %2.</translation>
     </message>
+    <message>
+        <source>Stop the roll</source>
+        <comment>menu.stop</comment>
+        <translation>Ferma il rotolamento</translation>
+    </message>
+    <message>
+        <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
+        <comment>menu.stop.tip</comment>
+        <translation>Termina subito ogni rotolamento in corso, con l&apos;immagine come la lascia la fine del rotolamento</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>menu.stop.key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>menu.pause</comment>
+        <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>menu.resume</comment>
+        <extracomment>The item menu.pause while the roll is paused.</extracomment>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
+        <comment>menu.pause.tip</comment>
+        <extracomment>Space does it too while a roll runs.</extracomment>
+        <translation>Mette in pausa il rotolamento al fotogramma mostrato, o lo fa ripartire da lì (anche Spazio durante il rotolamento)</translation>
+    </message>
+    <message>
+        <source>K; Pause</source>
+        <comment>menu.pause.key</comment>
+        <translation>K; Pause</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <comment>menu.step_forward</comment>
+        <translation>Avanti di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
+        <comment>menu.step_forward.tip</comment>
+        <translation>Mostra il fotogramma successivo del rotolamento e si ferma lì, mettendo prima in pausa il rotolamento</translation>
+    </message>
+    <message>
+        <source>Right; .</source>
+        <comment>menu.step_forward.key</comment>
+        <translation>Right; .</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <comment>menu.step_back</comment>
+        <translation>Indietro di un fotogramma</translation>
+    </message>
+    <message>
+        <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
+        <comment>menu.step_back.tip</comment>
+        <translation>Mostra il fotogramma precedente del rotolamento, esattamente com&apos;era, e si ferma lì, mettendo prima in pausa il rotolamento</translation>
+    </message>
+    <message>
+        <source>Left; ,</source>
+        <comment>menu.step_back.key</comment>
+        <translation>Left; ,</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused at frame %1 of %n.</source>
+        <comment>describe.paused</comment>
+        <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
+        <translation>
+            <numerusform>Rotolamento in pausa al fotogramma %1 di %n.</numerusform>
+            <numerusform>Rotolamento in pausa al fotogramma %1 di %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped at frame %1 of %n, the picture back as it was.</source>
+        <comment>describe.stopped</comment>
+        <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
+        <translation>
+            <numerusform>Rotolamento fermato al fotogramma %1 di %n; l&apos;immagine è tornata com&apos;era.</numerusform>
+            <numerusform>Rotolamento fermato al fotogramma %1 di %n; l&apos;immagine è tornata com&apos;era.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show angles</source>
+        <comment>menu.angles</comment>
+        <translation>Mostra gli angoli</translation>
+    </message>
+    <message>
+        <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
+        <comment>menu.angles.tip</comment>
+        <translation>Disegna sull&apos;immagine la linea dei centri, il punto di contatto e il raggio della ruota fino al punto tracciato, con gli angoli percorsi finora</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>menu.angles.key</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Curves in colours</source>
+        <comment>menu.curves</comment>
+        <translation>Curve a colori</translation>
+    </message>
+    <message>
+        <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
+        <comment>menu.curves.tip</comment>
+        <translation>Traccia ogni rotolamento con un proprio colore fino al prossimo Prepara, con una legenda dei suoi raggi, del lato e del punto, per confrontare le curve fianco a fianco</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>menu.curves.key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
+        <comment>angles.readout</comment>
+        <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
+        <translation>centro %1°, ruota %2°: %3 (rapporto %4)</translation>
+    </message>
+    <message>
+        <source>not yet a whole turn</source>
+        <comment>angles.turned.none</comment>
+        <translation>non ancora un giro intero</translation>
+    </message>
+    <message>
+        <source>it turned once</source>
+        <comment>angles.turned.once</comment>
+        <translation>ha fatto un giro</translation>
+    </message>
+    <message>
+        <source>it turned twice</source>
+        <comment>angles.turned.twice</comment>
+        <translation>ha fatto due giri</translation>
+    </message>
+    <message>
+        <source>it turned %1 times</source>
+        <comment>angles.turned.times</comment>
+        <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
+        <translation>ha fatto %1 giri</translation>
+    </message>
+    <message>
+        <source>R %1, r %2, %3, point %4</source>
+        <comment>curves.legend</comment>
+        <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
+        <translation>R %1, r %2, %3, punto %4</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <comment>curves.inside</comment>
+        <translation>interno</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>curves.outside</comment>
+        <translation>esterno</translation>
+    </message>
+    <message>
+        <source>Angles: %1.</source>
+        <comment>describe.angles</comment>
+        <extracomment>%1: the angles readout (angles.readout).</extracomment>
+        <translation>Angoli: %1.</translation>
+    </message>
+    <message>
+        <source>Each roll&apos;s curve is in its own colour: %1.</source>
+        <comment>describe.curves</comment>
+        <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
+        <translation>La curva di ogni rotolamento ha un proprio colore: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>describe.curves.curve</comment>
+        <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>describe.curves.join</comment>
+        <extracomment>Joins the curves in describe.curves.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>colour.1</comment>
+        <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>colour.2</comment>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <comment>colour.3</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour.4</comment>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <comment>colour.5</comment>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <comment>colour.6</comment>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>menu.print</comment>
+        <extracomment>Opens the system&apos;s print dialog.</extracomment>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
+        <comment>menu.print.tip</comment>
+        <translation>Stampa l&apos;immagine disegnata sfumata a partire dalle sue figure, grande quanto la pagina consente, con R, r, il lato e il punto tracciato sotto</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <comment>menu.print.key</comment>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Rollwheel picture</source>
+        <comment>print.document</comment>
+        <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
+        <translation>Immagine di Rollwheel</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed</source>
+        <comment>print.failed</comment>
+        <translation>Non è stato possibile stampare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the picture cannot be printed</source>
+        <comment>print.no_printer</comment>
+        <translation>Su questo computer non è configurata alcuna stampante, quindi non è possibile stampare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
+        <comment>print.caption.inside</comment>
+        <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
+        <translation>R = %1, r = %2, la ruota che rotola all&apos;interno della circonferenza fissa; punto tracciato a %3 raggi della ruota dal suo centro</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
+        <comment>print.caption.outside</comment>
+        <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
+        <translation>R = %1, r = %2, la ruota che rotola all&apos;esterno della circonferenza fissa; punto tracciato a %3 raggi della ruota dal suo centro</translation>
+    </message>
+    <message>
+        <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
+        <comment>print.caption.blank</comment>
+        <extracomment>Below a picture printed before the first Setting.</extracomment>
+        <translation>Ancora nulla di disegnato: Prepara disegna la circonferenza fissa e la ruota</translation>
+    </message>
+    <message>
+        <source>Show the control panel</source>
+        <comment>menu.show_panel</comment>
+        <translation>Mostra il pannello di controllo</translation>
+    </message>
+    <message>
+        <source>Brings back the closed control panel where it was, its fields as they were</source>
+        <comment>menu.show_panel.tip</comment>
+        <translation>Riporta il pannello di controllo chiuso dov&apos;era, con i campi com&apos;erano</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu.help</comment>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Says what the program shows and lists every function of this menu with its key</source>
+        <comment>menu.help.tip</comment>
+        <translation>Spiega che cosa mostra il programma ed elenca ogni funzione di questo menu con il suo tasto</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <comment>menu.help.key</comment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Rollwheel help</source>
+        <comment>help.title</comment>
+        <extracomment>The help window&apos;s caption.</extracomment>
+        <translation>Guida di Rollwheel</translation>
+    </message>
+    <message>
+        <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
+        <comment>help.about</comment>
+        <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
+        <translation>Una ruota rotola su una circonferenza fissa, all&apos;interno o all&apos;esterno, e un punto della ruota disegna una curva. Nel pannello di controllo, R è il raggio della circonferenza fissa e r quello della ruota; Prepara disegna la circonferenza fissa (rossa) e la ruota nella posizione iniziale (verde), Avvia fa rotolare la ruota, il cursore ne imposta la velocità e l&apos;etichetta del lato (Interno o Esterno) fa passare la ruota dall&apos;interno all&apos;esterno e viceversa.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
+        <comment>help.functions</comment>
+        <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
+        <translation>Il menu dell&apos;immagine (un clic destro sull&apos;immagine, %1 o %2) contiene queste funzioni:</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <comment>help.column.function</comment>
+        <extracomment>Headings of the help&apos;s list of functions.</extracomment>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>help.column.key</comment>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>help.column.what</comment>
+        <translation>Che cosa fa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>help.close</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 closes this window.</source>
+        <comment>help.closing</comment>
+        <extracomment>%1: the key that closes the help.</extracomment>
+        <translation>%1 chiude questa finestra.</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>help.close.key</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
+        <comment>fault.write.recording_not_gif</comment>
+        <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
+        <translation>una registrazione si scrive solo come GIF animata; dare al suo nome l&apos;estensione %1 o nessuna</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <comment>page.ended.start_again</comment>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Starts the program again as this page first opened it</source>
+        <comment>page.ended.start_again.tip</comment>
+        <translation>Riavvia il programma come questa pagina lo aveva aperto la prima volta</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is ready.</source>
+        <comment>page.update.ready</comment>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>È pronta una nuova versione di %1.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <comment>page.update.reload</comment>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Opens the new version; during a roll, as soon as it has ended</source>
+        <comment>page.update.reload.tip</comment>
+        <translation>Apre la nuova versione; durante un rotolamento, appena è terminato</translation>
+    </message>
+    <message>
+        <source>Copy a link to this lesson</source>
+        <comment>page.menu.lesson_link</comment>
+        <translation>Copia un link a questa lezione</translation>
+    </message>
+    <message>
+        <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
+        <comment>page.menu.lesson_link.tip</comment>
+        <translation>Mette negli appunti un link che apre il programma impostato come ora: i campi, il lato, la velocità, la traccia e il punto tracciato</translation>
+    </message>
+    <message>
+        <source>The link is on the clipboard.</source>
+        <comment>page.lesson_link.copied</comment>
+        <translation>Il link è negli appunti.</translation>
+    </message>
+    <message>
+        <source>Link to this lesson</source>
+        <comment>page.lesson_link.title</comment>
+        <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
+        <translation>Link a questa lezione</translation>
+    </message>
+    <message>
+        <source>The browser does not let the page copy. Copy the link from here:</source>
+        <comment>page.lesson_link.label</comment>
+        <translation>Il browser non consente alla pagina di copiare. Copiare il link da qui:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>page.lesson_link.close</comment>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>
