@@ -1074,7 +1074,7 @@
     <message>
         <source>Step forward</source>
         <comment>menu.step_forward</comment>
-        <translation>Tiến một khung</translation>
+        <translation>Tiến một khung hình</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
@@ -1089,7 +1089,7 @@
     <message>
         <source>Step back</source>
         <comment>menu.step_back</comment>
-        <translation>Lùi một khung</translation>
+        <translation>Lùi một khung hình</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
@@ -1363,7 +1363,7 @@
         <source>%1 closes this window.</source>
         <comment>help.closing</comment>
         <extracomment>%1: the key that closes the help.</extracomment>
-        <translation>%1 đóng cửa sổ này.</translation>
+        <translation>Nhấn %1 để đóng cửa sổ này.</translation>
     </message>
     <message>
         <source>Esc</source>
