@@ -1036,402 +1036,402 @@
     <message>
         <source>Stop the roll</source>
         <comment>menu.stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>구르기 멈추기</translation>
     </message>
     <message>
         <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
         <comment>menu.stop.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>진행 중인 모든 구르기를 곧바로 끝냅니다. 그림은 구르기가 끝났을 때의 모습으로 남습니다</translation>
     </message>
     <message>
         <source>S</source>
         <comment>menu.stop.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>menu.pause</comment>
         <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>menu.resume</comment>
         <extracomment>The item menu.pause while the roll is paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
         <comment>menu.pause.tip</comment>
         <extracomment>Space does it too while a roll runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>보이는 장면에서 구르기를 멈추거나, 거기서부터 계속 굴립니다(구르는 동안에는 Space로도 됩니다)</translation>
     </message>
     <message>
         <source>K; Pause</source>
         <comment>menu.pause.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>K; Pause</translation>
     </message>
     <message>
         <source>Step forward</source>
         <comment>menu.step_forward</comment>
-        <translation type="unfinished"></translation>
+        <translation>한 장면 앞으로</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>먼저 구르기를 일시 정지한 뒤, 다음 장면을 보여 주고 거기서 멈춥니다</translation>
     </message>
     <message>
         <source>Right; .</source>
         <comment>menu.step_forward.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Right; .</translation>
     </message>
     <message>
         <source>Step back</source>
         <comment>menu.step_back</comment>
-        <translation type="unfinished"></translation>
+        <translation>한 장면 뒤로</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>먼저 구르기를 일시 정지한 뒤, 이전 장면을 그때 모습 그대로 보여 주고 거기서 멈춥니다</translation>
     </message>
     <message>
         <source>Left; ,</source>
         <comment>menu.step_back.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Left; ,</translation>
     </message>
     <message numerus="yes">
         <source>Paused at frame %1 of %n.</source>
         <comment>describe.paused</comment>
         <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n장면 중 %1장면째에서 일시 정지했습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped at frame %1 of %n, the picture back as it was.</source>
         <comment>describe.stopped</comment>
         <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n장면 중 %1장면째에서 멈췄고, 그림은 원래대로 돌아왔습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Show angles</source>
         <comment>menu.angles</comment>
-        <translation type="unfinished"></translation>
+        <translation>각도 보기</translation>
     </message>
     <message>
         <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
         <comment>menu.angles.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>중심선, 접점, 바퀴 중심에서 자취를 그리는 점까지의 반지름을 지금까지 돈 각도와 함께 그림 위에 그립니다</translation>
     </message>
     <message>
         <source>A</source>
         <comment>menu.angles.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Curves in colours</source>
         <comment>menu.curves</comment>
-        <translation type="unfinished"></translation>
+        <translation>곡선을 색으로 구분</translation>
     </message>
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
         <comment>menu.curves.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>다음 준비까지 구를 때마다 자취를 저마다의 색으로 그리고, 반지름, 구르는 쪽, 점을 적은 범례를 붙여 곡선을 나란히 비교할 수 있게 합니다</translation>
     </message>
     <message>
         <source>C</source>
         <comment>menu.curves.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
         <comment>angles.readout</comment>
         <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>중심 %1°, 바퀴 %2°: %3(비율 %4)</translation>
     </message>
     <message>
         <source>not yet a whole turn</source>
         <comment>angles.turned.none</comment>
-        <translation type="unfinished"></translation>
+        <translation>아직 한 바퀴를 다 돌지 않았음</translation>
     </message>
     <message>
         <source>it turned once</source>
         <comment>angles.turned.once</comment>
-        <translation type="unfinished"></translation>
+        <translation>한 바퀴 돌았음</translation>
     </message>
     <message>
         <source>it turned twice</source>
         <comment>angles.turned.twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>두 바퀴 돌았음</translation>
     </message>
     <message>
         <source>it turned %1 times</source>
         <comment>angles.turned.times</comment>
         <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 바퀴 돌았음</translation>
     </message>
     <message>
         <source>R %1, r %2, %3, point %4</source>
         <comment>curves.legend</comment>
         <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R %1, r %2, %3, 점 %4</translation>
     </message>
     <message>
         <source>inside</source>
         <comment>curves.inside</comment>
-        <translation type="unfinished"></translation>
+        <translation>안쪽</translation>
     </message>
     <message>
         <source>outside</source>
         <comment>curves.outside</comment>
-        <translation type="unfinished"></translation>
+        <translation>바깥쪽</translation>
     </message>
     <message>
         <source>Angles: %1.</source>
         <comment>describe.angles</comment>
         <extracomment>%1: the angles readout (angles.readout).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>각도: %1.</translation>
     </message>
     <message>
         <source>Each roll&apos;s curve is in its own colour: %1.</source>
         <comment>describe.curves</comment>
         <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>구르기마다 곡선이 저마다의 색으로 그려져 있습니다: %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>describe.curves.curve</comment>
         <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2)</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <comment>describe.curves.join</comment>
         <extracomment>Joins the curves in describe.curves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>black</source>
         <comment>colour.1</comment>
         <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>검정</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>colour.2</comment>
-        <translation type="unfinished"></translation>
+        <translation>파랑</translation>
     </message>
     <message>
         <source>green</source>
         <comment>colour.3</comment>
-        <translation type="unfinished"></translation>
+        <translation>초록</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour.4</comment>
-        <translation type="unfinished"></translation>
+        <translation>주황</translation>
     </message>
     <message>
         <source>purple</source>
         <comment>colour.5</comment>
-        <translation type="unfinished"></translation>
+        <translation>보라</translation>
     </message>
     <message>
         <source>brown</source>
         <comment>colour.6</comment>
-        <translation type="unfinished"></translation>
+        <translation>갈색</translation>
     </message>
     <message>
         <source>Print...</source>
         <comment>menu.print</comment>
         <extracomment>Opens the system&apos;s print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>인쇄...</translation>
     </message>
     <message>
         <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
         <comment>menu.print.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>도형으로부터 매끄럽게 그린 그림을 페이지에 들어가는 한 크게 인쇄하고, 그 아래에 R, r, 구르는 쪽, 자취를 그리는 점을 적습니다</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <comment>menu.print.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Rollwheel picture</source>
         <comment>print.document</comment>
         <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel 그림</translation>
     </message>
     <message>
         <source>The picture could not be printed</source>
         <comment>print.failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>그림을 인쇄할 수 없었습니다</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the picture cannot be printed</source>
         <comment>print.no_printer</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 설정된 프린터가 없어서 그림을 인쇄할 수 없습니다</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.inside</comment>
         <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, 고정된 원의 안쪽을 구르는 바퀴. 자취를 그리는 점은 바퀴 중심에서 바퀴 반지름의 %3배 거리</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.outside</comment>
         <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, 고정된 원의 바깥쪽을 구르는 바퀴. 자취를 그리는 점은 바퀴 중심에서 바퀴 반지름의 %3배 거리</translation>
     </message>
     <message>
         <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
         <comment>print.caption.blank</comment>
         <extracomment>Below a picture printed before the first Setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아직 아무것도 그려지지 않았습니다. 준비가 고정된 원과 바퀴를 그립니다</translation>
     </message>
     <message>
         <source>Show the control panel</source>
         <comment>menu.show_panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>조절 패널 보기</translation>
     </message>
     <message>
         <source>Brings back the closed control panel where it was, its fields as they were</source>
         <comment>menu.show_panel.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>닫은 조절 패널을 입력란도 그대로 둔 채 원래 자리에 다시 보여 줍니다</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu.help</comment>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Says what the program shows and lists every function of this menu with its key</source>
         <comment>menu.help.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>프로그램이 보여 주는 것을 설명하고 이 메뉴의 모든 기능을 키와 함께 나열합니다</translation>
     </message>
     <message>
         <source>F1</source>
         <comment>menu.help.key</comment>
-        <translation type="unfinished">F1</translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Rollwheel help</source>
         <comment>help.title</comment>
         <extracomment>The help window&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel 도움말</translation>
     </message>
     <message>
         <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
         <comment>help.about</comment>
         <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>바퀴가 고정된 원의 안쪽이나 바깥쪽을 구르고, 바퀴의 한 점이 곡선을 그립니다. 조절 패널에서 R은 고정된 원의 반지름이고 r은 바퀴의 반지름입니다. 준비는 고정된 원(빨강)과 시작 위치의 바퀴(초록)를 그리고, 시작은 바퀴를 굴립니다. 슬라이더로 속도를 정하고, 구르는 쪽을 나타내는 이름표(원 안쪽/원 바깥쪽)를 누르면 바퀴가 안쪽과 바깥쪽 사이에서 바뀝니다.</translation>
     </message>
     <message>
         <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
         <comment>help.functions</comment>
         <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>그림의 메뉴(그림 위에서 오른쪽 클릭, %1 또는 %2)에는 다음 기능이 있습니다:</translation>
     </message>
     <message>
         <source>Function</source>
         <comment>help.column.function</comment>
         <extracomment>Headings of the help&apos;s list of functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>기능</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>help.column.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>키</translation>
     </message>
     <message>
         <source>What it does</source>
         <comment>help.column.what</comment>
-        <translation type="unfinished"></translation>
+        <translation>하는 일</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>help.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>%1 closes this window.</source>
         <comment>help.closing</comment>
         <extracomment>%1: the key that closes the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 키로 이 창을 닫습니다.</translation>
     </message>
     <message>
         <source>Esc</source>
         <comment>help.close.key</comment>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
         <comment>fault.write.recording_not_gif</comment>
         <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>녹화는 애니메이션 GIF로만 씁니다. 이름의 확장자를 %1(으)로 하거나 확장자를 붙이지 마십시오</translation>
     </message>
     <message>
         <source>Start again</source>
         <comment>page.ended.start_again</comment>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Starts the program again as this page first opened it</source>
         <comment>page.ended.start_again.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 페이지를 처음 열었을 때처럼 프로그램을 다시 시작합니다</translation>
     </message>
     <message>
         <source>A new version of %1 is ready.</source>
         <comment>page.update.ready</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 새 버전이 준비되었습니다.</translation>
     </message>
     <message>
         <source>Reload</source>
         <comment>page.update.reload</comment>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Opens the new version; during a roll, as soon as it has ended</source>
         <comment>page.update.reload.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>새 버전을 엽니다. 구르는 중이면 구르기가 끝나는 대로 엽니다</translation>
     </message>
     <message>
         <source>Copy a link to this lesson</source>
         <comment>page.menu.lesson_link</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 수업의 링크 복사</translation>
     </message>
     <message>
         <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
         <comment>page.menu.lesson_link.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>지금 설정된 그대로(입력란, 구르는 쪽, 속도, 자취, 자취를 그리는 점) 프로그램을 여는 링크를 클립보드에 넣습니다</translation>
     </message>
     <message>
         <source>The link is on the clipboard.</source>
         <comment>page.lesson_link.copied</comment>
-        <translation type="unfinished"></translation>
+        <translation>링크를 클립보드에 복사했습니다.</translation>
     </message>
     <message>
         <source>Link to this lesson</source>
         <comment>page.lesson_link.title</comment>
         <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 수업의 링크</translation>
     </message>
     <message>
         <source>The browser does not let the page copy. Copy the link from here:</source>
         <comment>page.lesson_link.label</comment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저가 이 페이지의 복사를 허용하지 않습니다. 여기서 링크를 복사하십시오:</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>page.lesson_link.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 </TS>

@@ -1036,402 +1036,402 @@
     <message>
         <source>Stop the roll</source>
         <comment>menu.stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>停止滚动</translation>
     </message>
     <message>
         <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
         <comment>menu.stop.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>立即结束所有正在进行的滚动，图保持滚动结束时的样子</translation>
     </message>
     <message>
         <source>S</source>
         <comment>menu.stop.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>menu.pause</comment>
         <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>menu.resume</comment>
         <extracomment>The item menu.pause while the roll is paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
         <comment>menu.pause.tip</comment>
         <extracomment>Space does it too while a roll runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让滚动停在当前显示的帧上，或从那里继续滚动（滚动时按 Space 也可以）</translation>
     </message>
     <message>
         <source>K; Pause</source>
         <comment>menu.pause.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>K; Pause</translation>
     </message>
     <message>
         <source>Step forward</source>
         <comment>menu.step_forward</comment>
-        <translation type="unfinished"></translation>
+        <translation>前进一帧</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>先暂停滚动，再显示下一帧并停在那里</translation>
     </message>
     <message>
         <source>Right; .</source>
         <comment>menu.step_forward.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Right; .</translation>
     </message>
     <message>
         <source>Step back</source>
         <comment>menu.step_back</comment>
-        <translation type="unfinished"></translation>
+        <translation>后退一帧</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>先暂停滚动，再按原样显示前一帧并停在那里</translation>
     </message>
     <message>
         <source>Left; ,</source>
         <comment>menu.step_back.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Left; ,</translation>
     </message>
     <message numerus="yes">
         <source>Paused at frame %1 of %n.</source>
         <comment>describe.paused</comment>
         <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>暂停在第 %1 帧，共 %n 帧。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped at frame %1 of %n, the picture back as it was.</source>
         <comment>describe.stopped</comment>
         <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>停止在第 %1 帧，共 %n 帧，图已恢复原样。</numerusform>
         </translation>
     </message>
     <message>
         <source>Show angles</source>
         <comment>menu.angles</comment>
-        <translation type="unfinished"></translation>
+        <translation>显示角度</translation>
     </message>
     <message>
         <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
         <comment>menu.angles.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>在图上画出连心线、切点以及从轮心到描迹点的半径，并标出到目前为止转过的角度</translation>
     </message>
     <message>
         <source>A</source>
         <comment>menu.angles.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Curves in colours</source>
         <comment>menu.curves</comment>
-        <translation type="unfinished"></translation>
+        <translation>曲线分色显示</translation>
     </message>
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
         <comment>menu.curves.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>直到下一次“准备”，每次滚动都用各自的颜色描出轨迹，并附上标明半径、滚动的一侧和描迹点的图例，便于并排比较曲线</translation>
     </message>
     <message>
         <source>C</source>
         <comment>menu.curves.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
         <comment>angles.readout</comment>
         <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轮心 %1°，轮子 %2°：%3（比值 %4）</translation>
     </message>
     <message>
         <source>not yet a whole turn</source>
         <comment>angles.turned.none</comment>
-        <translation type="unfinished"></translation>
+        <translation>还没有转满一圈</translation>
     </message>
     <message>
         <source>it turned once</source>
         <comment>angles.turned.once</comment>
-        <translation type="unfinished"></translation>
+        <translation>转了一圈</translation>
     </message>
     <message>
         <source>it turned twice</source>
         <comment>angles.turned.twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>转了两圈</translation>
     </message>
     <message>
         <source>it turned %1 times</source>
         <comment>angles.turned.times</comment>
         <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>转了%1圈</translation>
     </message>
     <message>
         <source>R %1, r %2, %3, point %4</source>
         <comment>curves.legend</comment>
         <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R %1，r %2，%3，点 %4</translation>
     </message>
     <message>
         <source>inside</source>
         <comment>curves.inside</comment>
-        <translation type="unfinished"></translation>
+        <translation>内侧</translation>
     </message>
     <message>
         <source>outside</source>
         <comment>curves.outside</comment>
-        <translation type="unfinished"></translation>
+        <translation>外侧</translation>
     </message>
     <message>
         <source>Angles: %1.</source>
         <comment>describe.angles</comment>
         <extracomment>%1: the angles readout (angles.readout).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>角度：%1。</translation>
     </message>
     <message>
         <source>Each roll&apos;s curve is in its own colour: %1.</source>
         <comment>describe.curves</comment>
         <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每次滚动的曲线都有各自的颜色：%1。</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>describe.curves.curve</comment>
         <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <comment>describe.curves.join</comment>
         <extracomment>Joins the curves in describe.curves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；%2</translation>
     </message>
     <message>
         <source>black</source>
         <comment>colour.1</comment>
         <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>colour.2</comment>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>green</source>
         <comment>colour.3</comment>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour.4</comment>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>purple</source>
         <comment>colour.5</comment>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>brown</source>
         <comment>colour.6</comment>
-        <translation type="unfinished"></translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>Print...</source>
         <comment>menu.print</comment>
         <extracomment>Opens the system&apos;s print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印...</translation>
     </message>
     <message>
         <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
         <comment>menu.print.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>根据图形平滑地画出图，在纸张允许的范围内尽量大地打印，并在图下方注明 R、r、滚动的一侧和描迹点</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <comment>menu.print.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Rollwheel picture</source>
         <comment>print.document</comment>
         <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel 图</translation>
     </message>
     <message>
         <source>The picture could not be printed</source>
         <comment>print.failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法打印图</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the picture cannot be printed</source>
         <comment>print.no_printer</comment>
-        <translation type="unfinished"></translation>
+        <translation>这台计算机上没有设置打印机，因此无法打印图</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.inside</comment>
         <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1，r = %2，轮子在定圆内侧滚动；描迹点距轮心 %3 个轮子半径</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.outside</comment>
         <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1，r = %2，轮子在定圆外侧滚动；描迹点距轮心 %3 个轮子半径</translation>
     </message>
     <message>
         <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
         <comment>print.caption.blank</comment>
         <extracomment>Below a picture printed before the first Setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尚未画出任何内容：“准备”会画出定圆和轮子</translation>
     </message>
     <message>
         <source>Show the control panel</source>
         <comment>menu.show_panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>显示控制面板</translation>
     </message>
     <message>
         <source>Brings back the closed control panel where it was, its fields as they were</source>
         <comment>menu.show_panel.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>在原来的位置重新显示已关闭的控制面板，各输入框保持原样</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu.help</comment>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Says what the program shows and lists every function of this menu with its key</source>
         <comment>menu.help.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>说明程序显示的内容，并列出此菜单的全部功能及其按键</translation>
     </message>
     <message>
         <source>F1</source>
         <comment>menu.help.key</comment>
-        <translation type="unfinished">F1</translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Rollwheel help</source>
         <comment>help.title</comment>
         <extracomment>The help window&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel 帮助</translation>
     </message>
     <message>
         <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
         <comment>help.about</comment>
         <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一个轮子在定圆的内侧或外侧滚动，轮子上的一点画出一条曲线。在控制面板中，R 是定圆的半径，r 是轮子的半径；“准备”画出定圆（红色）和处于起始位置的轮子（绿色），“开始”让轮子滚动，滑块设置滚动的速度，单击表示滚动一侧的标签（“圆内”或“圆外”）可让轮子在圆内和圆外之间切换。</translation>
     </message>
     <message>
         <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
         <comment>help.functions</comment>
         <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图的菜单（在图上单击右键，或按 %1 或 %2 打开）包含以下功能：</translation>
     </message>
     <message>
         <source>Function</source>
         <comment>help.column.function</comment>
         <extracomment>Headings of the help&apos;s list of functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>help.column.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>What it does</source>
         <comment>help.column.what</comment>
-        <translation type="unfinished"></translation>
+        <translation>作用</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>help.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>%1 closes this window.</source>
         <comment>help.closing</comment>
         <extracomment>%1: the key that closes the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 关闭此窗口。</translation>
     </message>
     <message>
         <source>Esc</source>
         <comment>help.close.key</comment>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
         <comment>fault.write.recording_not_gif</comment>
         <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>录制只能写成 GIF 动画；请给文件名加上扩展名 %1，或不加扩展名</translation>
     </message>
     <message>
         <source>Start again</source>
         <comment>page.ended.start_again</comment>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Starts the program again as this page first opened it</source>
         <comment>page.ended.start_again.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>按本页最初打开时的样子重新启动程序</translation>
     </message>
     <message>
         <source>A new version of %1 is ready.</source>
         <comment>page.update.ready</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的新版本已就绪。</translation>
     </message>
     <message>
         <source>Reload</source>
         <comment>page.update.reload</comment>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Opens the new version; during a roll, as soon as it has ended</source>
         <comment>page.update.reload.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开新版本；如果正在滚动，则在滚动结束后立即打开</translation>
     </message>
     <message>
         <source>Copy a link to this lesson</source>
         <comment>page.menu.lesson_link</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制本课的链接</translation>
     </message>
     <message>
         <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
         <comment>page.menu.lesson_link.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>把一个链接放到剪贴板上，它会按现在的设置打开程序：各输入框、滚动的一侧、速度、轨迹和描迹点</translation>
     </message>
     <message>
         <source>The link is on the clipboard.</source>
         <comment>page.lesson_link.copied</comment>
-        <translation type="unfinished"></translation>
+        <translation>链接已复制到剪贴板。</translation>
     </message>
     <message>
         <source>Link to this lesson</source>
         <comment>page.lesson_link.title</comment>
         <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本课的链接</translation>
     </message>
     <message>
         <source>The browser does not let the page copy. Copy the link from here:</source>
         <comment>page.lesson_link.label</comment>
-        <translation type="unfinished"></translation>
+        <translation>浏览器不允许本页复制。请从这里复制链接：</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>page.lesson_link.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
