@@ -1140,7 +1140,7 @@
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
         <comment>menu.curves.tip</comment>
-        <translation>Menjejak setiap gelindingan dengan warnanya sendiri sampai Siapkan berikutnya, dengan keterangan jari-jari, sisi, dan titiknya, untuk membandingkan kurva secara berdampingan</translation>
+        <translation>Menjejak lintasan setiap gelindingan dengan warnanya sendiri sampai Siapkan berikutnya, dengan keterangan jari-jari, sisi, dan titiknya, untuk membandingkan kurva secara berdampingan</translation>
     </message>
     <message>
         <source>C</source>
