@@ -1036,402 +1036,402 @@
     <message>
         <source>Stop the roll</source>
         <comment>menu.stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan gelindingan</translation>
     </message>
     <message>
         <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
         <comment>menu.stop.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segera mengakhiri setiap gelindingan yang sedang berjalan, dengan gambar seperti yang ditinggalkan oleh akhir gelindingan</translation>
     </message>
     <message>
         <source>S</source>
         <comment>menu.stop.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>menu.pause</comment>
         <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeda</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>menu.resume</comment>
         <extracomment>The item menu.pause while the roll is paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
         <comment>menu.pause.tip</comment>
         <extracomment>Space does it too while a roll runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menahan gelindingan pada bingkai yang sedang ditampilkan, atau melanjutkan gelindingan dari sana (juga Space saat menggelinding)</translation>
     </message>
     <message>
         <source>K; Pause</source>
         <comment>menu.pause.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>K; Pause</translation>
     </message>
     <message>
         <source>Step forward</source>
         <comment>menu.step_forward</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maju satu langkah</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menjeda gelindingan lebih dulu, lalu menampilkan bingkai berikutnya dan menahannya</translation>
     </message>
     <message>
         <source>Right; .</source>
         <comment>menu.step_forward.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Right; .</translation>
     </message>
     <message>
         <source>Step back</source>
         <comment>menu.step_back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mundur satu langkah</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menjeda gelindingan lebih dulu, lalu menampilkan bingkai sebelumnya, persis seperti semula, dan menahannya</translation>
     </message>
     <message>
         <source>Left; ,</source>
         <comment>menu.step_back.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Left; ,</translation>
     </message>
     <message numerus="yes">
         <source>Paused at frame %1 of %n.</source>
         <comment>describe.paused</comment>
         <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dijeda pada bingkai %1 dari %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped at frame %1 of %n, the picture back as it was.</source>
         <comment>describe.stopped</comment>
         <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dihentikan pada bingkai %1 dari %n, gambar kembali seperti semula.</numerusform>
         </translation>
     </message>
     <message>
         <source>Show angles</source>
         <comment>menu.angles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan sudut</translation>
     </message>
     <message>
         <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
         <comment>menu.angles.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menggambar garis penghubung kedua pusat, titik singgung, dan jari-jari roda ke titik yang dijejak di atas gambar, beserta sudut putar sejauh ini</translation>
     </message>
     <message>
         <source>A</source>
         <comment>menu.angles.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Curves in colours</source>
         <comment>menu.curves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kurva berwarna</translation>
     </message>
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
         <comment>menu.curves.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menjejak lintasan setiap gelindingan dengan warnanya sendiri sampai Siapkan berikutnya, dengan keterangan jari-jari, sisi, dan titiknya, untuk membandingkan kurva secara berdampingan</translation>
     </message>
     <message>
         <source>C</source>
         <comment>menu.curves.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
         <comment>angles.readout</comment>
         <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pusat %1°, roda %2°: %3 (rasio %4)</translation>
     </message>
     <message>
         <source>not yet a whole turn</source>
         <comment>angles.turned.none</comment>
-        <translation type="unfinished"></translation>
+        <translation>belum satu putaran penuh</translation>
     </message>
     <message>
         <source>it turned once</source>
         <comment>angles.turned.once</comment>
-        <translation type="unfinished"></translation>
+        <translation>berputar sekali</translation>
     </message>
     <message>
         <source>it turned twice</source>
         <comment>angles.turned.twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>berputar dua kali</translation>
     </message>
     <message>
         <source>it turned %1 times</source>
         <comment>angles.turned.times</comment>
         <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>berputar %1 kali</translation>
     </message>
     <message>
         <source>R %1, r %2, %3, point %4</source>
         <comment>curves.legend</comment>
         <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R %1, r %2, %3, titik %4</translation>
     </message>
     <message>
         <source>inside</source>
         <comment>curves.inside</comment>
-        <translation type="unfinished"></translation>
+        <translation>di dalam</translation>
     </message>
     <message>
         <source>outside</source>
         <comment>curves.outside</comment>
-        <translation type="unfinished"></translation>
+        <translation>di luar</translation>
     </message>
     <message>
         <source>Angles: %1.</source>
         <comment>describe.angles</comment>
         <extracomment>%1: the angles readout (angles.readout).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sudut: %1.</translation>
     </message>
     <message>
         <source>Each roll&apos;s curve is in its own colour: %1.</source>
         <comment>describe.curves</comment>
         <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurva setiap gelindingan memiliki warnanya sendiri: %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>describe.curves.curve</comment>
         <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <comment>describe.curves.join</comment>
         <extracomment>Joins the curves in describe.curves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>black</source>
         <comment>colour.1</comment>
         <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hitam</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>colour.2</comment>
-        <translation type="unfinished"></translation>
+        <translation>biru</translation>
     </message>
     <message>
         <source>green</source>
         <comment>colour.3</comment>
-        <translation type="unfinished"></translation>
+        <translation>hijau</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour.4</comment>
-        <translation type="unfinished"></translation>
+        <translation>oranye</translation>
     </message>
     <message>
         <source>purple</source>
         <comment>colour.5</comment>
-        <translation type="unfinished"></translation>
+        <translation>ungu</translation>
     </message>
     <message>
         <source>brown</source>
         <comment>colour.6</comment>
-        <translation type="unfinished"></translation>
+        <translation>cokelat</translation>
     </message>
     <message>
         <source>Print...</source>
         <comment>menu.print</comment>
         <extracomment>Opens the system&apos;s print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cetak...</translation>
     </message>
     <message>
         <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
         <comment>menu.print.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mencetak gambar yang digambar halus dari bangunnya, sebesar yang dimungkinkan halaman, dengan R, r, sisi, dan titik yang dijejak di bawahnya</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <comment>menu.print.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Rollwheel picture</source>
         <comment>print.document</comment>
         <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gambar Rollwheel</translation>
     </message>
     <message>
         <source>The picture could not be printed</source>
         <comment>print.failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tidak dapat dicetak</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the picture cannot be printed</source>
         <comment>print.no_printer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada printer yang dipasang di komputer ini, jadi gambar tidak dapat dicetak</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.inside</comment>
         <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, roda menggelinding di dalam lingkaran tetap; titik yang dijejak berjarak %3 jari-jari roda dari pusat roda</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.outside</comment>
         <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, roda menggelinding di luar lingkaran tetap; titik yang dijejak berjarak %3 jari-jari roda dari pusat roda</translation>
     </message>
     <message>
         <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
         <comment>print.caption.blank</comment>
         <extracomment>Below a picture printed before the first Setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada yang digambar: Siapkan menggambar lingkaran tetap dan roda</translation>
     </message>
     <message>
         <source>Show the control panel</source>
         <comment>menu.show_panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan panel kendali</translation>
     </message>
     <message>
         <source>Brings back the closed control panel where it was, its fields as they were</source>
         <comment>menu.show_panel.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mengembalikan panel kendali yang ditutup ke tempatnya semula, dengan kolom isian seperti semula</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu.help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bantuan</translation>
     </message>
     <message>
         <source>Says what the program shows and lists every function of this menu with its key</source>
         <comment>menu.help.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menjelaskan apa yang ditampilkan program dan mencantumkan setiap fungsi menu ini beserta tombolnya</translation>
     </message>
     <message>
         <source>F1</source>
         <comment>menu.help.key</comment>
-        <translation type="unfinished">F1</translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Rollwheel help</source>
         <comment>help.title</comment>
         <extracomment>The help window&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bantuan Rollwheel</translation>
     </message>
     <message>
         <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
         <comment>help.about</comment>
         <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sebuah roda menggelinding pada lingkaran tetap, di dalam atau di luarnya, dan sebuah titik pada roda menggambar kurva. Di panel kendali, R adalah jari-jari lingkaran tetap dan r jari-jari roda; Siapkan menggambar lingkaran tetap (merah) dan roda di posisi awalnya (hijau), Mulai menggelindingkan roda, penggeser mengatur kecepatannya, dan label sisi mengganti roda antara di dalam dan di luar.</translation>
     </message>
     <message>
         <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
         <comment>help.functions</comment>
         <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu gambar (klik kanan pada gambar, %1 atau %2) berisi fungsi-fungsi berikut:</translation>
     </message>
     <message>
         <source>Function</source>
         <comment>help.column.function</comment>
         <extracomment>Headings of the help&apos;s list of functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>help.column.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tombol</translation>
     </message>
     <message>
         <source>What it does</source>
         <comment>help.column.what</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kegunaan</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>help.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>%1 closes this window.</source>
         <comment>help.closing</comment>
         <extracomment>%1: the key that closes the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menutup jendela ini.</translation>
     </message>
     <message>
         <source>Esc</source>
         <comment>help.close.key</comment>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
         <comment>fault.write.recording_not_gif</comment>
         <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rekaman hanya ditulis sebagai GIF animasi; beri namanya akhiran %1 atau tanpa akhiran</translation>
     </message>
     <message>
         <source>Start again</source>
         <comment>page.ended.start_again</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mulai lagi</translation>
     </message>
     <message>
         <source>Starts the program again as this page first opened it</source>
         <comment>page.ended.start_again.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memulai program lagi seperti saat halaman ini pertama kali membukanya</translation>
     </message>
     <message>
         <source>A new version of %1 is ready.</source>
         <comment>page.update.ready</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versi baru %1 sudah siap.</translation>
     </message>
     <message>
         <source>Reload</source>
         <comment>page.update.reload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muat ulang</translation>
     </message>
     <message>
         <source>Opens the new version; during a roll, as soon as it has ended</source>
         <comment>page.update.reload.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Membuka versi baru; saat gelindingan berjalan, segera setelah gelindingan berakhir</translation>
     </message>
     <message>
         <source>Copy a link to this lesson</source>
         <comment>page.menu.lesson_link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salin tautan ke pelajaran ini</translation>
     </message>
     <message>
         <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
         <comment>page.menu.lesson_link.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menaruh tautan di papan klip yang membuka program dengan pengaturan seperti sekarang: kolom isian, sisi, kecepatan, jejak, dan titik yang dijejak</translation>
     </message>
     <message>
         <source>The link is on the clipboard.</source>
         <comment>page.lesson_link.copied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tautan sudah ada di papan klip.</translation>
     </message>
     <message>
         <source>Link to this lesson</source>
         <comment>page.lesson_link.title</comment>
         <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tautan ke pelajaran ini</translation>
     </message>
     <message>
         <source>The browser does not let the page copy. Copy the link from here:</source>
         <comment>page.lesson_link.label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peramban tidak mengizinkan halaman menyalin. Salin tautan dari sini:</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>page.lesson_link.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 </TS>

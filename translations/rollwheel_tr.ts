@@ -1036,402 +1036,402 @@
     <message>
         <source>Stop the roll</source>
         <comment>menu.stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yuvarlanmayı durdur</translation>
     </message>
     <message>
         <source>Ends every running roll at once, the picture as the roll&apos;s end leaves it</source>
         <comment>menu.stop.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Süren her yuvarlanmayı hemen bitirir; resim, yuvarlanmanın sonunda bıraktığı gibi kalır</translation>
     </message>
     <message>
         <source>S</source>
         <comment>menu.stop.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>menu.pause</comment>
         <extracomment>The item while the roll runs; it becomes menu.resume while paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>menu.resume</comment>
         <extracomment>The item menu.pause while the roll is paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Holds the roll at the frame it shows, or rolls on from there (Space too while rolling)</source>
         <comment>menu.pause.tip</comment>
         <extracomment>Space does it too while a roll runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yuvarlanmayı gösterdiği karede bekletir ya da oradan sürdürür (yuvarlanırken Space ile de)</translation>
     </message>
     <message>
         <source>K; Pause</source>
         <comment>menu.pause.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>K; Pause</translation>
     </message>
     <message>
         <source>Step forward</source>
         <comment>menu.step_forward</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bir adım ileri</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s next frame and holds it, pausing the roll first</source>
         <comment>menu.step_forward.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yuvarlanmayı önce duraklatır, sonra sonraki kareyi gösterip orada bekletir</translation>
     </message>
     <message>
         <source>Right; .</source>
         <comment>menu.step_forward.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Right; .</translation>
     </message>
     <message>
         <source>Step back</source>
         <comment>menu.step_back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bir adım geri</translation>
     </message>
     <message>
         <source>Shows the roll&apos;s frame before, exactly as it was, and holds it, pausing the roll first</source>
         <comment>menu.step_back.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yuvarlanmayı önce duraklatır, sonra önceki kareyi tam olduğu gibi gösterip orada bekletir</translation>
     </message>
     <message>
         <source>Left; ,</source>
         <comment>menu.step_back.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Left; ,</translation>
     </message>
     <message numerus="yes">
         <source>Paused at frame %1 of %n.</source>
         <comment>describe.paused</comment>
         <extracomment>%1: the frame shown; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duraklatıldı: kare %1 / %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped at frame %1 of %n, the picture back as it was.</source>
         <comment>describe.stopped</comment>
         <extracomment>%1: the frame shown last; %n: the roll&apos;s frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Durduruldu: kare %1 / %n; resim eski hâline döndü.</numerusform>
         </translation>
     </message>
     <message>
         <source>Show angles</source>
         <comment>menu.angles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Açıları göster</translation>
     </message>
     <message>
         <source>Draws the line of centres, the contact point and the wheel&apos;s radius to the traced point over the picture, with the angles turned so far</source>
         <comment>menu.angles.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Resmin üzerine merkezleri birleştiren doğruyu, değme noktasını ve tekerleğin izlenen noktaya uzanan yarıçapını, şimdiye kadarki dönme açılarıyla birlikte çizer</translation>
     </message>
     <message>
         <source>A</source>
         <comment>menu.angles.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Curves in colours</source>
         <comment>menu.curves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renkli eğriler</translation>
     </message>
     <message>
         <source>Traces each roll in its own colour until the next Setting, with a legend of its radii, side and point, to compare curves side by side</source>
         <comment>menu.curves.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bir sonraki Hazırla’ya kadar her yuvarlanmanın izini kendi renginde çizer ve eğrileri yan yana karşılaştırmak için yarıçaplarını, tarafını ve noktasını bir göstergede verir</translation>
     </message>
     <message>
         <source>C</source>
         <comment>menu.curves.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>centre %1°, wheel %2°: %3 (ratio %4)</source>
         <comment>angles.readout</comment>
         <extracomment>The angles readout: %1 the centre&apos;s turn about the fixed circle&apos;s centre and %2 the wheel&apos;s about its own, in degrees, positive in the sense the centre goes round; %3 the wheel&apos;s whole turns (angles.turned.*); %4 the wheel&apos;s turns for each turn of its centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>merkez %1°, tekerlek %2°: %3 (oran %4)</translation>
     </message>
     <message>
         <source>not yet a whole turn</source>
         <comment>angles.turned.none</comment>
-        <translation type="unfinished"></translation>
+        <translation>henüz tam bir tur dönmedi</translation>
     </message>
     <message>
         <source>it turned once</source>
         <comment>angles.turned.once</comment>
-        <translation type="unfinished"></translation>
+        <translation>bir kez döndü</translation>
     </message>
     <message>
         <source>it turned twice</source>
         <comment>angles.turned.twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>iki kez döndü</translation>
     </message>
     <message>
         <source>it turned %1 times</source>
         <comment>angles.turned.times</comment>
         <extracomment>%1: the wheel&apos;s whole turns, three or more, as a word or a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kez döndü</translation>
     </message>
     <message>
         <source>R %1, r %2, %3, point %4</source>
         <comment>curves.legend</comment>
         <extracomment>A curve&apos;s line in the legend: %1 and %2 the radii, %3 the side (curves.inside or curves.outside), %4 the traced point&apos;s distance in wheel radii.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R %1, r %2, %3, nokta %4</translation>
     </message>
     <message>
         <source>inside</source>
         <comment>curves.inside</comment>
-        <translation type="unfinished"></translation>
+        <translation>içte</translation>
     </message>
     <message>
         <source>outside</source>
         <comment>curves.outside</comment>
-        <translation type="unfinished"></translation>
+        <translation>dışta</translation>
     </message>
     <message>
         <source>Angles: %1.</source>
         <comment>describe.angles</comment>
         <extracomment>%1: the angles readout (angles.readout).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Açılar: %1.</translation>
     </message>
     <message>
         <source>Each roll&apos;s curve is in its own colour: %1.</source>
         <comment>describe.curves</comment>
         <extracomment>%1: the legend&apos;s lines (curves.legend), joined by describe.curves.join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Her yuvarlanmanın eğrisi kendi rengindedir: %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>describe.curves.curve</comment>
         <extracomment>Joins a curve&apos;s colour and its legend line in describe.curves: %1 the colour&apos;s name, %2 the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <comment>describe.curves.join</comment>
         <extracomment>Joins the curves in describe.curves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>black</source>
         <comment>colour.1</comment>
         <extracomment>The curves&apos; colours, in their order, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>siyah</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>colour.2</comment>
-        <translation type="unfinished"></translation>
+        <translation>mavi</translation>
     </message>
     <message>
         <source>green</source>
         <comment>colour.3</comment>
-        <translation type="unfinished"></translation>
+        <translation>yeşil</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour.4</comment>
-        <translation type="unfinished"></translation>
+        <translation>turuncu</translation>
     </message>
     <message>
         <source>purple</source>
         <comment>colour.5</comment>
-        <translation type="unfinished"></translation>
+        <translation>mor</translation>
     </message>
     <message>
         <source>brown</source>
         <comment>colour.6</comment>
-        <translation type="unfinished"></translation>
+        <translation>kahverengi</translation>
     </message>
     <message>
         <source>Print...</source>
         <comment>menu.print</comment>
         <extracomment>Opens the system&apos;s print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır...</translation>
     </message>
     <message>
         <source>Prints the picture drawn smooth from its figures, as large as the page allows, with R, r, the side and the traced point below it</source>
         <comment>menu.print.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Resmi şekillerinden pürüzsüz ve sayfanın izin verdiği kadar büyük çizerek yazdırır; altına R, r, taraf ve izlenen nokta yazılır</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <comment>menu.print.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Rollwheel picture</source>
         <comment>print.document</comment>
         <extracomment>The print job&apos;s name in the system&apos;s queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel resmi</translation>
     </message>
     <message>
         <source>The picture could not be printed</source>
         <comment>print.failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Resim yazdırılamadı</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the picture cannot be printed</source>
         <comment>print.no_printer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda kurulu bir yazıcı yok, bu yüzden resim yazdırılamıyor</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling inside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.inside</comment>
         <extracomment>Below the printed picture: %1 the fixed circle&apos;s radius, %2 the wheel&apos;s, %3 the traced point&apos;s distance from the wheel&apos;s centre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, tekerlek sabit çemberin içinde yuvarlanıyor; izlenen nokta tekerleğin merkezinden %3 tekerlek yarıçapı uzakta</translation>
     </message>
     <message>
         <source>R = %1, r = %2, the wheel rolling outside the fixed circle; traced point %3 wheel radii from the wheel&apos;s centre</source>
         <comment>print.caption.outside</comment>
         <extracomment>As print.caption.inside, the wheel outside the circle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R = %1, r = %2, tekerlek sabit çemberin dışında yuvarlanıyor; izlenen nokta tekerleğin merkezinden %3 tekerlek yarıçapı uzakta</translation>
     </message>
     <message>
         <source>Nothing drawn yet: Setting draws the fixed circle and the wheel</source>
         <comment>print.caption.blank</comment>
         <extracomment>Below a picture printed before the first Setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir şey çizilmedi: Hazırla sabit çemberi ve tekerleği çizer</translation>
     </message>
     <message>
         <source>Show the control panel</source>
         <comment>menu.show_panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol panelini göster</translation>
     </message>
     <message>
         <source>Brings back the closed control panel where it was, its fields as they were</source>
         <comment>menu.show_panel.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılan kontrol panelini, alanları olduğu gibi, eski yerine geri getirir</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu.help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Says what the program shows and lists every function of this menu with its key</source>
         <comment>menu.help.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programın ne gösterdiğini anlatır ve bu menünün her işlevini tuşuyla birlikte listeler</translation>
     </message>
     <message>
         <source>F1</source>
         <comment>menu.help.key</comment>
-        <translation type="unfinished">F1</translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Rollwheel help</source>
         <comment>help.title</comment>
         <extracomment>The help window&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollwheel yardımı</translation>
     </message>
     <message>
         <source>A wheel rolls on a fixed circle, inside or outside it, and a point of the wheel draws a curve. In the control panel, R is the fixed circle&apos;s radius and r the wheel&apos;s; Setting draws the fixed circle (red) and the wheel at its start (green), Start rolls the wheel, the slider sets its speed and the side&apos;s label switches the wheel between inside and outside.</source>
         <comment>help.about</comment>
         <extracomment>The help&apos;s opening lines, before the list of the menu&apos;s functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bir tekerlek sabit bir çember üzerinde, içinde ya da dışında yuvarlanır ve tekerleğin bir noktası bir eğri çizer. Kontrol panelinde R sabit çemberin, r tekerleğin yarıçapıdır; Hazırla sabit çemberi (kırmızı) ve tekerleği başlangıç konumunda (yeşil) çizer, Başlat tekerleği yuvarlar, kaydırıcı hızını ayarlar, taraf etiketi ise tekerleği iç ile dış arasında değiştirir.</translation>
     </message>
     <message>
         <source>The picture&apos;s menu (a right click on the picture, %1 or %2) holds these functions:</source>
         <comment>help.functions</comment>
         <extracomment>%1, %2: the keys that open the picture&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resmin menüsü (resme sağ tıklayarak, %1 ya da %2 ile açılır) şu işlevleri içerir:</translation>
     </message>
     <message>
         <source>Function</source>
         <comment>help.column.function</comment>
         <extracomment>Headings of the help&apos;s list of functions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İşlev</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>help.column.key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tuş</translation>
     </message>
     <message>
         <source>What it does</source>
         <comment>help.column.what</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne yapar</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>help.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 closes this window.</source>
         <comment>help.closing</comment>
         <extracomment>%1: the key that closes the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bu pencereyi kapatır.</translation>
     </message>
     <message>
         <source>Esc</source>
         <comment>help.close.key</comment>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>a recording is written as an animated GIF only; give its name the ending %1 or none</source>
         <comment>fault.write.recording_not_gif</comment>
         <extracomment>Why a recording&apos;s file is refused: %1 the ending it must have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kayıt yalnızca hareketli GIF olarak yazılır; adına %1 uzantısını verin ya da hiç uzantı vermeyin</translation>
     </message>
     <message>
         <source>Start again</source>
         <comment>page.ended.start_again</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlat</translation>
     </message>
     <message>
         <source>Starts the program again as this page first opened it</source>
         <comment>page.ended.start_again.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programı, bu sayfa ilk açıldığındaki hâliyle yeniden başlatır</translation>
     </message>
     <message>
         <source>A new version of %1 is ready.</source>
         <comment>page.update.ready</comment>
         <extracomment>%1: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 için yeni bir sürüm hazır.</translation>
     </message>
     <message>
         <source>Reload</source>
         <comment>page.update.reload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Opens the new version; during a roll, as soon as it has ended</source>
         <comment>page.update.reload.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürümü açar; bir yuvarlanma sürüyorsa, biter bitmez</translation>
     </message>
     <message>
         <source>Copy a link to this lesson</source>
         <comment>page.menu.lesson_link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu dersin bağlantısını kopyala</translation>
     </message>
     <message>
         <source>Puts a link on the clipboard that opens the program set up as now: the fields, the side, the speed, the trace and the traced point</source>
         <comment>page.menu.lesson_link.tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programı şimdiki ayarlarıyla açan bir bağlantıyı panoya koyar: alanlar, taraf, hız, iz ve izlenen nokta</translation>
     </message>
     <message>
         <source>The link is on the clipboard.</source>
         <comment>page.lesson_link.copied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı panoda.</translation>
     </message>
     <message>
         <source>Link to this lesson</source>
         <comment>page.lesson_link.title</comment>
         <extracomment>The box shown where the browser refuses the page the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bu dersin bağlantısı</translation>
     </message>
     <message>
         <source>The browser does not let the page copy. Copy the link from here:</source>
         <comment>page.lesson_link.label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı, sayfanın kopyalamasına izin vermiyor. Bağlantıyı buradan kopyalayın:</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>page.lesson_link.close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>
