@@ -77,7 +77,7 @@ async function offlineStart(panel, release) {
 
 function pageOnly(folder) {
   editFile(folder, 'index.html', (page) => String(page).replace(
-    /<meta name="description" content="([^"]*)">/, '<meta name="description" content="$1 (2)">'));
+    /<meta name="description" content="([^"]*)"/, '<meta name="description" content="$1 (2)"'));
 }
 
 function everyFile(folder) {

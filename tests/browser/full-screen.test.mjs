@@ -87,8 +87,17 @@ for (const [way, needs, enter] of WAYS) {
       return seen.menuShown && seen;
     }, SHOWN_WITHIN, 'the menu open in full screen');
     assert.deepEqual(open.items.map(([id]) => id), before.items.map(([id]) => id), 'the same items');
-    for (const [id, box] of open.items)
+    // A menu taller than the screen scrolls within it: each item inside the
+    // screen once scrolled to.
+    for (const [id] of open.items) {
+      const box = await panel.evaluate((item) => {
+        const button = document.getElementById(item);
+        button.scrollIntoView({ block: 'nearest' });
+        const { left, top, right, bottom, width, height } = button.getBoundingClientRect();
+        return { left, top, right, bottom, width, height };
+      }, id);
       assert.ok(inside(box, open.view) && box.width > 0, `${id} off the screen: ${JSON.stringify(box)}`);
+    }
     // Closed by its button (Escape would leave full screen too in WebKit).
     await press('PictureMenuButton');
     await poll(async () => (await state(panel)).focused === 'Image1', SHOWN_WITHIN, 'the focus back on the picture');

@@ -35,11 +35,14 @@ function rollState() {
 async function tap(panel, id) {
   const session = await panel.engine.cdp();
   if (!session) return panel.click(id);
+  // Touch first: a coarse pointer lays the page out larger.
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true });
   const { x, y } = await panel.evaluate((element) => {
-    const box = document.getElementById(element).getBoundingClientRect();
+    const target = document.getElementById(element);
+    target.scrollIntoView({ block: 'nearest' });  // as a finger scrolls to it
+    const box = target.getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, id);
-  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true });
   await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   return undefined;
