@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "shown_panel.h"
 #include "ControlPanel.h"
 #include "accessibility.h"
 #include "box_watcher.h"
@@ -37,19 +38,6 @@ public:
 private:
     bool armed_ = false;
 };
-
-QImage PictureOf(TDraw2D &draw)
-{
-    const RasterCanvas &picture = draw.Picture();
-    return QImage(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
-                  QImage::Format_BGR888)
-        .copy();
-}
-
-QString Description(QWidget *widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
 
 Rgb8 Rgb(QRgb color)
 {
@@ -98,10 +86,7 @@ class ControlPanelTest : public QObject {
 private slots:
     void init()
     {
-        panel = std::make_unique<TControl_Panel>();
-        panel->show();
-        panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QVERIFY(ShowPanel(panel));
     }
     void cleanup() { panel.reset(); }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "shown_panel.h"
 #include "ControlPanel.h"
 #include "picture_commands.h"
 #include "picture_menu.h"
@@ -14,19 +15,6 @@
 #include "svg_drawing.h"
 
 namespace {
-
-QImage BitmapOf(TDraw2D &draw)
-{
-    const RasterCanvas &picture = draw.Picture();
-    return QImage(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
-                  QImage::Format_BGR888)
-        .copy();
-}
-
-QString Description(QWidget *widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
 
 int CountOf(const QImage &image, DesignColor color)
 {
@@ -69,13 +57,13 @@ private slots:
         menu->TraceAction->trigger();
         const QByteArray plainPng = SavedPng(*draw, folder, "plain.png");
         const QImage plain = draw->Image1->ShownImage();
-        const QImage bitmap = BitmapOf(*draw);
+        const QImage bitmap = PictureOf(*draw);
         QVERIFY(!plainPng.isEmpty());
 
         menu->AnglesAction->trigger();
         QVERIFY(menu->AnglesAction->isChecked());
         const QImage shown = draw->Image1->ShownImage();
-        QCOMPARE(BitmapOf(*draw), bitmap);  // never drawn into the picture
+        QCOMPARE(PictureOf(*draw), bitmap);  // never drawn into the picture
         QVERIFY(shown != plain);
         // The contact point's dot, at (R, 0) before the roll: pixel (375, 250).
         QCOMPARE(shown.pixel(375, 250), qRgb(kAnglesColor.red, kAnglesColor.green, kAnglesColor.blue));
@@ -132,12 +120,12 @@ private slots:
         menu->CurvesAction->trigger();
         QVERIFY(menu->CurvesAction->isChecked());
         QTest::mouseClick(panel->Button2, Qt::LeftButton);
-        const QImage bitmap = BitmapOf(*draw);
+        const QImage bitmap = PictureOf(*draw);
         for (const char *r : {"10", "5", "2"}) {
             panel->EditR->setText(QString::fromLatin1(r));
             QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
         }
-        QCOMPARE(BitmapOf(*draw), bitmap);
+        QCOMPARE(PictureOf(*draw), bitmap);
         const QImage shown = draw->Image1->ShownImage();
         for (int i = 1; i < 3; ++i)
             QVERIFY2(CountOf(shown, kCurveColors[i]) > 20, qPrintable(QString::number(i)));

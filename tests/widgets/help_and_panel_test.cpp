@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "shown_panel.h"
 #include "ControlPanel.h"
 
 namespace {
@@ -27,10 +28,7 @@ class HelpAndPanelTest : public QObject {
 private slots:
     void init()
     {
-        panel = std::make_unique<TControl_Panel>();
-        panel->show();
-        panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QVERIFY(ShowPanel(panel));
     }
     void cleanup() { panel.reset(); }
 

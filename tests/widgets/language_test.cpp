@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "shown_panel.h"
 #include "ControlPanel.h"
 #include "box_watcher.h"
 #include "error_box_text.h"
@@ -93,11 +94,6 @@ private:
     std::map<QString, QStringList> texts_;
 };
 
-QString Description(QWidget *widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
 // Shows a language and lets its LanguageChange reach every window.
 void Show(const QString &language)
 {
@@ -167,10 +163,7 @@ class LanguageTest : public QObject {
 private slots:
     void init()
     {
-        panel = std::make_unique<TControl_Panel>();
-        panel->show();
-        panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QVERIFY(ShowPanel(panel));
     }
     void cleanup()
     {

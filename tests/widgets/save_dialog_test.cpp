@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "shown_panel.h"
 #include "ControlPanel.h"
 #include "box_watcher.h"
 #include "picture_file.h"
@@ -68,10 +69,7 @@ class SaveDialogTest : public QObject {
 private slots:
     void init()
     {
-        panel = std::make_unique<TControl_Panel>();
-        panel->show();
-        panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QVERIFY(ShowPanel(panel));
         panel->CircleDraw();
     }
     void cleanup() { panel.reset(); }
