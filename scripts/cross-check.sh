@@ -94,9 +94,9 @@ main() {
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$triplet.cmake" -DROLLWHEEL_SYSROOT="$sysroot" \
           -DBUILD_TESTING=ON -DROLLWHEEL_BENCH=OFF >/dev/null
-    # What runs there: the core tests, and the package's program and
-    # documents.
-    cmake --build "$build" --target core_tests rollwheel rollwheel_compressed_docs
+    # What runs there: the core tests, and the package's program, documents
+    # and desktop files (their texts in every language).
+    cmake --build "$build" --target core_tests rollwheel rollwheel_compressed_docs rollwheel_desktop_files
     # On armhf long double is a double: too short for the oracle of the
     # decimal writer's round-trip test (the writer itself works exactly).
     skip=()
