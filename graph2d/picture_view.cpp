@@ -86,9 +86,17 @@ void TPictureView::ConvertRows(const QRect &area, QImage &target) const
     for (int row = 0; row < area.height(); ++row) {
         const int y = area.top() + row;
         auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(row));
-        for (int x = 0; x < area.width(); ++x) {
-            const std::uint32_t color = ShownColor(picture_, trace_, area.left() + x, y);
-            pixel[x] = qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+        const auto shown = [](std::uint32_t color) {
+            return qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+        };
+        // Without a trace the loop has no call into the mask's colours, so
+        // the compiler keeps it tight: most repaints are of such a picture.
+        if (trace_.Empty()) {
+            for (int x = 0; x < area.width(); ++x)
+                pixel[x] = shown(picture_.Pixel(area.left() + x, y));
+        } else {
+            for (int x = 0; x < area.width(); ++x)
+                pixel[x] = shown(ShownColor(picture_, trace_, area.left() + x, y));
         }
     }
 }
