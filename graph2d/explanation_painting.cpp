@@ -1,6 +1,7 @@
 #include "explanation_painting.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPen>
@@ -127,6 +128,13 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     if (legend)
         PaintLegend(painter, trace.DrawnCurves(), pictureSize, font);
     painter.restore();
+}
+
+int ReadoutReach(const std::string &readout)
+{
+    const QFontMetricsF metrics(DesignFont(kExplanationTextSize));
+    const qreal ground = kExplanationMargin + metrics.horizontalAdvance(QString::fromStdString(readout)) + 4;
+    return static_cast<int>(std::ceil(ground)) + kExplanationTextSize;
 }
 
 qreal ExplanationLineWidth(int pictureWidth, qreal zoom)
