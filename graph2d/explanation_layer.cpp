@@ -7,8 +7,8 @@
 
 namespace {
 
-// The lines' reach beyond their ends: the dot, a wide line's half and its
-// antialiased edge.
+// The figure's reach beyond its points, the most of any part: the dot, a
+// wide line's half and its antialiased edge.
 constexpr int kReach = kContactDotRadius + 3;
 
 // The pixel a position lands on, kept within int's range.
@@ -64,6 +64,32 @@ std::vector<PixelRect> PartBoxes(Part part, const AngleFigure &figure, int width
     return {};
 }
 
+// A part's boxes where it stood and where it stands: a box of each that
+// overlaps the other's box at the same place along the part much as when
+// the part moved a little, as one box around the two.
+std::vector<PixelRect> Merged(const std::vector<PixelRect> &before, const std::vector<PixelRect> &now)
+{
+    const auto area = [](const PixelRect &box) {
+        return box.Empty() ? 0L : long(box.right - box.left) * (box.bottom - box.top);
+    };
+    std::vector<PixelRect> merged;
+    merged.reserve(before.size() + now.size());
+    for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+        if (i < before.size() && i < now.size()) {
+            const PixelRect both = before[i].Union(now[i]);
+            if (area(both) <= area(before[i]) + area(now[i])) {
+                merged.push_back(both);
+                continue;
+            }
+        }
+        if (i < before.size())
+            merged.push_back(before[i]);
+        if (i < now.size())
+            merged.push_back(now[i]);
+    }
+    return merged;
+}
+
 // The part of the segment from a to b within the box from low to high
 // (Liang and Barsky's clipping): false when none of it is.
 bool ClipSegment(PixelPoint &a, PixelPoint &b, PixelPoint low, PixelPoint high)
@@ -104,21 +130,23 @@ AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure)
 {
     if (!shown_) {
         figure_ = std::move(figure);
+        readoutArea_.reset();
         return {};
     }
     Changed changed;
     for (const Part part : {Part::ToWheel, Part::Radius, Part::Contact}) {
         if (figure_ && SamePart(part, *figure_, figure))
             continue;
-        for (const AngleFigure *drawn : {figure_ ? &*figure_ : nullptr, &figure})
-            if (drawn) {
-                const std::vector<PixelRect> boxes = PartBoxes(part, *drawn, width_, height_);
-                changed.lines.insert(changed.lines.end(), boxes.begin(), boxes.end());
-            }
+        std::vector<PixelRect> boxes = PartBoxes(part, figure, width_, height_);
+        if (figure_)
+            boxes = Merged(PartBoxes(part, *figure_, width_, height_), boxes);
+        changed.lines.insert(changed.lines.end(), boxes.begin(), boxes.end());
     }
-    if (!figure_ || figure_->readout != figure.readout)
-        changed.readout = ReadoutOf(figure.readout).Union(figure_ ? ReadoutOf(figure_->readout)
-                                                                  : PixelRect{});
+    if (!figure_ || figure_->readout != figure.readout) {
+        const PixelRect before = figure_ ? ShownReadout() : PixelRect{};
+        readoutArea_ = ReadoutOf(figure.readout);
+        changed.readout = before.Union(*readoutArea_);
+    }
     figure_ = std::move(figure);
     return changed;
 }
@@ -127,6 +155,7 @@ PixelRect AngleOverlay::Forget()
 {
     const PixelRect before = Area();
     figure_.reset();
+    readoutArea_.reset();
     return before;
 }
 
@@ -162,6 +191,13 @@ std::vector<PixelRect> AngleOverlay::BoxesOf(const AngleFigure &figure, int pict
         boxes.insert(boxes.end(), more.begin(), more.end());
     }
     return boxes;
+}
+
+PixelRect AngleOverlay::ShownReadout()
+{
+    if (!readoutArea_)
+        readoutArea_ = ReadoutOf(figure_->readout);
+    return *readoutArea_;
 }
 
 PixelRect AngleOverlay::ReadoutOf(const std::string &readout) const

@@ -45,7 +45,11 @@ public:
     // the front-end's measure, in picture pixels.  Without one a changed
     // readout repaints its band across the whole picture.
     using ReadoutReach = std::function<int(const std::string &)>;
-    void SetReadoutReach(ReadoutReach reach) { readoutReach_ = std::move(reach); }
+    void SetReadoutReach(ReadoutReach reach)
+    {
+        readoutReach_ = std::move(reach);
+        readoutArea_.reset();
+    }
     // The figure as the wheel now stands; returns where the old and the new
     // one's lines lie, as thin boxes along each line that moved (a long line
     // across the picture covers far less than its bounding box), and the
@@ -73,13 +77,18 @@ private:
     // The lines' area and the readout's band, while shown.
     PixelRect Area() const;
 
-    // The readout's band as far as that text reaches.
+    // The readout's band as far as that text reaches; as far as the
+    // figure's reaches, measured once.
     PixelRect ReadoutOf(const std::string &readout) const;
+    PixelRect ShownReadout();
 
     bool shown_ = false;
     std::optional<AngleFigure> figure_;
     int width_, height_;
     ReadoutReach readoutReach_;
+    // The figure's readout's band as far as its text reaches, once measured:
+    // a frame measures only the new text.
+    std::optional<PixelRect> readoutArea_;
 };
 
 // The readout's band, across the picture's top.
