@@ -56,6 +56,7 @@ void TPictureView::SetViewScale(int scale)
     if (Smooth())
         smoothSide_ = picture_.Width() * scale;
     pendingArea_ = QRect();
+    pendingOverlay_ = QRegion();
     SizeToPicture();
     update();
 }
@@ -65,6 +66,7 @@ void TPictureView::SetSmoothView(const VectorScene *figures, int side)
     figures_ = figures;
     smoothSide_ = side > 0 ? side : picture_.Width() * viewScale_;
     pendingArea_ = QRect();
+    pendingOverlay_ = QRegion();
     SizeToPicture();
     update();
 }
