@@ -93,6 +93,12 @@ void TDraw2D::ShowChangedArea(const PixelRect &area)
     emit AreaChanged(area);
 }
 
+void TDraw2D::ShowChangedOverlay(const PixelRect &area)
+{
+    Image1->NoteChangedOverlay(area);
+    emit AreaChanged(area);
+}
+
 void TDraw2D::SetAngles(const AngleOverlay *angles)
 {
     Angles = angles;

@@ -57,6 +57,9 @@ public:
     // Shows a changed area of the picture or of its trace, and tells of it
     // (AreaChanged).
     void ShowChangedArea(const PixelRect &area);
+    // The same for a part of what is drawn over the picture: shown apart
+    // from the picture's changes, each box alone.
+    void ShowChangedOverlay(const PixelRect &area);
 
 signals:
     // What the window tells the objects above it (the picture's menu and

@@ -6,8 +6,11 @@
 // every front-end that draws them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pixel_point.h"
 #include "raster_canvas.h"
@@ -38,12 +41,25 @@ public:
     // Off at first; switching returns the area to show again.
     bool Shown() const { return shown_; }
     PixelRect SetShown(bool shown);
+    // Where the readout of that text paints, from the picture's left edge:
+    // the front-end's measure, in picture pixels.  Without one a changed
+    // readout repaints its band across the whole picture.
+    using ReadoutReach = std::function<int(const std::string &)>;
+    void SetReadoutReach(ReadoutReach reach)
+    {
+        readoutReach_ = std::move(reach);
+        readoutArea_.reset();
+    }
     // The figure as the wheel now stands; returns where the old and the new
-    // one's lines lie, and the readout's band when its text changed (apart:
-    // a frame repaints the two, far from each other, each alone).  Kept while
-    // off, so that switching on shows it at once.
+    // one's lines lie, as thin boxes along each line that moved (a long line
+    // across the picture covers far less than its bounding box), and the
+    // readout's band as far as the old or the new text reaches, when its
+    // text changed (apart: a frame repaints the two, far from each other,
+    // each alone).  Nothing when nothing moved.  Kept while off, so that
+    // switching on shows it at once.
     struct Changed {
-        PixelRect lines, readout;
+        std::vector<PixelRect> lines;
+        PixelRect readout;
     };
     Changed Show(AngleFigure figure);
     // No figure, as before the first Setting; returns where it lay.
@@ -53,18 +69,36 @@ public:
     // Where the figure's lines are drawn on a picture of that size: their
     // box widened by their reach, within the picture.
     static PixelRect AreaOf(const AngleFigure &figure, int pictureWidth, int pictureHeight);
+    // The same as boxes along each part: the two lines and the dot.
+    static std::vector<PixelRect> BoxesOf(const AngleFigure &figure, int pictureWidth,
+                                          int pictureHeight);
 
 private:
     // The lines' area and the readout's band, while shown.
     PixelRect Area() const;
 
+    // The readout's band as far as that text reaches; as far as the
+    // figure's reaches, measured once.
+    PixelRect ReadoutOf(const std::string &readout) const;
+    PixelRect ShownReadout();
+
     bool shown_ = false;
     std::optional<AngleFigure> figure_;
     int width_, height_;
+    ReadoutReach readoutReach_;
+    // The figure's readout's band as far as its text reaches, once measured:
+    // a frame measures only the new text.
+    std::optional<PixelRect> readoutArea_;
 };
 
 // The readout's band, across the picture's top.
 PixelRect ReadoutArea(int pictureWidth);
+// Thin boxes, within the picture, whose union holds every pixel within
+// reach pixels of the segment from a to b (positions before rounding, drawn
+// through their pixels' centres as the trace's): a box for each few pixels
+// along it.
+std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int pictureWidth,
+                                    int pictureHeight);
 // The legend of that many curves, at the picture's bottom left: a line of
 // kLegendLineHeight each, the first on top.
 PixelRect LegendArea(int curves, int pictureWidth, int pictureHeight);

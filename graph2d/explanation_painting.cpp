@@ -1,6 +1,7 @@
 #include "explanation_painting.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPen>
@@ -48,13 +49,28 @@ void PaintAngleLines(QPainter &painter, const AngleFigure &figure, qreal width)
     }
 }
 
+// The readout's advance in that font: measured once for each text, the
+// frame's change of area and its paint asking for the same.
+qreal ReadoutAdvance(const QString &text, const QFont &font)
+{
+    static QString lastText, lastFont;
+    static qreal lastAdvance = 0;
+    const QString key = font.key();
+    if (text != lastText || key != lastFont) {
+        lastAdvance = QFontMetricsF(font).horizontalAdvance(text);
+        lastText = text;
+        lastFont = key;
+    }
+    return lastAdvance;
+}
+
 void PaintReadout(QPainter &painter, const std::string &readout, const QFont &font)
 {
     const QString text = QString::fromStdString(readout);
     const QFontMetricsF metrics(font);
     const QPointF baseline(kExplanationMargin + 2, kExplanationMargin + 2 + metrics.ascent());
     PaintLabel(painter,
-               QRectF(kExplanationMargin, kExplanationMargin, metrics.horizontalAdvance(text) + 4,
+               QRectF(kExplanationMargin, kExplanationMargin, ReadoutAdvance(text, font) + 4,
                       kReadoutHeight - 2),
                baseline, text);
 }
@@ -127,6 +143,14 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     if (legend)
         PaintLegend(painter, trace.DrawnCurves(), pictureSize, font);
     painter.restore();
+}
+
+int ReadoutReach(const std::string &readout)
+{
+    const qreal ground = kExplanationMargin
+                         + ReadoutAdvance(QString::fromStdString(readout), DesignFont(kExplanationTextSize))
+                         + 4;
+    return static_cast<int>(std::ceil(ground)) + kExplanationTextSize;
 }
 
 qreal ExplanationLineWidth(int pictureWidth, qreal zoom)

@@ -17,6 +17,11 @@ bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace);
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
                        QSize pictureSize, qreal width);
 
+// How far the angles' readout of that text reaches from the picture's left
+// edge, in picture pixels, at any scale of the view: its ground and the
+// glyphs' overhang, with room for the text's layout at a larger size.
+int ReadoutReach(const std::string &readout);
+
 // The width of the explanations' lines on a picture pictureWidth pixels
 // across shown at zoom device pixels each: the projector view's lines'.
 qreal ExplanationLineWidth(int pictureWidth, qreal zoom);

@@ -56,6 +56,7 @@ void TPictureView::SetViewScale(int scale)
     if (Smooth())
         smoothSide_ = picture_.Width() * scale;
     pendingArea_ = QRect();
+    pendingOverlay_ = QRegion();
     SizeToPicture();
     update();
 }
@@ -65,6 +66,7 @@ void TPictureView::SetSmoothView(const VectorScene *figures, int side)
     figures_ = figures;
     smoothSide_ = side > 0 ? side : picture_.Width() * viewScale_;
     pendingArea_ = QRect();
+    pendingOverlay_ = QRegion();
     SizeToPicture();
     update();
 }
@@ -101,10 +103,8 @@ void TPictureView::ConvertRows(const QRect &area, QImage &target) const
     }
 }
 
-void TPictureView::NoteChangedArea(const PixelRect &area)
+QRect TPictureView::Shown(const PixelRect &area) const
 {
-    if (area.Empty())
-        return;
     const qreal zoom = Zoom();
     // A smooth figure lies on its unrounded place, up to a picture pixel
     // beyond the pixels it replaces, and reaches half its width and its
@@ -115,25 +115,40 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
     const int top = static_cast<int>(std::floor((area.top - around) * zoom)) - reach;
     const int right = static_cast<int>(std::ceil((area.right + around) * zoom)) + reach;
     const int bottom = static_cast<int>(std::ceil((area.bottom + around) * zoom)) + reach;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void TPictureView::NoteChangedArea(const PixelRect &area)
+{
+    if (area.Empty())
+        return;
     // One rectangle around all changes since the last paint: a frame's erase
     // and draw overlap, and one rectangle goes to the X server as one image.
     // The angles' readout changes each frame far from the wheel: its band
     // gets a rectangle of its own.
-    const QRect changed(left, top, right - left, bottom - top);
+    const QRect changed = Shown(area);
     if (area.bottom <= ReadoutArea(picture_.Width()).bottom)
         pendingBand_ |= changed;
     else
         pendingArea_ |= changed;
 }
 
+void TPictureView::NoteChangedOverlay(const PixelRect &area)
+{
+    if (!area.Empty())
+        pendingOverlay_ += Shown(area);
+}
+
 void TPictureView::Present()
 {
-    if (pendingArea_.isEmpty() && pendingBand_.isEmpty())
+    if (pendingArea_.isEmpty() && pendingBand_.isEmpty() && pendingOverlay_.isEmpty())
         return;
-    const QRegion area = pendingArea_.intersects(pendingBand_)
-                             ? QRegion(pendingArea_ | pendingBand_)
-                             : QRegion(pendingArea_) + QRegion(pendingBand_);
+    const QRegion area = (pendingArea_.intersects(pendingBand_)
+                              ? QRegion(pendingArea_ | pendingBand_)
+                              : QRegion(pendingArea_) + QRegion(pendingBand_))
+                         + pendingOverlay_;
     pendingArea_ = pendingBand_ = QRect();
+    pendingOverlay_ = QRegion();
     repaint(area);
 }
 
@@ -143,6 +158,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
     for (QRect *pending : {&pendingArea_, &pendingBand_})
         if ((QRegion(*pending) - event->region()).isEmpty())
             *pending = QRect();
+    pendingOverlay_ -= event->region();
     if (Smooth()) {
         QPainter painter(this);
         painter.setClipRegion(event->region());
@@ -158,12 +174,22 @@ void TPictureView::paintEvent(QPaintEvent *event)
     // cover a whole number of device pixels at full size: the picture is
     // shown smaller, each pixel a whole block, and the rest stays white.
     // An enlarged view scales it up by a whole factor, never smoothed.
+    // The picture first, then what explains the motion once over all of
+    // it: a frame's region is many thin boxes along the angles' lines.
     QPainter painter(this);
+    QRegion painted;
     for (const QRect &rect : event->region())
-        PaintExact(painter, rect);
+        painted += PaintExact(painter, rect);
+    if (painted.isEmpty() || !HasExplanations(angles_, trace_))
+        return;
+    const qreal zoom = Zoom();
+    painter.scale(zoom, zoom);
+    painter.setClipRegion(painted);
+    PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
+                      ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
 }
 
-void TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
+QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
 {
     const qreal zoom = Zoom();
     painter.save();
@@ -179,7 +205,7 @@ void TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
     const QRect area = exposed.toAlignedRect() & QRect(0, 0, picture_.Width(), picture_.Height());
     if (area.isEmpty()) {
         painter.restore();
-        return;
+        return {};
     }
     // Only the exposed area is converted, a strip of rows at a time, to the
     // 32-bit format that the toolkit draws fastest; the picture is never
@@ -191,10 +217,6 @@ void TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
         ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
         painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
     }
-    if (HasExplanations(angles_, trace_)) {
-        painter.setClipRect(QRectF(area));
-        PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
-                          ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
-    }
     painter.restore();
+    return area;
 }

@@ -37,6 +37,9 @@ public:
     QImage ShownImage() const;
     // Notes a changed area of the picture; Present shows it.
     void NoteChangedArea(const PixelRect &area);
+    // Notes a changed part of what is drawn over the picture: kept apart,
+    // box by box, so that the thin boxes along a long line repaint little.
+    void NoteChangedOverlay(const PixelRect &area);
     // Paints what changed since the last paint, now.  Called whenever the
     // message loop is about to sleep, so a frame is on the screen while the
     // program waits for the next one.
@@ -55,9 +58,11 @@ private:
     // Converts a rectangle of picture rows to 32-bit pixels, the trace over
     // them, into target from its top-left corner.
     void ConvertRows(const QRect &area, QImage &target) const;
-    // Paints the exact picture, what explains the motion over it, on a
-    // rectangle of the control.
-    void PaintExact(QPainter &painter, const QRect &rect) const;
+    // The control's rectangle that shows a picture's area.
+    QRect Shown(const PixelRect &area) const;
+    // Paints the exact picture on a rectangle of the control; returns the
+    // picture's pixels painted.
+    QRect PaintExact(QPainter &painter, const QRect &rect) const;
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
@@ -69,4 +74,6 @@ private:
     // readout's band at its top when only that changed there.
     QRect pendingArea_;
     QRect pendingBand_;
+    // And what is drawn over the picture.
+    QRegion pendingOverlay_;
 };

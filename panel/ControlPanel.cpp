@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "design_font.h"
+#include "explanation_painting.h"
 #include "frame_on_screen.h"
 #include "handler_guard.h"
 #include "picture_print.h"
@@ -44,6 +45,14 @@ public:
         Field(control)->setText(QString::fromStdString(text));
     }
     void ShowChangedArea(const PixelRect &area) override { panel_.Draw2D->ShowChangedArea(area); }
+    void ShowChangedOverlay(const PixelRect &area) override
+    {
+        panel_.Draw2D->ShowChangedOverlay(area);
+    }
+    int AnglesReadoutReach(const std::string &readout) const override
+    {
+        return ReadoutReach(readout);
+    }
     void DescribePicture(const std::string &text) override
     {
         panel_.Draw2D->Image1->setAccessibleDescription(QString::fromStdString(text));

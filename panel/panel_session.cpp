@@ -87,6 +87,8 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
       angles_(draw.Picture().Width(), draw.Picture().Height())
 {
     draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
+    angles_.SetReadoutReach(
+        [this](const std::string &readout) { return view_.AnglesReadoutReach(readout); });
     narrator_.ExplainWith([this] { return Explanations(); });
     FunctionsChanged();
 }
@@ -306,8 +308,9 @@ void PanelSession::ShowAnglesAfter(int steps)
     }
     anglesReadout_ = figure.readout;
     const AngleOverlay::Changed changed = angles_.Show(std::move(figure));
-    view_.ShowChangedArea(changed.lines);
-    view_.ShowChangedArea(changed.readout);
+    for (const PixelRect &box : changed.lines)
+        view_.ShowChangedOverlay(box);
+    view_.ShowChangedOverlay(changed.readout);
 }
 
 void PanelSession::ShowLegendChanged()

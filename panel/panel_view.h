@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,17 @@ public:
     // A part of the picture or of its trace changed: shown when the front-end
     // next paints (and recorded, where the front-end tells its recording).
     virtual void ShowChangedArea(const PixelRect &area) = 0;
+    // A part of what is drawn over the picture (the angles) changed, not
+    // the picture: a front-end may show many such small parts apart rather
+    // than in one box around them.  By default a changed area.
+    virtual void ShowChangedOverlay(const PixelRect &area) { ShowChangedArea(area); }
+    // How far the angles' readout of that text reaches from the picture's
+    // left edge, in picture pixels, as the front-end paints it: by default
+    // across the whole picture.
+    virtual int AnglesReadoutReach(const std::string & /*readout*/) const
+    {
+        return std::numeric_limits<int>::max();
+    }
     // The picture's accessible description (the screen reader's text).
     virtual void DescribePicture(const std::string &text) = 0;
     // Asks where the next roll's recording goes; null when the user

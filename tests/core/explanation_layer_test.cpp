@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "explanation_layer.h"
@@ -22,14 +28,34 @@ bool Holds(const PixelRect &outer, const PixelRect &inner)
     return outer.Union(inner) == outer;
 }
 
+bool HoldsAll(const std::vector<PixelRect> &boxes, const PixelRect &inner)
+{
+    for (int y = inner.top; y < inner.bottom; ++y)
+        for (int x = inner.left; x < inner.right; ++x)
+            if (std::none_of(boxes.begin(), boxes.end(), [x, y](const PixelRect &box) {
+                    return box.left <= x && x < box.right && box.top <= y && y < box.bottom;
+                }))
+                return false;
+    return true;
+}
+
+PixelRect Around(const std::vector<PixelRect> &boxes)
+{
+    PixelRect around;
+    for (const PixelRect &box : boxes)
+        around = around.Union(box);
+    return around;
+}
+
 // The figure's area holds every point of it with the dot's and a wide
-// line's reach; moving it shows both places, and the readout's band apart,
-// only when its text changed.
+// line's reach; moving it shows both places in thin boxes, and the
+// readout's band apart, only when its text changed, as far as its text
+// reaches.
 TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
 {
     AngleOverlay angles(kSide, kSide);
     const AngleOverlay::Changed hidden = angles.Show(FigureAt(350, 250));
-    EXPECT_TRUE(hidden.lines.Empty() && hidden.readout.Empty()) << "off: nothing to show";
+    EXPECT_TRUE(hidden.lines.empty() && hidden.readout.Empty()) << "off: nothing to show";
     EXPECT_EQ(angles.Drawn(), nullptr);
 
     const PixelRect first = angles.SetShown(true);
@@ -42,14 +68,30 @@ TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
     const PixelRect lines = AngleOverlay::AreaOf(FigureAt(350, 250), kSide, kSide);
     EXPECT_FALSE(Holds(lines, ReadoutArea(kSide))) << "the band apart from the lines";
     AngleOverlay::Changed moved = angles.Show(FigureAt(250, 350));
-    EXPECT_TRUE(Holds(moved.lines, lines));
-    EXPECT_TRUE(Holds(moved.lines, AngleOverlay::AreaOf(FigureAt(250, 350), kSide, kSide)));
+    EXPECT_TRUE(HoldsAll(moved.lines, {250, 249, 371, 252})) << "where the lines were";
+    EXPECT_TRUE(HoldsAll(moved.lines, {249, 250, 252, 351})) << "where they are";
+    EXPECT_TRUE(Holds(lines.Union(AngleOverlay::AreaOf(FigureAt(250, 350), kSide, kSide)),
+                      Around(moved.lines)))
+        << "nothing beyond the two figures";
+    EXPECT_FALSE(HoldsAll(moved.lines, {300, 300, 301, 301})) << "not the box around them";
     EXPECT_TRUE(moved.readout.Empty()) << "the same readout";
     EXPECT_EQ(angles.Drawn()->wheelCentre, (PixelPoint{250, 350}));
     AngleFigure turned = FigureAt(250, 350);
     turned.readout = "centre 1.2°";
     moved = angles.Show(turned);
-    EXPECT_EQ(moved.readout, ReadoutArea(kSide));
+    EXPECT_TRUE(moved.lines.empty()) << "the lines stood still";
+    EXPECT_EQ(moved.readout, ReadoutArea(kSide)) << "no measure: the whole band";
+
+    angles.SetReadoutReach([](const std::string &text) { return 10 * static_cast<int>(text.size()); });
+    turned.readout = "centre 12.5°";
+    moved = angles.Show(turned);
+    EXPECT_EQ(moved.readout, (PixelRect{0, 0, 130, ReadoutArea(kSide).bottom}))
+        << "as far as the longer of the old and the new text";
+    turned.readout = "c";
+    EXPECT_EQ(angles.Show(turned).readout.right, 130) << "the old text cleared";
+    turned.readout = std::string(80, 'x');
+    EXPECT_EQ(angles.Show(turned).readout.right, kSide) << "within the picture";
+    EXPECT_TRUE(angles.Show(turned).readout.Empty()) << "nothing changed";
 
     EXPECT_EQ(angles.SetShown(false),
               AngleOverlay::AreaOf(turned, kSide, kSide).Union(ReadoutArea(kSide)));
@@ -57,6 +99,104 @@ TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
     angles.SetShown(true);
     EXPECT_FALSE(angles.Forget().Empty());
     EXPECT_EQ(angles.Drawn(), nullptr);
+}
+
+// The distance from a point to the segment from a to b.
+double Distance(PixelPoint p, PixelPoint a, PixelPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+struct Segment {
+    PixelPoint a, b;
+    int reach;
+};
+
+// Every pixel whose centre lies within reach of a segment is in one of its
+// boxes: long and short, every way, through the picture's edges, beyond it
+// and on it, with whole and fractional ends.
+const Segment kSegments[] = {
+    {{250, 250}, {250, 250}, 6},      {{10, 10}, {480, 20}, 3},      {{250, 250}, {400, 480}, 3},
+    {{490, 5}, {3, 495}, 3},          {{100.4, 37.7}, {101.2, 436.9}, 3}, {{-300, 250}, {800, 260}, 3},
+    {{-50, -80}, {620, 700}, 4},      {{250.5, 250.5}, {251.5, 249.5}, 3}, {{499, 0}, {0, 499}, 2},
+    {{123.25, 456.75}, {321.5, 12.125}, 5}, {{0, 0}, {0, 499}, 3},  {{-2, 40}, {-2, 300}, 3},
+    {{2e9, -3e9}, {250, 250}, 3},     {{40, 510}, {460, 503}, 3},
+};
+
+TEST(SegmentBoxes, HoldEveryPixelWithinReachOfTheSegment)
+{
+    for (const Segment &segment : kSegments) {
+        const std::vector<PixelRect> boxes =
+            SegmentBoxes(segment.a, segment.b, segment.reach, kSide, kSide);
+        int within = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                if (Distance({double(x), double(y)}, segment.a, segment.b) > segment.reach)
+                    continue;
+                ++within;
+                ASSERT_TRUE(HoldsAll(boxes, {x, y, x + 1, y + 1}))
+                    << "(" << segment.a.x << ", " << segment.a.y << ") to (" << segment.b.x << ", "
+                    << segment.b.y << ") misses pixel " << x << ", " << y;
+            }
+        for (const PixelRect &box : boxes)
+            EXPECT_TRUE(Holds({0, 0, kSide, kSide}, box) && !box.Empty());
+        EXPECT_EQ(boxes.empty(), within == 0) << segment.a.x << " " << segment.b.x;
+    }
+}
+
+// The boxes hug the line: along a long diagonal they cover a small part of
+// its bounding box, and no box strays far from the line.
+TEST(SegmentBoxes, CoverLittleMoreThanTheLine)
+{
+    for (const Segment &segment : kSegments) {
+        const std::vector<PixelRect> boxes =
+            SegmentBoxes(segment.a, segment.b, segment.reach, kSide, kSide);
+        for (const PixelRect &box : boxes)
+            for (const auto &[x, y] : {std::pair{box.left, box.top}, std::pair{box.right - 1, box.top},
+                                       std::pair{box.left, box.bottom - 1},
+                                       std::pair{box.right - 1, box.bottom - 1}})
+                EXPECT_LT(Distance({double(x), double(y)}, segment.a, segment.b), 8.0 * segment.reach)
+                    << "a corner " << x << ", " << y << " far from the line";
+    }
+    const std::vector<PixelRect> diagonal = SegmentBoxes({0, 0}, {499, 499}, 3, kSide, kSide);
+    long covered = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            covered += HoldsAll(diagonal, {x, y, x + 1, y + 1});
+    EXPECT_LT(covered, kSide * kSide / 10);
+}
+
+// The figure's boxes hold every pixel its lines and its dot may touch: a
+// wide line's half and its antialiased edge around the lines, the dot's
+// radius and its edge around the contact point.
+TEST(AngleOverlay, ItsBoxesHoldEveryPixelTheFigureTouches)
+{
+    for (const int side : {kSide, 1600}) {
+        const double lineReach = std::max(2.0, side / 400.0) / 2 + 1.5;
+        const double dotReach = kContactDotRadius + 0.5 + 1.5;
+        for (const Segment &segment : kSegments) {
+            AngleFigure figure;
+            figure.fixedCentre = segment.a;
+            figure.wheelCentre = segment.b;
+            figure.tracedPoint = {segment.b.x + 37.5, segment.b.y - 20.25};
+            figure.contact = PixelPoint{(segment.a.x + segment.b.x) / 2, (segment.a.y + segment.b.y) / 2};
+            const std::vector<PixelRect> boxes = AngleOverlay::BoxesOf(figure, side, side);
+            for (int y = 0; y < side; y += side / kSide)
+                for (int x = 0; x < side; x += side / kSide) {
+                    const PixelPoint p{double(x), double(y)};
+                    if (Distance(p, figure.fixedCentre, figure.wheelCentre) <= lineReach
+                        || Distance(p, figure.wheelCentre, figure.tracedPoint) <= lineReach
+                        || Distance(p, *figure.contact, *figure.contact) <= dotReach) {
+                        ASSERT_TRUE(HoldsAll(boxes, {x, y, x + 1, y + 1}))
+                            << side << ": " << x << ", " << y;
+                    }
+                }
+        }
+    }
 }
 
 // A figure far outside the picture is clipped to it: nothing of its lines.

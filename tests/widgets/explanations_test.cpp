@@ -1,14 +1,18 @@
 // What explains the motion, over the real windows: the angles and the
 // curves' legend drawn over the picture as shown, never into its bitmap, in
 // the saved PNG and SVG, and said in the picture's description.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include <QAccessible>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "shown_panel.h"
 #include "ControlPanel.h"
+#include "explanation_painting.h"
 #include "picture_commands.h"
 #include "picture_menu.h"
 #include "scene_design.h"
@@ -34,6 +38,18 @@ QByteArray SavedPng(const TDraw2D &draw, const QTemporaryDir &folder, const QStr
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// What the window shows of the view, as its last paints left it.
+QImage OnScreen(const QWidget &view)
+{
+    const QPoint at = view.mapTo(view.window(), QPoint(0, 0));
+    return view.screen()
+        ->grabWindow(view.window()->winId(), at.x(), at.y(), view.width(), view.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+constexpr int kSide = 500;
 
 }  // namespace
 
@@ -91,6 +107,67 @@ private slots:
         // Switched on again, the angles stand where the roll left them.
         menu->AnglesAction->trigger();
         QCOMPARE(QString::fromStdString(draw->Angles->Drawn()->readout), end);
+    }
+
+    // Frame by frame the angles repaint only the boxes along their lines and
+    // the readout as far as its text reaches: after a roll the window shows
+    // the picture with the angles where they stand, nothing left of where
+    // they stood, the same pixels as the picture shown whole.
+    void theAnglesRepaintedFrameByFrameLeaveNothingBehind()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureView *view = draw->Image1;
+        panel->EditR->setText(QStringLiteral("0.5"));  // a long line to the wheel's centre
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        panel->PictureMenu->AnglesAction->trigger();
+        view->repaint();
+        QCOMPARE(OnScreen(*view), view->ShownImage());
+        const QImage before = OnScreen(*view);
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        view->Present();
+        const QImage after = OnScreen(*view);
+        QVERIFY(after != before);
+        QCOMPARE(after, view->ShownImage());
+    }
+
+    // The readout's reach holds every pixel its text paints, at any scale
+    // of the view, whatever the text.
+    void theReadoutPaintsWithinItsReach()
+    {
+        RimTrace trace(kSide, kSide);
+        for (const std::string &text :
+             {std::string("centre 0°, wheel 0°: not yet a whole turn"),
+              std::string("centre 360°, wheel \u2212720°: it turned twice (ratio \u22122)"),
+              std::string("WWWWWWWW ffff jjjj"), std::string("l")}) {
+            AngleOverlay angles(kSide, kSide);
+            angles.SetShown(true);
+            AngleFigure figure;
+            figure.fixedCentre = figure.wheelCentre = figure.tracedPoint = {250, 400};
+            figure.readout = text;
+            angles.Show(figure);
+            const int reach = ReadoutReach(text);
+            QVERIFY(reach < kSide);
+            for (const int zoom : {1, 2, 3, 4}) {
+                QImage image(kSide * zoom, kSide * zoom, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.scale(zoom, zoom);
+                PaintExplanations(painter, &angles, trace, QSize(kSide, kSide),
+                                  ExplanationLineWidth(kSide, zoom));
+                painter.end();
+                int right = 0;
+                for (int y = 0; y < ReadoutArea(kSide).bottom * zoom; ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (qAlpha(image.pixel(x, y)) != 0)
+                            right = std::max(right, x + 1);
+                QVERIFY2(right > 0 && right <= reach * zoom,
+                         qPrintable(QStringLiteral("%1 at %2: %3 past %4")
+                                        .arg(QString::fromStdString(text))
+                                        .arg(zoom)
+                                        .arg(right)
+                                        .arg(reach * zoom)));
+            }
+        }
     }
 
     void savingWithTheExplanationsOffWritesThePictureAsBefore()
