@@ -51,7 +51,10 @@ async function installed(panel, release) {
   let worker = null;
   return poll(async () => {
     worker = await panel.evaluate(pageWorker);
-    return worker.controlled && worker.active === 'activated'
+    // Not whether this page is controlled yet: WebKit's clients.claim()
+    // now and then leaves an open page to its next start, which the
+    // offline start after each install then proves served by the worker.
+    return worker.active === 'activated'
       && JSON.stringify(worker.caches) === JSON.stringify([`rollwheel ${server.url} ${release}`]) && worker;
   }, SHOWN_WITHIN, `release ${release} installed, alone in the caches`).catch((error) => {
     throw new Error(`${error.message}; the worker: ${JSON.stringify(worker)}`);
@@ -70,6 +73,7 @@ async function offlineStart(panel, release) {
   await server.stop();
   try {
     assert.equal(await start(panel), release, 'offline, the release installed');
+    assert.ok((await panel.evaluate(pageWorker)).controlled, 'offline, the page served by the worker');
   } finally {
     await server.start();
   }

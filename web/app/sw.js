@@ -52,12 +52,12 @@ async function tellPages() {
     client.postMessage({ release });
 }
 
-// The pages are told after the activation, not within it: WebKit here once
-// left a worker activating for a minute when telling them was part of it.
+// The open pages are claimed and told beside the activation, not within it:
+// WebKit here now and then left a worker activating for a minute while a
+// claim or a message was part of it.
 self.addEventListener("activate", (event) => {
-  const takenOver = dropOtherReleases().then(() => self.clients.claim());
-  event.waitUntil(takenOver);
-  takenOver.then(tellPages);
+  event.waitUntil(dropOtherReleases());
+  self.clients.claim().then(tellPages);
 });
 
 // The page revalidated with the server, the cached one when it cannot be.
