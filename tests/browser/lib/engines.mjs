@@ -122,6 +122,10 @@ class PuppeteerEngine {
     return this.page.evaluate(fn, ...args);
   }
 
+  read(fn, ...args) {
+    return this.evaluate(fn, ...args);
+  }
+
   async press(key, modifiers = []) {
     for (const modifier of modifiers) await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(PUPPETEER_KEYS[key] ?? key);
@@ -223,6 +227,9 @@ async function refusingProxy() {
   return { server, requests, address: `http://127.0.0.1:${server.address().port}` };
 }
 
+const READ_ATTEMPTS = 3;
+const LOST_RESULT = /Could not parse script result/;
+
 class WebDriverEngine {
   constructor(name, driver, processes, proxy) {
     this.name = name;
@@ -275,6 +282,19 @@ class WebDriverEngine {
       if (value && value.__error) throw new Error(value.__error);
       return value;
     });
+  }
+
+  // A script that only reads the page, asked again when WebKitWebDriver
+  // loses its answer: now and then, on a busy machine, the script runs but
+  // the driver reports "Could not parse script result".
+  async read(fn, ...args) {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await this.evaluate(fn, ...args);
+      } catch (error) {
+        if (attempt >= READ_ATTEMPTS || !LOST_RESULT.test(error.message)) throw error;
+      }
+    }
   }
 
   async press(key, modifiers = []) {
