@@ -1,14 +1,19 @@
 // The page's costs in headless Chromium, beside the canvas peer
 // (bench/canvas_peer.html) in the same browser, for bench/measure.py:
 //   node bench/browser_costs.mjs SETTINGS_JSON   (prints the figures as JSON)
-// SETTINGS_JSON: {page, peer, floor, design, rolls, opens}.  Each figure is
-// taken in a browser of its own (fresh profile): the opening times (`opens`
-// fresh contexts, navigation start to the page's rollwheel-ready: its
-// module runs and its picture is shown), then `rolls` rolls one after
-// another of the page, of the peer and of the floor
-// (bench/canvas_floor.html) at 20 ms per frame: the times of each roll's
-// frames, the CPU of all the browser's processes and threads over it
-// (/proc/PID/task/*/schedstat), and the renderer's peak memory.
+// SETTINGS_JSON: {page, peer, floor, blank, design, rolls, opens,
+// throttling}.  Each figure is taken in a browser of its own (fresh
+// profile): the opening times (`opens` fresh contexts, navigation start to
+// the page's rollwheel-ready: its module runs and its picture is shown),
+// then `rolls` rolls one after another of the page, of the peer and of the
+// floor (bench/canvas_floor.html) at 20 ms per frame: the times of each
+// roll's frames, the CPU of all the browser's processes and threads over it
+// (/proc/PID/task/*/schedstat), the renderer's peak memory and the
+// renderers' private memory (smaps_rollup), beside a blank page's
+// (bench/blank.html).
+// Then the page's rolls with the renderer's CPU slowed `throttling` times
+// (a low-end device), and the page and the floor in headless Firefox, where
+// it is installed.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,11 +25,16 @@ const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..')
 const puppeteer = createRequire(path.join(REPO, 'tests', 'browser', 'package.json'))('puppeteer-core');
 const settings = JSON.parse(process.argv[2]);
 
-function launch() {
+const FIREFOX = '/usr/bin/firefox-esr';
+
+function launch(engine = 'chromium') {
+  const chromium = engine === 'chromium';
   return puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
+    browser: chromium ? 'chrome' : 'firefox',
+    executablePath: chromium ? '/usr/bin/chromium' : FIREFOX,
     headless: true,
-    args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), '--force-device-scale-factor=1'],
+    args: chromium ? [...(process.getuid() === 0 ? ['--no-sandbox'] : []),
+      '--force-device-scale-factor=1'] : [],
     defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
   });
 }
@@ -64,6 +74,14 @@ function statusKib(pid, field) {
   return Number(line.split(/\s+/)[1]);
 }
 
+// The memory a process holds for itself alone (KiB): its private pages,
+// resident or swapped, none shared with the browser's other processes.
+function privateKib(pid) {
+  const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  const field = (name) => Number(rollup.match(new RegExp(`^${name}:\\s+(\\d+)`, 'm'))[1]);
+  return field('Private_Clean') + field('Private_Dirty') + field('Swap');
+}
+
 function renderers(pids) {
   return pids.filter((pid) => {
     try {
@@ -72,6 +90,12 @@ function renderers(pids) {
       return false;
     }
   });
+}
+
+// The private memory of all the browser's renderers (KiB): a page's own
+// lands in more than one of them.
+function renderersPrivateKib(browser) {
+  return renderers(tree(browser.process().pid)).reduce((sum, pid) => sum + privateKib(pid), 0);
 }
 
 function waitInPage(page, predicate, seconds) {
@@ -96,9 +120,11 @@ async function openingTimes(browser) {
 
 // `rolls` rolls one after another in one page, start and done as the
 // page's or the peer's: for each, its frames' times and the browser's CPU
-// over it; the renderer's peak memory and the heap after the last.
-async function rolls(browser, url, start, done, times) {
+// over it; in Chromium, the renderer's peak and private memory and the heap
+// after the last.  `prepare` sets the page up before it opens.
+async function rolls(browser, url, start, done, times, prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   await page.goto(url);
   await waitInPage(page, () => document.documentElement.dataset.rollwheel === 'ready', 60);
   const taken = [];
@@ -112,10 +138,31 @@ async function rolls(browser, url, start, done, times) {
     const cpu = cpuSeconds(pids) - before;
     taken.push({ times_ms: await page.evaluate(times), cpu_s: cpu });
   }
+  if (!renderers(tree(browser.process().pid)).length) return { rolls: taken };  // Firefox
   const heap = (await page.metrics()).JSHeapUsedSize;
-  const hwm = Math.max(...renderers(tree(browser.process().pid)).map((pid) => statusKib(pid, 'VmHWM:')));
+  const memory = {
+    renderer_vm_hwm_kib: Math.max(...renderers(tree(browser.process().pid)).map((pid) => statusKib(pid, 'VmHWM:'))),
+    renderer_private_kib: renderersPrivateKib(browser), js_heap_bytes: heap };
   await page.close();
-  return { rolls: taken, renderer_vm_hwm_kib: hwm, js_heap_bytes: heap };
+  return { rolls: taken, ...memory };
+}
+
+// What the renderer of a blank page holds, for the memory a page adds:
+// taken as long after opening as a page's after its rolls, once the
+// renderer has given back what its start took.
+async function blankRenderer(browser) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(settings.blank).href);
+  const rollSeconds = 1.5 + settings.design.frames * settings.design.interval_ms / 1000;
+  await new Promise((resolve) => setTimeout(resolve, settings.rolls * rollSeconds * 1000));
+  return { renderer_private_kib: renderersPrivateKib(browser) };
+}
+
+// The page's renderer slowed down: its main thread runs `throttling` times
+// slower, as on a low-end device (the DevTools protocol's emulation).
+async function throttle(page) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: settings.throttling });
 }
 
 function startPage() {
@@ -131,8 +178,8 @@ function startPage() {
   document.getElementById('Start_Button').click();
 }
 
-async function inBrowser(body) {
-  const browser = await launch();
+async function inBrowser(body, engine = 'chromium') {
+  const browser = await launch(engine);
   try {
     return await body(browser);
   } finally {
@@ -140,14 +187,24 @@ async function inBrowser(body) {
   }
 }
 
+const pageRolls = (prepare) => (browser) => rolls(browser, pathToFileURL(settings.page).href,
+  startPage, () => window.rollEnded, () => window.frameTimes, prepare);
+const fragment = `#${encodeURIComponent(JSON.stringify(settings.design))}`;
+const peerRolls = (who) => (browser) => rolls(browser, pathToFileURL(settings[who]).href + fragment,
+  () => window.peerStart(), () => window.peer.done, () => window.peer.times);
+
 const figures = {};
 figures.open_ms = await inBrowser(openingTimes);
-figures.page = await inBrowser((browser) => rolls(browser, pathToFileURL(settings.page).href, startPage,
-  () => window.rollEnded, () => window.frameTimes));
-const fragment = `#${encodeURIComponent(JSON.stringify(settings.design))}`;
-for (const who of ['peer', 'floor']) {
-  figures[who] = await inBrowser((browser) => rolls(browser, pathToFileURL(settings[who]).href + fragment,
-    () => window.peerStart(), () => window.peer.done, () => window.peer.times));
-}
+figures.page = await inBrowser(pageRolls());
+for (const who of ['peer', 'floor']) figures[who] = await inBrowser(peerRolls(who));
+figures.blank = await inBrowser(blankRenderer);
+figures.throttled = await inBrowser(pageRolls(throttle));
 figures.version = await inBrowser((browser) => browser.version());
+if (fs.existsSync(FIREFOX)) {
+  figures.firefox = {
+    page: await inBrowser(pageRolls(), 'firefox'),
+    floor: await inBrowser(peerRolls('floor'), 'firefox'),
+    version: await inBrowser((browser) => browser.version(), 'firefox'),
+  };
+}
 process.stdout.write(JSON.stringify(figures));

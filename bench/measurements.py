@@ -43,6 +43,7 @@ PROJECTOR_ROUNDS = 4             # exact and smooth views, interleaved in one lo
 PROJECTOR_WINDOW = 4.0           # seconds measured in each view
 BROWSER_OPENS = 5                # fresh contexts opening the page
 BROWSER_ROLLS = 4                # rolls one after another in one page: the first, and 3 later
+BROWSER_THROTTLING = 4           # the renderer's CPU slowed so, as a low-end Chromebook
 FLOOR_BLOCK = 90                 # px: about a frame's changed area at the start-up values
 
 
@@ -437,7 +438,10 @@ def measure_browser():
     BROWSER_ROLLS 300-frame rolls at 20 ms of each in one page, the first
     roll's frame periods, the CPU of all the browser's processes per frame
     in the first roll and in the later ones (median; the engine's optimising
-    compile is done by then), and the renderer's peak memory."""
+    compile is done by then), and the renderer's peak memory and its private
+    memory above a blank page's renderer; the page's frame periods with the
+    renderer's CPU slowed BROWSER_THROTTLING times; and the page's and the
+    floor's CPU per frame in headless Firefox, where it is installed."""
     page = os.environ.get("ROLLWHEEL_PAGE",
                           os.path.join(REPO_DIR, "build", "web", "web", "rollwheel.html"))
     if not os.path.exists(page):
@@ -451,20 +455,36 @@ def measure_browser():
               "dark_blue": DARK_BLUE, "changed_side": FLOOR_BLOCK}
     settings = {"page": page, "peer": os.path.join(BENCH_DIR, "canvas_peer.html"),
                 "floor": os.path.join(BENCH_DIR, "canvas_floor.html"),
-                "design": design, "rolls": BROWSER_ROLLS, "opens": BROWSER_OPENS}
+                "blank": os.path.join(BENCH_DIR, "blank.html"),
+                "design": design, "rolls": BROWSER_ROLLS, "opens": BROWSER_OPENS,
+                "throttling": BROWSER_THROTTLING}
     taken = json.loads(subprocess.run(
         ["node", os.path.join(BENCH_DIR, "browser_costs.mjs"), json.dumps(settings)],
         check=True, stdout=subprocess.PIPE, text=True).stdout)
     figures = {"open_ms": statistics.median(taken["open_ms"]), "version": taken["version"]}
+    blank_kib = taken["blank"]["renderer_private_kib"]
     for who in ("page", "peer", "floor"):
-        first, *later = taken[who]["rolls"]
-        per_frame = [1e6 * roll["cpu_s"] / len(roll["times_ms"]) for roll in taken[who]["rolls"]]
-        figures[who] = {"frames": period_figures(first["times_ms"], FRAME_SECONDS * 1000),
-                        "cpu_per_frame_us": per_frame[0],
-                        "later_cpu_per_frame_us": statistics.median(per_frame[1:]),
-                        "renderer_vm_hwm_kib": taken[who]["renderer_vm_hwm_kib"],
-                        "js_heap_bytes": taken[who]["js_heap_bytes"]}
+        figures[who] = browser_rolls(taken[who])
+        figures[who].update({
+            "renderer_vm_hwm_kib": taken[who]["renderer_vm_hwm_kib"],
+            "js_heap_bytes": taken[who]["js_heap_bytes"],
+            "renderer_private_kib": taken[who]["renderer_private_kib"],
+            "renderer_own_kib": taken[who]["renderer_private_kib"] - blank_kib})
+    figures["throttled"] = browser_rolls(taken["throttled"])
+    if "firefox" in taken:
+        figures["firefox"] = {who: browser_rolls(taken["firefox"][who]) for who in ("page", "floor")}
+        figures["firefox"]["version"] = taken["firefox"]["version"]
     return figures
+
+
+def browser_rolls(taken):
+    """One page's rolls: the first roll's frame periods and its CPU per
+    frame, and the later rolls' median CPU per frame."""
+    first, *later = taken["rolls"]
+    per_frame = [1e6 * roll["cpu_s"] / len(roll["times_ms"]) for roll in taken["rolls"]]
+    return {"frames": period_figures(first["times_ms"], FRAME_SECONDS * 1000),
+            "cpu_per_frame_us": per_frame[0],
+            "later_cpu_per_frame_us": statistics.median(per_frame[1:])}
 
 
 # ------------------------------------------------------------------ 7

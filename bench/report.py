@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 from measurements import (
-    BENCH_DIR, BROWSER_OPENS, BROWSER_ROLLS, EXTRAS_ROUNDS, FLOOR_BLOCK, PACED_INTERVALS_MS,
+    BENCH_DIR, BROWSER_OPENS, BROWSER_ROLLS, BROWSER_THROTTLING, EXTRAS_ROUNDS, FLOOR_BLOCK, PACED_INTERVALS_MS,
     PROJECTOR_ROUNDS, PROJECTOR_SCREENS, REPO_DIR, STARTUP_RUNS, peer_python)
 
 RESULTS_MD = os.path.join(BENCH_DIR, "results.md")
@@ -72,8 +72,9 @@ def both(a, b):
 
 
 def browser_cpu(who, roll="later"):
-    """The browser group's CPU per frame of who (page, peer or floor), in
-    its first roll or the median of its later ones."""
+    """The browser group's CPU per frame of who (page, peer or floor; in
+    Firefox firefox.page or firefox.floor), in its first roll or the median
+    of its later ones."""
     return f"browser.{who}.{'cpu_per_frame_us' if roll == 'first' else 'later_cpu_per_frame_us'}"
 
 
@@ -268,12 +269,51 @@ MEASURES = [
     Measure("Page in headless Chromium: CPU per frame above that floor, the later rolls (the "
             "page's own work)", difference(browser_cpu("page"), browser_cpu("floor")), None,
             "{:.0f} µs"),
+    Measure("Page in headless Chromium: CPU per frame against that floor's, the first roll "
+            "(the engine's compile of the module in it)",
+            ratio(browser_cpu("page", "first"), browser_cpu("floor")), None, "{:.2f} x",
+            at_most(1.6, " x"), True),
+    Measure("Page in headless Chromium: CPU per frame against that floor's, the later rolls",
+            ratio(browser_cpu("page"), browser_cpu("floor")), None, "{:.2f} x",
+            at_most(1.3, " x"), True),
+    Measure(f"Page in headless Chromium, its renderer's CPU slowed {BROWSER_THROTTLING} times (the "
+            "DevTools protocol's throttling, a low-end Chromebook): frame period at 20 ms per "
+            "frame, the first roll, median", "browser.throttled.frames.median_ms", None,
+            "{:.2f} ms", within(1, 20, " ms")),
+    Measure(f"The same, {BROWSER_THROTTLING} times slower: 99th percentile",
+            "browser.throttled.frames.p99_ms", None, "{:.2f} ms", within(4, 20, " ms"), True),
+    Measure("Page in headless Firefox (ESR): CPU per frame at 20 ms per frame, the first roll; "
+            "the later rolls (all the browser's processes and threads, schedstat)",
+            both(browser_cpu("firefox.page", "first"), browser_cpu("firefox.page")), None,
+            "{0[0]:.0f} µs; {0[1]:.0f} µs"),
+    Measure("Headless Firefox's floor (bench/canvas_floor.html), CPU per frame, the later rolls",
+            browser_cpu("firefox.floor"), None, "{:.0f} µs"),
+    Measure("Page in headless Firefox: CPU per frame against that floor's, the first roll",
+            ratio(browser_cpu("firefox.page", "first"), browser_cpu("firefox.floor")), None,
+            "{:.2f} x", at_most(1.6, " x")),
+    Measure("Page in headless Firefox: CPU per frame against that floor's, the later rolls",
+            ratio(browser_cpu("firefox.page"), browser_cpu("firefox.floor")), None, "{:.2f} x",
+            at_most(1.3, " x")),
+    Measure("Page in headless Firefox: frame period at 20 ms per frame, the first roll, 99th "
+            "percentile", "browser.firefox.page.frames.p99_ms", None, "{:.2f} ms",
+            within(4, 20, " ms")),
     Measure("Page in headless Chromium: opening rollwheel.html from file:// to the page ready "
             f"with its picture (median of {BROWSER_OPENS} fresh contexts)", "browser.open_ms",
             None, "{:.0f} ms", None, True),
     Measure("Page in headless Chromium: the renderer's peak resident memory after the roll "
             "(VmHWM)", mib("browser.page.renderer_vm_hwm_kib"),
             mib("browser.peer.renderer_vm_hwm_kib"), "{:.1f} MiB", None, True),
+    Measure("Page in headless Chromium: the renderers' private memory after the rolls "
+            "(smaps_rollup of all renderers: Private_Clean + Private_Dirty + Swap, none shared "
+            "with other processes)", mib("browser.page.renderer_private_kib"),
+            mib("browser.peer.renderer_private_kib"), "{:.1f} MiB"),
+    Measure("Page in headless Chromium: the renderers' private memory against the canvas peer's",
+            ratio("browser.page.renderer_private_kib", "browser.peer.renderer_private_kib"), None,
+            "{:.2f} x", at_most(1.3, " x"), True),
+    Measure("Page in headless Chromium: the same above a blank page's (bench/blank.html, taken as "
+            "long after opening; the peer's is within a blank page's own spread of a few MiB)",
+            mib("browser.page.renderer_own_kib"), mib("browser.peer.renderer_own_kib"),
+            "{:+.1f} MiB"),
     Measure("Page in headless Chromium: JavaScript heap in use after the roll",
             mib("browser.page.js_heap_bytes", "bytes"), mib("browser.peer.js_heap_bytes", "bytes"),
             "{:.1f} MiB"),
