@@ -75,11 +75,13 @@ public:
         };
 
         // Largest |X| inside: estimate with a square root, then settle it
-        // exactly.  |X| has the parity of w - 1.
+        // exactly.  |X| has the parity of w - 1.  A double's estimate is off
+        // by far less than a step (w < 2^32), and it is the hardware's on
+        // every CPU (a long double is software on some).
         const std::int64_t maxX = static_cast<std::int64_t>(w_) - 1;
-        const long double estimate =
-            static_cast<long double>(w_) * std::sqrt(static_cast<long double>(hh - absY * absY)) /
-            static_cast<long double>(h_);
+        const double estimate = static_cast<double>(w_) *
+                                std::sqrt(static_cast<double>(hh - absY * absY)) /
+                                static_cast<double>(h_);
         std::int64_t halfWidth = std::min(maxX, static_cast<std::int64_t>(estimate));
         if ((halfWidth ^ maxX) & 1)
             --halfWidth;
