@@ -17,15 +17,17 @@ figures are worth showing: `python3 bench/report.py --summary`.
 
 The browser group measures the page (build/web/web/rollwheel.html of the
 web preset, or ROLLWHEEL_PAGE) in headless Chromium beside a canvas peer
-(bench/browser_costs.mjs, bench/canvas_peer.html), with the browser tests'
-npm packages (tests/browser: npm ci).  These are figures to read, not tests:
-nothing fails on a missed target.  The peer and the plot need matplotlib
-with Tk (`scripts/install-deps.sh bench`).  --only takes the figures of some
-groups (bench, pacing, program, floor, peer, startup, extras: the drawing
-window's trace and recording, control: a paused roll, projector: the
-projector view in full screen, browser: the page in headless Chromium, app:
-Lighthouse on the installable app, bench/app_lighthouse.mjs) and puts their
-rows into the existing results.md; browser and app alone need no BUILD_DIR.
+and a floor (bench/browser_costs.mjs, bench/canvas_peer.html,
+bench/canvas_floor.html), also slowed down and in Firefox, with the
+browser tests' npm packages (tests/browser: npm ci).  These are figures to
+read, not tests: nothing fails on a missed target.  The peer and the plot
+need matplotlib with Tk (`scripts/install-deps.sh bench`).  --only takes
+the figures of some groups (bench, pacing, program, floor, peer, startup,
+extras: the drawing window's trace and recording, control: a paused roll,
+projector: the projector view in full screen, browser: the page in
+headless Chromium and Firefox, app: Lighthouse on the installable app,
+bench/app_lighthouse.mjs) and puts their rows into the existing results.md;
+browser and app alone need no BUILD_DIR.
 """
 
 import datetime

@@ -446,7 +446,8 @@ def measure_browser():
                           os.path.join(REPO_DIR, "build", "web", "web", "rollwheel.html"))
     if not os.path.exists(page):
         raise HarnessError(f"no page at {page}: build it with the web preset (or ROLLWHEEL_PAGE)")
-    log("browser: the page and the canvas peer in headless Chromium (~40 s)")
+    log("browser: the page, the canvas peer and the floor in headless Chromium and "
+        "Firefox (~6 min)")
     design = {"size": DRAWING_SIZE[0], "half_width": float(STARTUP_TEXTS["EditX2"]),
               "fixed_radius": float(STARTUP_TEXTS["EditR0"]),
               "wheel_radius": float(STARTUP_TEXTS["EditR"]),
