@@ -280,7 +280,8 @@ MEASURES = [
             "DevTools protocol's throttling, a low-end Chromebook): frame period at 20 ms per "
             "frame, the first roll, median", "browser.throttled.frames.median_ms", None,
             "{:.2f} ms", within(1, 20, " ms")),
-    Measure(f"The same, {BROWSER_THROTTLING} times slower: 99th percentile",
+    Measure(f"Page in headless Chromium, its renderer's CPU slowed {BROWSER_THROTTLING} times: frame "
+            "period at 20 ms per frame, the first roll, 99th percentile",
             "browser.throttled.frames.p99_ms", None, "{:.2f} ms", within(4, 20, " ms"), True),
     Measure("Page in headless Firefox (ESR): CPU per frame at 20 ms per frame, the first roll; "
             "the later rolls (all the browser's processes and threads, schedstat)",
