@@ -134,6 +134,18 @@ int GifStream::GlobalIndex(std::uint32_t color) const
 void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
                          const PixelRect &changed, int delayMs)
 {
+    AddShown(changed, delayMs,
+             [&picture, &trace](int x, int y) { return ShownColor(picture, trace, x, y); });
+}
+
+void GifStream::AddFrame(const FramePixels &frame, const PixelRect &changed, int delayMs)
+{
+    AddShown(changed, delayMs, [&frame](int x, int y) { return frame.Color(x, y); });
+}
+
+template <class ColorAt>
+void GifStream::AddShown(const PixelRect &changed, int delayMs, const ColorAt &colorAt)
+{
     const PixelRect whole{0, 0, width_ / scale_, height_ / scale_};
     PixelRect area = frames_ == 0 ? whole : changed;
     area = {std::max(area.left, 0) * scale_, std::max(area.top, 0) * scale_,
@@ -142,7 +154,7 @@ void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
     PixelRect differs;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t color = ShownColor(picture, trace, x / scale_, y / scale_);
+            const std::uint32_t color = colorAt(x / scale_, y / scale_);
             std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
             if (color != was) {
                 was = color;

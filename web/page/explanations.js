@@ -9,6 +9,9 @@ const image = document.getElementById("Image1");
 const layer = document.getElementById("Explanations");
 const context = layer.getContext("2d");
 let state = null;  // as the module last told it
+// The labels' white ground, through which the picture shows a little.
+const GROUND_OPACITY = 0.84;
+const GROUND = `rgba(255, 255, 255, ${GROUND_OPACITY})`;
 
 function anythingToDraw() {
   return Boolean(state && (state.angles || state.legend.length));
@@ -18,15 +21,16 @@ function anythingToDraw() {
 const onPixel = ([x, y]) => [x + 0.5, y + 0.5];
 
 function label(ctx, layout, x, top, width, height, baselineY, text) {
-  ctx.fillStyle = "rgba(255, 255, 255, 0.84)";
+  ctx.fillStyle = GROUND;
   ctx.fillRect(x, top, width, height);
   ctx.fillStyle = "#000";
   ctx.fillText(text, x + 2, baselineY);
 }
 
-// Paints onto ctx in picture pixels, lines width device pixels wide at scale.
-function paint(ctx, scale, width) {
-  const { layout, angles, legend } = state;
+// Paints what told says onto ctx in picture pixels, over a picture height
+// pixels high, lines width device pixels wide at scale.
+function paint(ctx, told, height, scale, width) {
+  const { layout, angles, legend } = told;
   ctx.save();
   ctx.setTransform(scale, 0, 0, scale, 0, 0);
   ctx.font = `${layout.textSize}px sans-serif`;
@@ -51,11 +55,10 @@ function paint(ctx, scale, width) {
     label(ctx, layout, layout.margin, layout.margin, textWidth + 4, layout.readoutHeight - 2,
           layout.margin + 2 + layout.textSize * 0.8, angles.readout);
   }
-  const height = image.height;
   legend.forEach((curve, i) => {
     const top = height - layout.margin - (legend.length - i) * layout.legendLineHeight;
     const textWidth = ctx.measureText(curve.label).width;
-    ctx.fillStyle = "rgba(255, 255, 255, 0.84)";
+    ctx.fillStyle = GROUND;
     ctx.fillRect(layout.margin, top, layout.swatch + 8 + textWidth, layout.legendLineHeight);
     ctx.fillStyle = curve.color;
     ctx.fillRect(layout.margin + 2, top + (layout.legendLineHeight - layout.swatch) / 2,
@@ -85,7 +88,7 @@ function redraw() {
   context.clearRect(0, 0, layer.width, layer.height);
   layer.hidden = !anythingToDraw();
   if (anythingToDraw())
-    paint(context, layer.width / image.width, lineWidth(layer.width));
+    paint(context, state, image.height, layer.width / image.width, lineWidth(layer.width));
 }
 
 export function showExplanations(told) {
@@ -104,8 +107,80 @@ export function shownPictureBlob() {
   composed.height = image.height;
   const ctx = composed.getContext("2d");
   ctx.drawImage(image, 0, 0);
-  paint(ctx, 1, lineWidth(image.width));
+  paint(ctx, state, image.height, 1, lineWidth(image.width));
   return new Promise((resolve) => composed.toBlob(resolve, "image/png"));
+}
+
+// The colours a pixel of a recorded frame may take where the explanations
+// lie over under, the picture's own colour there: itself, under a label's
+// ground, the text's black, the angles' colour (also under the readout's
+// ground) and the legend's swatches.
+function frameColours(under, told) {
+  const ground = (c) => c.map((v) => Math.round(v + (255 - v) * GROUND_OPACITY));
+  const rgb = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+  const angles = rgb(told.layout.anglesColor);
+  return [under, ground(under), [0, 0, 0], angles, ground(angles),
+          ...told.legend.map((curve) => rgb(curve.color))];
+}
+
+function nearest(colours, r, g, b) {
+  let best = colours[0], bestDistance = Infinity;
+  for (const c of colours) {
+    const distance = (c[0] - r) ** 2 + (c[1] - g) ** 2 + (c[2] - b) ** 2;
+    if (distance < bestDistance) [best, bestDistance] = [c, distance];
+  }
+  return best;
+}
+
+let frameCanvas = null;
+
+// Paints what told says over a recorded frame's pixels (rows of red, green,
+// blue, 255), within the boxes ([left, top, right, bottom] each four
+// numbers) only.  The canvas smooths every line and glyph, which would give a
+// GIF's frame more colours than it holds: each pixel painted is then the
+// nearest of the colours it would have unsmoothed (frameColours), so that a
+// frame holds few colours and the text and lines their pure ones.
+export function paintExplanationsOver(told, pixels, width, height, boxes) {
+  let left = width, top = height, right = 0, bottom = 0;
+  for (let i = 0; i < boxes.length; i += 4) {
+    left = Math.min(left, boxes[i]);
+    top = Math.min(top, boxes[i + 1]);
+    right = Math.max(right, boxes[i + 2]);
+    bottom = Math.max(bottom, boxes[i + 3]);
+  }
+  if (right <= left || bottom <= top)
+    return;
+  const across = right - left, down = bottom - top;
+  frameCanvas ??= document.createElement("canvas");
+  if (frameCanvas.width !== width || frameCanvas.height !== height)
+    Object.assign(frameCanvas, { width, height });
+  const ctx = frameCanvas.getContext("2d", { willReadFrequently: true });
+  const under = new ImageData(across, down);
+  for (let y = 0; y < down; ++y)
+    under.data.set(pixels.subarray(4 * ((top + y) * width + left), 4 * ((top + y) * width + right)),
+                   4 * y * across);
+  ctx.putImageData(under, left, top);
+  ctx.save();
+  ctx.beginPath();
+  for (let i = 0; i < boxes.length; i += 4)
+    ctx.rect(boxes[i], boxes[i + 1], boxes[i + 2] - boxes[i], boxes[i + 3] - boxes[i + 1]);
+  ctx.clip();
+  paint(ctx, told, height, 1, lineWidth(width));
+  ctx.restore();
+  const painted = ctx.getImageData(left, top, across, down).data;
+  const coloursUnder = new Map();  // by the picture's colour, a frame has few
+  for (let y = 0; y < down; ++y)
+    for (let x = 0; x < across; ++x) {
+      const at = 4 * (y * across + x);
+      const [r, g, b] = under.data.subarray(at, at + 3);
+      if (painted[at] === r && painted[at + 1] === g && painted[at + 2] === b)
+        continue;
+      const key = r + 256 * g + 65536 * b;
+      if (!coloursUnder.has(key))
+        coloursUnder.set(key, frameColours([r, g, b], told));
+      const colour = nearest(coloursUnder.get(key), painted[at], painted[at + 1], painted[at + 2]);
+      pixels.set(colour, 4 * ((top + y) * width + left + x));
+    }
 }
 
 new ResizeObserver(redraw).observe(image);
