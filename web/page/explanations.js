@@ -27,30 +27,30 @@ function label(ctx, layout, x, top, width, height, baselineY, text) {
   ctx.fillText(text, x + 2, baselineY);
 }
 
-// Paints what told says onto ctx in picture pixels, over a picture height
-// pixels high, lines width device pixels wide at scale.
-function paint(ctx, told, height, scale, width) {
-  const { layout, angles, legend } = told;
-  ctx.save();
-  ctx.setTransform(scale, 0, 0, scale, 0, 0);
-  ctx.font = `${layout.textSize}px sans-serif`;
-  ctx.textBaseline = "alphabetic";
-  if (angles) {
-    ctx.strokeStyle = layout.anglesColor;
-    ctx.lineWidth = width / scale;
-    ctx.lineCap = "round";
+// The angles' lines and the contact's dot, under the labels.
+function paintLines(ctx, { layout, angles }, { width, scale }) {
+  if (!angles)
+    return;
+  ctx.strokeStyle = layout.anglesColor;
+  ctx.lineWidth = width / scale;
+  ctx.lineCap = "round";
+  ctx.beginPath();
+  for (const [from, to] of [[angles.fixed, angles.wheel], [angles.wheel, angles.traced]]) {
+    ctx.moveTo(...onPixel(from));
+    ctx.lineTo(...onPixel(to));
+  }
+  ctx.stroke();
+  if (angles.contact) {
+    ctx.fillStyle = layout.anglesColor;
     ctx.beginPath();
-    for (const [from, to] of [[angles.fixed, angles.wheel], [angles.wheel, angles.traced]]) {
-      ctx.moveTo(...onPixel(from));
-      ctx.lineTo(...onPixel(to));
-    }
-    ctx.stroke();
-    if (angles.contact) {
-      ctx.fillStyle = layout.anglesColor;
-      ctx.beginPath();
-      ctx.arc(...onPixel(angles.contact), layout.contactRadius + 0.5, 0, 2 * Math.PI);
-      ctx.fill();
-    }
+    ctx.arc(...onPixel(angles.contact), layout.contactRadius + 0.5, 0, 2 * Math.PI);
+    ctx.fill();
+  }
+}
+
+// The readout and the legend, each on its ground.
+function paintLabels(ctx, { layout, angles, legend }, { height }) {
+  if (angles) {
     const textWidth = ctx.measureText(angles.readout).width;
     label(ctx, layout, layout.margin, layout.margin, textWidth + 4, layout.readoutHeight - 2,
           layout.margin + 2 + layout.textSize * 0.8, angles.readout);
@@ -67,6 +67,18 @@ function paint(ctx, told, height, scale, width) {
     ctx.fillText(curve.label, layout.margin + layout.swatch + 6,
                  top + (layout.legendLineHeight + layout.textSize * 0.7) / 2);
   });
+}
+
+// Paints what told says onto ctx in picture pixels, over a picture height
+// pixels high, lines width device pixels wide at scale: the lines, the
+// labels, or (by default) both.
+function paint(ctx, told, height, scale, width, parts = [paintLines, paintLabels]) {
+  ctx.save();
+  ctx.setTransform(scale, 0, 0, scale, 0, 0);
+  ctx.font = `${told.layout.textSize}px sans-serif`;
+  ctx.textBaseline = "alphabetic";
+  for (const part of parts)
+    part(ctx, told, { height, scale, width });
   ctx.restore();
 }
 
@@ -111,22 +123,29 @@ export function shownPictureBlob() {
   return new Promise((resolve) => composed.toBlob(resolve, "image/png"));
 }
 
-// The colours a pixel of a recorded frame may take where the explanations
-// lie over under, the picture's own colour there: itself, under a label's
-// ground, the text's black, the angles' colour (also under the readout's
-// ground) and the legend's swatches.
-function frameColours(under, told) {
-  const ground = (c) => c.map((v) => Math.round(v + (255 - v) * GROUND_OPACITY));
-  const rgb = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
-  const angles = rgb(told.layout.anglesColor);
-  return [under, ground(under), [0, 0, 0], angles, ground(angles),
-          ...told.legend.map((curve) => rgb(curve.color))];
-}
+const rgbOf = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+const underGround = (c) => c.map((v) => Math.round(v + (255 - v) * GROUND_OPACITY));
 
+// The text's black, which a glyph's thin smoothed strokes take from a
+// third of the way to it on (its distance counts a quarter), so that the
+// letters keep their strokes in every engine.
+const TEXT_BLACK = [0, 0, 0, 0.25];
+
+// Each part of the explanations in a recorded frame, with the colours a
+// pixel it paints may take over what is there (under): the lines theirs,
+// the labels their ground over it, the text's black and the swatches.
+const FRAME_PARTS = [
+  [paintLines, (under, told) => [under, rgbOf(told.layout.anglesColor)]],
+  [paintLabels, (under, told) => [under, underGround(under), TEXT_BLACK,
+                                  ...told.legend.map((curve) => rgbOf(curve.color))]],
+];
+
+// The colour nearest to r, g, b, each colour's distance times its weight
+// (its fourth number, 1 without).
 function nearest(colours, r, g, b) {
   let best = colours[0], bestDistance = Infinity;
   for (const c of colours) {
-    const distance = (c[0] - r) ** 2 + (c[1] - g) ** 2 + (c[2] - b) ** 2;
+    const distance = ((c[0] - r) ** 2 + (c[1] - g) ** 2 + (c[2] - b) ** 2) * (c[3] ?? 1);
     if (distance < bestDistance) [best, bestDistance] = [c, distance];
   }
   return best;
@@ -136,10 +155,11 @@ let frameCanvas = null;
 
 // Paints what told says over a recorded frame's pixels (rows of red, green,
 // blue, 255), within the boxes ([left, top, right, bottom] each four
-// numbers) only.  The canvas smooths every line and glyph, which would give a
-// GIF's frame more colours than it holds: each pixel painted is then the
-// nearest of the colours it would have unsmoothed (frameColours), so that a
-// frame holds few colours and the text and lines their pure ones.
+// numbers) only.  The canvas smooths every line and glyph, which would give
+// a GIF's frame more colours than it holds: each part is painted alone, and
+// each pixel it painted becomes the nearest of the colours that part gives
+// it unsmoothed (FRAME_PARTS), so that a frame holds few colours and the
+// text and lines their pure ones.
 export function paintExplanationsOver(told, pixels, width, height, boxes) {
   let left = width, top = height, right = 0, bottom = 0;
   for (let i = 0; i < boxes.length; i += 4) {
@@ -156,31 +176,33 @@ export function paintExplanationsOver(told, pixels, width, height, boxes) {
     Object.assign(frameCanvas, { width, height });
   const ctx = frameCanvas.getContext("2d", { willReadFrequently: true });
   const under = new ImageData(across, down);
-  for (let y = 0; y < down; ++y)
-    under.data.set(pixels.subarray(4 * ((top + y) * width + left), 4 * ((top + y) * width + right)),
-                   4 * y * across);
-  ctx.putImageData(under, left, top);
-  ctx.save();
-  ctx.beginPath();
-  for (let i = 0; i < boxes.length; i += 4)
-    ctx.rect(boxes[i], boxes[i + 1], boxes[i + 2] - boxes[i], boxes[i + 3] - boxes[i + 1]);
-  ctx.clip();
-  paint(ctx, told, height, 1, lineWidth(width));
-  ctx.restore();
-  const painted = ctx.getImageData(left, top, across, down).data;
-  const coloursUnder = new Map();  // by the picture's colour, a frame has few
-  for (let y = 0; y < down; ++y)
-    for (let x = 0; x < across; ++x) {
-      const at = 4 * (y * across + x);
-      const [r, g, b] = under.data.subarray(at, at + 3);
-      if (painted[at] === r && painted[at + 1] === g && painted[at + 2] === b)
-        continue;
-      const key = r + 256 * g + 65536 * b;
-      if (!coloursUnder.has(key))
-        coloursUnder.set(key, frameColours([r, g, b], told));
-      const colour = nearest(coloursUnder.get(key), painted[at], painted[at + 1], painted[at + 2]);
-      pixels.set(colour, 4 * ((top + y) * width + left + x));
-    }
+  for (const [part, coloursOver] of FRAME_PARTS) {
+    for (let y = 0; y < down; ++y)
+      under.data.set(pixels.subarray(4 * ((top + y) * width + left), 4 * ((top + y) * width + right)),
+                     4 * y * across);
+    ctx.putImageData(under, left, top);
+    ctx.save();
+    ctx.beginPath();
+    for (let i = 0; i < boxes.length; i += 4)
+      ctx.rect(boxes[i], boxes[i + 1], boxes[i + 2] - boxes[i], boxes[i + 3] - boxes[i + 1]);
+    ctx.clip();
+    paint(ctx, told, height, 1, lineWidth(width), [part]);
+    ctx.restore();
+    const painted = ctx.getImageData(left, top, across, down).data;
+    const coloursUnder = new Map();  // by the colour under them: a frame has few
+    for (let y = 0; y < down; ++y)
+      for (let x = 0; x < across; ++x) {
+        const at = 4 * (y * across + x);
+        const [r, g, b] = under.data.subarray(at, at + 3);
+        if (painted[at] === r && painted[at + 1] === g && painted[at + 2] === b)
+          continue;
+        const key = r + 256 * g + 65536 * b;
+        if (!coloursUnder.has(key))
+          coloursUnder.set(key, coloursOver([r, g, b], told));
+        const colour = nearest(coloursUnder.get(key), painted[at], painted[at + 1], painted[at + 2]);
+        pixels.set(colour.slice(0, 3), 4 * ((top + y) * width + left + x));
+      }
+  }
 }
 
 new ResizeObserver(redraw).observe(image);
