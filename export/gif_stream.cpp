@@ -184,24 +184,43 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
     for (int y = area.top; y < area.bottom && global; ++y)
         for (int x = area.left; x < area.right && global; ++x)
             global = GlobalIndex(shown_[static_cast<std::size_t>(y) * width_ + x]) >= 0;
+    // A frame's colours come in runs (what lies over the picture makes its
+    // frames wide): each run is looked up once.
+    constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;
     if (!global) {
         std::set<std::uint32_t> colors;
+        std::uint32_t run = kNoColor;
         for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                colors.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
+                if (color != run)
+                    colors.insert(run = color);
+            }
         if (colors.size() > 256)
             throw GifError(DesignedText(UserTextFor("fault.gif.frame_colours")));
         local.assign(colors.begin(), colors.end());
     }
     std::size_t i = 0;
+    std::uint32_t run = kNoColor;
+    GifPixelType index = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
             const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
-            indices[i++] = static_cast<GifPixelType>(
-                global ? GlobalIndex(color)
-                       : std::lower_bound(local.begin(), local.end(), color) - local.begin());
+            if (color != run) {
+                run = color;
+                index = static_cast<GifPixelType>(
+                    global ? GlobalIndex(color)
+                           : std::lower_bound(local.begin(), local.end(), color) - local.begin());
+            }
+            indices[i++] = index;
         }
     ColorMapObject *map = global ? nullptr : GifColorMap(local);
+    // giflib forgets, without freeing it, the palette of the image before
+    // when this one has none of its own.
+    if (!map && encoder_->file->Image.ColorMap) {
+        GifFreeMapObject(encoder_->file->Image.ColorMap);
+        encoder_->file->Image.ColorMap = nullptr;
+    }
     const int result = EGifPutImageDesc(encoder_->file, area.left, area.top, width,
                                         area.bottom - area.top, false, map);
     if (map)
