@@ -153,6 +153,32 @@ function nearest(colours, r, g, b) {
 
 let frameCanvas = null;
 
+const areaOf = ([left, top, right, bottom]) => (right - left) * (bottom - top);
+const unionOf = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]),
+                           Math.max(a[3], b[3])];
+
+// The boxes gathered into a few regions to read back: two boxes (the
+// pieces along a line) are one region when it adds little, but the
+// readout's band, the legend and the lines far from each other stay apart.
+function regionsOf(boxes) {
+  const regions = [];
+  for (let i = 0; i < boxes.length; i += 4) {
+    let region = boxes.slice(i, i + 4);
+    for (let j = 0; j < regions.length;) {
+      const union = unionOf(region, regions[j]);
+      if (areaOf(union) <= areaOf(region) + areaOf(regions[j]) + 64 * 64) {
+        region = union;
+        regions.splice(j, 1);
+        j = 0;
+      } else {
+        ++j;
+      }
+    }
+    regions.push(region);
+  }
+  return regions;
+}
+
 // Paints what told says over a recorded frame's pixels (rows of red, green,
 // blue, 255), within the boxes ([left, top, right, bottom] each four
 // numbers) only.  The canvas smooths every line and glyph, which would give
@@ -161,26 +187,21 @@ let frameCanvas = null;
 // it unsmoothed (FRAME_PARTS), so that a frame holds few colours and the
 // text and lines their pure ones.
 export function paintExplanationsOver(told, pixels, width, height, boxes) {
-  let left = width, top = height, right = 0, bottom = 0;
-  for (let i = 0; i < boxes.length; i += 4) {
-    left = Math.min(left, boxes[i]);
-    top = Math.min(top, boxes[i + 1]);
-    right = Math.max(right, boxes[i + 2]);
-    bottom = Math.max(bottom, boxes[i + 3]);
-  }
-  if (right <= left || bottom <= top)
-    return;
-  const across = right - left, down = bottom - top;
+  const regions = regionsOf(boxes);
   frameCanvas ??= document.createElement("canvas");
   if (frameCanvas.width !== width || frameCanvas.height !== height)
     Object.assign(frameCanvas, { width, height });
   const ctx = frameCanvas.getContext("2d", { willReadFrequently: true });
-  const under = new ImageData(across, down);
   for (const [part, coloursOver] of FRAME_PARTS) {
-    for (let y = 0; y < down; ++y)
-      under.data.set(pixels.subarray(4 * ((top + y) * width + left), 4 * ((top + y) * width + right)),
-                     4 * y * across);
-    ctx.putImageData(under, left, top);
+    // What each region holds before the part, all read before any is written.
+    const unders = regions.map(([left, top, right, bottom]) => {
+      const under = new ImageData(right - left, bottom - top);
+      for (let y = top; y < bottom; ++y)
+        under.data.set(pixels.subarray(4 * (y * width + left), 4 * (y * width + right)),
+                       4 * (y - top) * (right - left));
+      ctx.putImageData(under, left, top);
+      return under;
+    });
     ctx.save();
     ctx.beginPath();
     for (let i = 0; i < boxes.length; i += 4)
@@ -188,20 +209,23 @@ export function paintExplanationsOver(told, pixels, width, height, boxes) {
     ctx.clip();
     paint(ctx, told, height, 1, lineWidth(width), [part]);
     ctx.restore();
-    const painted = ctx.getImageData(left, top, across, down).data;
     const coloursUnder = new Map();  // by the colour under them: a frame has few
-    for (let y = 0; y < down; ++y)
-      for (let x = 0; x < across; ++x) {
-        const at = 4 * (y * across + x);
-        const [r, g, b] = under.data.subarray(at, at + 3);
-        if (painted[at] === r && painted[at + 1] === g && painted[at + 2] === b)
+    regions.forEach(([left, top, right, bottom], r) => {
+      const across = right - left;
+      const under = unders[r].data;
+      const painted = ctx.getImageData(left, top, across, bottom - top).data;
+      for (let at = 0; at < painted.length; at += 4) {
+        const [red, green, blue] = under.subarray(at, at + 3);
+        if (painted[at] === red && painted[at + 1] === green && painted[at + 2] === blue)
           continue;
-        const key = r + 256 * g + 65536 * b;
+        const key = red + 256 * green + 65536 * blue;
         if (!coloursUnder.has(key))
-          coloursUnder.set(key, coloursOver([r, g, b], told));
+          coloursUnder.set(key, coloursOver([red, green, blue], told));
         const colour = nearest(coloursUnder.get(key), painted[at], painted[at + 1], painted[at + 2]);
-        pixels.set(colour.slice(0, 3), 4 * ((top + y) * width + left + x));
+        const x = left + (at / 4) % across, y = top + Math.floor(at / 4 / across);
+        pixels.set(colour.slice(0, 3), 4 * (y * width + x));
       }
+    });
   }
 }
 
