@@ -180,13 +180,17 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
     const int width = area.right - area.left;
     std::vector<GifPixelType> indices(static_cast<std::size_t>(width) * (area.bottom - area.top));
     std::vector<std::uint32_t> local;  // a palette of the frame's own, when needed
-    bool global = true;
-    for (int y = area.top; y < area.bottom && global; ++y)
-        for (int x = area.left; x < area.right && global; ++x)
-            global = GlobalIndex(shown_[static_cast<std::size_t>(y) * width_ + x]) >= 0;
     // A frame's colours come in runs (what lies over the picture makes its
     // frames wide): each run is looked up once.
     constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;
+    bool global = true;
+    std::uint32_t seen = kNoColor;
+    for (int y = area.top; y < area.bottom && global; ++y)
+        for (int x = area.left; x < area.right && global; ++x) {
+            const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
+            if (color != seen)
+                global = GlobalIndex(seen = color) >= 0;
+        }
     if (!global) {
         std::set<std::uint32_t> colors;
         std::uint32_t run = kNoColor;
