@@ -134,6 +134,18 @@ int GifStream::GlobalIndex(std::uint32_t color) const
 void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
                          const PixelRect &changed, int delayMs)
 {
+    AddShown(changed, delayMs,
+             [&picture, &trace](int x, int y) { return ShownColor(picture, trace, x, y); });
+}
+
+void GifStream::AddFrame(const FramePixels &frame, const PixelRect &changed, int delayMs)
+{
+    AddShown(changed, delayMs, [&frame](int x, int y) { return frame.Color(x, y); });
+}
+
+template <class ColorAt>
+void GifStream::AddShown(const PixelRect &changed, int delayMs, const ColorAt &colorAt)
+{
     const PixelRect whole{0, 0, width_ / scale_, height_ / scale_};
     PixelRect area = frames_ == 0 ? whole : changed;
     area = {std::max(area.left, 0) * scale_, std::max(area.top, 0) * scale_,
@@ -142,7 +154,7 @@ void GifStream::AddFrame(const RasterCanvas &picture, const RimTrace &trace,
     PixelRect differs;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t color = ShownColor(picture, trace, x / scale_, y / scale_);
+            const std::uint32_t color = colorAt(x / scale_, y / scale_);
             std::uint32_t &was = shown_[static_cast<std::size_t>(y) * width_ + x];
             if (color != was) {
                 was = color;
@@ -168,28 +180,51 @@ void GifStream::WriteFrame(const PixelRect &area, int delayMs)
     const int width = area.right - area.left;
     std::vector<GifPixelType> indices(static_cast<std::size_t>(width) * (area.bottom - area.top));
     std::vector<std::uint32_t> local;  // a palette of the frame's own, when needed
+    // A frame's colours come in runs (what lies over the picture makes its
+    // frames wide): each run is looked up once.
+    constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;
     bool global = true;
+    std::uint32_t seen = kNoColor;
     for (int y = area.top; y < area.bottom && global; ++y)
-        for (int x = area.left; x < area.right && global; ++x)
-            global = GlobalIndex(shown_[static_cast<std::size_t>(y) * width_ + x]) >= 0;
+        for (int x = area.left; x < area.right && global; ++x) {
+            const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
+            if (color != seen)
+                global = GlobalIndex(seen = color) >= 0;
+        }
     if (!global) {
         std::set<std::uint32_t> colors;
+        std::uint32_t run = kNoColor;
         for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                colors.insert(shown_[static_cast<std::size_t>(y) * width_ + x]);
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
+                if (color != run)
+                    colors.insert(run = color);
+            }
         if (colors.size() > 256)
             throw GifError(DesignedText(UserTextFor("fault.gif.frame_colours")));
         local.assign(colors.begin(), colors.end());
     }
     std::size_t i = 0;
+    std::uint32_t run = kNoColor;
+    GifPixelType index = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
             const std::uint32_t color = shown_[static_cast<std::size_t>(y) * width_ + x];
-            indices[i++] = static_cast<GifPixelType>(
-                global ? GlobalIndex(color)
-                       : std::lower_bound(local.begin(), local.end(), color) - local.begin());
+            if (color != run) {
+                run = color;
+                index = static_cast<GifPixelType>(
+                    global ? GlobalIndex(color)
+                           : std::lower_bound(local.begin(), local.end(), color) - local.begin());
+            }
+            indices[i++] = index;
         }
     ColorMapObject *map = global ? nullptr : GifColorMap(local);
+    // giflib forgets, without freeing it, the palette of the image before
+    // when this one has none of its own.
+    if (!map && encoder_->file->Image.ColorMap) {
+        GifFreeMapObject(encoder_->file->Image.ColorMap);
+        encoder_->file->Image.ColorMap = nullptr;
+    }
     const int result = EGifPutImageDesc(encoder_->file, area.left, area.top, width,
                                         area.bottom - area.top, false, map);
     if (map)

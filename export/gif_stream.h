@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_overlay.h"
 #include "raster_canvas.h"
 #include "rim_trace.h"
 #include "scene_design.h"
@@ -53,6 +54,9 @@ public:
     // from the frame before) is read after the first frame.
     void AddFrame(const RasterCanvas &picture, const RimTrace &trace, const PixelRect &changed,
                   int delayMs);
+    // The same from a frame of the picture's size composed already: the
+    // picture with what lies over it.
+    void AddFrame(const FramePixels &frame, const PixelRect &changed, int delayMs);
     // Writes the trailer; no frame may follow.
     void Finish();
 
@@ -62,6 +66,9 @@ private:
     struct Encoder;
     // The palette index of a colour, or -1 when the global palette lacks it.
     int GlobalIndex(std::uint32_t color) const;
+    // Adds the frame whose picture pixel (x, y) shows colorAt(x, y).
+    template <class ColorAt>
+    void AddShown(const PixelRect &changed, int delayMs, const ColorAt &colorAt);
     void WriteFrame(const PixelRect &area, int delayMs);
     // Throws GifError for a giflib call that failed while writing `what`
     // (fault.gif.*): the file's failure, or giflib's reason.

@@ -1,5 +1,6 @@
 #include "roll_recorder.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -81,11 +82,52 @@ void RollRecorder::AddFrame(int frameMs)
     if (state_ != State::Running)
         return;
     try {
-        gif_->AddFrame(picture_, trace_, changedSinceFrame_, frameMs);
+        const std::vector<PixelRect> over = overlay_ ? overlay_->Areas() : std::vector<PixelRect>();
+        if (over.empty() && overlaid_.empty())
+            gif_->AddFrame(picture_, trace_, changedSinceFrame_, frameMs);
+        else
+            AddOverlaidFrame(over, frameMs);
     } catch (const GifError &error) {
         FailWith(error);
     }
     changedSinceFrame_ = {};
+}
+
+void RollRecorder::AddOverlaidFrame(const std::vector<PixelRect> &over, int frameMs)
+{
+    const int width = picture_.Width(), height = picture_.Height();
+    const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+    // Composed anew where the picture changed and where the overlay lay or
+    // lies; elsewhere the frame before still holds what is shown.
+    PixelRect changed = changedSinceFrame_;
+    if (composed_.size() != size) {
+        composed_.assign(size, 0xFF);
+        changed = {0, 0, width, height};
+    }
+    Compose(changed);
+    for (const std::vector<PixelRect> *boxes : {&std::as_const(overlaid_), &over})
+        for (const PixelRect &box : *boxes) {
+            Compose(box);
+            changed = changed.Union(box);
+        }
+    FramePixels frame{width, height, composed_.data()};
+    if (!over.empty())
+        overlay_->PaintOver(frame, over);
+    gif_->AddFrame(frame, changed, frameMs);
+    overlaid_ = over;
+    // Nothing over the picture now: the next frames are the picture's own,
+    // and this one goes stale.
+    if (over.empty())
+        std::vector<std::uint8_t>().swap(composed_);
+}
+
+void RollRecorder::Compose(const PixelRect &area)
+{
+    FramePixels frame{picture_.Width(), picture_.Height(), composed_.data()};
+    const int right = std::min(area.right, frame.width), bottom = std::min(area.bottom, frame.height);
+    for (int y = std::max(area.top, 0); y < bottom; ++y)
+        for (int x = std::max(area.left, 0); x < right; ++x)
+            frame.SetColor(x, y, ShownColor(picture_, trace_, x, y));
 }
 
 void RollRecorder::EndRoll()
@@ -110,6 +152,8 @@ void RollRecorder::Stop(bool complete)
     const FreedMemoryReturned returned;
     std::unique_ptr<GifStream> gif = std::move(gif_);
     std::unique_ptr<RecordingSink> sink = std::move(sink_);
+    std::vector<std::uint8_t>().swap(composed_);
+    overlaid_.clear();
     Enter(State::Off);
     if (!sink)
         return;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "frame_overlay.h"
 #include "gif_stream.h"
 #include "raster_canvas.h"
 #include "rim_trace.h"
@@ -54,6 +55,9 @@ public:
     RollRecorder &operator=(const RollRecorder &) = delete;
 
     State Now() const { return state_; }
+    // Paints what lies over the picture into each frame from now on; none:
+    // the picture and its trace alone.
+    void SetFrameOverlay(const FrameOverlay *overlay) { overlay_ = overlay; }
 
     // On: asks for a sink for the next roll (off again when none is chosen,
     // or when choosing throws, which goes on to the caller).  Off: forgets
@@ -79,6 +83,11 @@ private:
     // Ends the recording: the file made whole (complete) or dropped.
     void Stop(bool complete);
     [[noreturn]] void FailWith(const GifError &error);
+    // Adds the frame composed with what lies over it in the boxes `over`,
+    // or without it where it lay on the frame before.
+    void AddOverlaidFrame(const std::vector<PixelRect> &over, int frameMs);
+    // The picture with its trace into the composed frame, within the area.
+    void Compose(const PixelRect &area);
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
@@ -89,4 +98,9 @@ private:
     std::unique_ptr<RecordingSink> sink_;
     std::unique_ptr<GifStream> gif_;
     PixelRect changedSinceFrame_;  // what may differ from the last recorded frame
+    const FrameOverlay *overlay_ = nullptr;
+    // While something lies over the picture, or did on the frame before:
+    // the frame as last recorded, and where the overlay lay on it.
+    std::vector<std::uint8_t> composed_;
+    std::vector<PixelRect> overlaid_;
 };

@@ -3,8 +3,12 @@
 #include <optional>
 
 #include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QSaveFile>
 
+#include "explanation_painting.h"
 #include "file_name_rule.h"
 #include "picture_file.h"
 #include "picture_formats.h"
@@ -44,12 +48,41 @@ private:
     int scale_;
 };
 
+// What explains the motion over the window's picture, painted into a frame
+// as the window paints it, but in its pure colours.
+class ExplanationsOverFrames : public FrameOverlay {
+public:
+    explicit ExplanationsOverFrames(const TDraw2D &window) : window_(window) {}
+
+    std::vector<PixelRect> Areas() const override
+    {
+        const RasterCanvas &picture = window_.Picture();
+        return ExplanationBoxes(window_.Angles, window_.Trace, picture.Width(), picture.Height());
+    }
+    void PaintOver(FramePixels &frame, const std::vector<PixelRect> &within) const override
+    {
+        QImage image(frame.rgbx, frame.width, frame.height, frame.width * 4, QImage::Format_RGBX8888);
+        QRegion region;
+        for (const PixelRect &box : within)
+            region += QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+        QPainter painter(&image);
+        painter.setClipRegion(region);
+        PaintExplanations(painter, window_.Angles, window_.Trace, image.size(),
+                          ExplanationLineWidth(frame.width, 1), ExplanationStrokes::PureColours);
+    }
+
+private:
+    const TDraw2D &window_;
+};
+
 }  // namespace
 
 TRollRecording::TRollRecording(TDraw2D &window)
     : QObject(&window), window_(window),
-      recorder_(window.Picture(), window.Trace, [this](State state) { emit StateChanged(state); })
+      recorder_(window.Picture(), window.Trace, [this](State state) { emit StateChanged(state); }),
+      explanations_(std::make_unique<ExplanationsOverFrames>(window))
 {
+    recorder_.SetFrameOverlay(explanations_.get());
     connect(&window, &TDraw2D::AreaChanged, this,
             [this](const PixelRect &area) { recorder_.NoteChangedArea(area); });
 }

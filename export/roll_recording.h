@@ -1,5 +1,6 @@
 // Recording a roll as an animated GIF on the desktop: the recorder
-// (roll_recorder.h) with a file chosen in the file dialog.  The file is a
+// (roll_recorder.h) with a file chosen in the file dialog, each frame with
+// what explains the motion over it as the window shows it.  The file is a
 // QSaveFile, so nothing is written where the user chose until the recording
 // is complete.
 #pragma once
@@ -35,4 +36,5 @@ signals:
 private:
     TDraw2D &window_;
     RollRecorder recorder_;
+    std::unique_ptr<FrameOverlay> explanations_;  // painted into each frame
 };

@@ -256,3 +256,16 @@ PixelRect LegendArea(int curves, int pictureWidth, int pictureHeight)
     return {0, std::max(0, LegendLineTop(0, curves, pictureHeight) - kExplanationMargin),
             pictureWidth, pictureHeight};
 }
+
+std::vector<PixelRect> ExplanationBoxes(const AngleOverlay *angles, const RimTrace &trace,
+                                        int pictureWidth, int pictureHeight)
+{
+    std::vector<PixelRect> boxes;
+    if (const AngleFigure *figure = angles ? angles->Drawn() : nullptr) {
+        boxes = AngleOverlay::BoxesOf(*figure, pictureWidth, pictureHeight);
+        boxes.push_back(ReadoutArea(pictureWidth));
+    }
+    if (trace.Coloured() && trace.DrawnCurveCount() > 0)
+        boxes.push_back(LegendArea(trace.DrawnCurveCount(), pictureWidth, pictureHeight));
+    return boxes;
+}

@@ -14,6 +14,7 @@
 
 #include "pixel_point.h"
 #include "raster_canvas.h"
+#include "rim_trace.h"
 #include "scene_design.h"
 
 // The readout's band at the picture's top, the legend's lines at its bottom.
@@ -104,3 +105,9 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
 PixelRect LegendArea(int curves, int pictureWidth, int pictureHeight);
 // The top of a legend line.
 int LegendLineTop(int line, int curves, int pictureHeight);
+// Boxes holding every pixel of what explains the motion over a picture of
+// that size as it stands: the angles' lines, dot and readout band while
+// they are shown (angles may be null), and the legend of the curves in
+// colours; none while nothing does.
+std::vector<PixelRect> ExplanationBoxes(const AngleOverlay *angles, const RimTrace &trace,
+                                        int pictureWidth, int pictureHeight);

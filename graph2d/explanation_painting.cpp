@@ -109,7 +109,7 @@ bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace)
 }
 
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width)
+                       QSize pictureSize, qreal width, ExplanationStrokes strokes)
 {
     if (!HasExplanations(angles, trace))
         return;
@@ -131,10 +131,13 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     const bool readout = figure && reaches(ReadoutArea(pictureSize.width()));
     if (!lines && !readout && !legend)
         return;
-    const QFont font = DesignFont(kExplanationTextSize);
+    const bool smoothed = strokes == ExplanationStrokes::Smoothed;
+    QFont font = DesignFont(kExplanationTextSize);
+    if (!smoothed)
+        font.setStyleStrategy(QFont::NoAntialias);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, smoothed);
+    painter.setRenderHint(QPainter::TextAntialiasing, smoothed);
     painter.setFont(font);
     if (lines)
         PaintAngleLines(painter, *figure, width);

@@ -1,7 +1,7 @@
 // Paints what explains the motion (explanation_layer.h) over the picture as
 // shown: the angles' figure and readout, and the legend of the curves in
 // colours.  The painter's coordinates are the picture's pixels, whatever
-// the view's scale; lines are antialiased, width device pixels wide.
+// the view's scale; lines are width device pixels wide.
 #pragma once
 
 #include <QPainter>
@@ -14,8 +14,13 @@
 // coloured with a curve traced.
 bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace);
 
+// Smoothed, as on the screen, or in the pure colours alone: no line or
+// glyph antialiased, so that a recorded GIF's frame holds few colours.
+enum class ExplanationStrokes { Smoothed, PureColours };
+
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width);
+                       QSize pictureSize, qreal width,
+                       ExplanationStrokes strokes = ExplanationStrokes::Smoothed);
 
 // How far the angles' readout of that text reaches from the picture's left
 // edge, in picture pixels, at any scale of the view: its ground and the

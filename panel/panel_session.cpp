@@ -33,10 +33,11 @@ bool PanelSession::Ticks::TimerRunning() const
     return pacing_.Running();
 }
 
-// Each frame of a roll, once drawn and traced: into the recording when one
-// runs, held for the frame time the speed trackbar sets as it is shown; then
-// the front-end and the description hear of it.  While paused, the frame
-// (shown by a step, or the first of a nested Start) is held.
+// Each frame of a roll, once drawn and traced, with the angles and the
+// legend over it: into the recording when one runs, held for the frame time
+// the speed trackbar sets as it is shown; then the front-end and the
+// description hear of it.  While paused, the frame (shown by a step, or the
+// first of a nested Start) is held.
 class PanelSession::FrameObserver : public RollObserver {
 public:
     FrameObserver(PanelSession &session, int depth) : session_(session), depth_(depth) {}
@@ -45,6 +46,9 @@ public:
     {
         frame_ = frame;
         frames_ = frames;
+        // Frame 1 shows the wheel before its first step.
+        session_.ShowAnglesAfter(frame - 1);
+        session_.ShowLegendChanged();
         RollRecorder &recording = session_.recording_;
         session_.shownAt_ = PacingClock::now();
         session_.shownMs_ = TickIntervalMs(session_.trackBarPosition_);
@@ -52,9 +56,6 @@ public:
             session_.pump_.RunHandler([&] { recording.AddFrame(session_.shownMs_); });
         session_.holding_ = session_.control_.Paused();
         session_.view_.FrameShown(frame, frames, depth_);
-        // Frame 1 shows the wheel before its first step.
-        session_.ShowAnglesAfter(frame - 1);
-        session_.ShowLegendChanged();
         if (session_.control_.Paused())
             session_.narrator_.Held(frame, frames, true);
         else

@@ -92,6 +92,13 @@ EM_JS(void, TellExplanationsInPage, (const char *json), {
     Module.page.showExplanations(JSON.parse(UTF8ToString(json)));
 });
 
+EM_JS(void, PaintExplanationsOverInPage,
+      (const char *json, std::uint8_t *rgbx, int width, int height, const int *boxes, int count), {
+    Module.page.paintExplanationsOver(JSON.parse(UTF8ToString(json)),
+                                      new Uint8ClampedArray(HEAPU8.buffer, rgbx, width * height * 4),
+                                      width, height, Array.from(HEAP32.subarray(boxes >> 2, (boxes >> 2) + 4 * count)));
+});
+
 EM_JS(void, OfferDownloadInPage, (const char *name, const char *type, const std::uint8_t *bytes, int size), {
     Module.page.offerDownload(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
 });
@@ -205,6 +212,17 @@ void TellRollControl(bool rolling, bool paused)
 void TellExplainingState(bool anglesShown, bool curvesColoured)
 {
     TellExplainingStateInPage(anglesShown, curvesColoured);
+}
+
+void PaintExplanationsOver(const std::string &json, FramePixels &frame,
+                           const std::vector<PixelRect> &within)
+{
+    std::vector<int> boxes;
+    boxes.reserve(within.size() * 4);
+    for (const PixelRect &box : within)
+        boxes.insert(boxes.end(), {box.left, box.top, box.right, box.bottom});
+    PaintExplanationsOverInPage(json.c_str(), frame.rgbx, frame.width, frame.height, boxes.data(),
+                                static_cast<int>(within.size()));
 }
 
 void TellExplanations(const std::string &json)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_overlay.h"
 #include "raster_canvas.h"
 
 // What an event the page queued does in the program.
@@ -77,6 +78,12 @@ void TellExplainingState(bool anglesShown, bool curvesColoured);
 // What explains the motion changed (explanations_json.h): the page draws it
 // over the picture.
 void TellExplanations(const std::string &json);
+
+// Paints what explains the motion (explanations_json.h) over a recorded
+// frame, within the boxes only, as the page draws it over the picture but
+// in the colours a GIF's frame can hold.
+void PaintExplanationsOver(const std::string &json, FramePixels &frame,
+                           const std::vector<PixelRect> &within);
 
 // The catalogue of the language the page chose, as JSON; empty for English.
 std::string ChosenCatalogue();

@@ -17,6 +17,7 @@
 #include "download_sink.h"
 #include "explanations_json.h"
 #include "draw2d_surface.h"
+#include "frame_explanations.h"
 #include "handler_nesting.h"
 #include "message_loop.h"
 #include "nesting_bound.h"
@@ -76,6 +77,8 @@ public:
         PanelView &view = *this;
         MessagePump &pump = *this;
         session_.emplace(view, pump, alarm_, Scene, draw_, trace_, recording_, kSpeedFirstPosition);
+        frameExplanations_.emplace(session_->Angles(), trace_);
+        recording_.SetFrameOverlay(&*frameExplanations_);
         SetBeforeSleep([this] { Present(); });
     }
 
@@ -176,6 +179,7 @@ private:
     RollRecorder recording_;
     PageAlarm alarm_;
     std::optional<PanelSession> session_;
+    std::optional<FrameExplanations> frameExplanations_;  // painted into each recorded frame
     double tracedPointDistance_ = kRimPointDistance;
     std::string explanationsTold_;
     bool toldNothing_ = false;

@@ -1,12 +1,13 @@
 // Explaining the motion in the page: the angles drawn on a layer over the
 // picture, never into it, following the roll to its whole turns, and each
 // roll's curve in its own colour with a legend line; both said in the
-// picture's description.
+// picture's description, and both in a recorded roll's GIF.
 
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { engineNames } from './lib/engines.mjs';
 import { SHOWN_WITHIN, eachEngine, poll } from './lib/panel.mjs';
+import { eachGifFrame } from './lib/gif.mjs';
 import { digest } from './lib/pictures.mjs';
 import pngjs from 'pngjs';
 
@@ -110,6 +111,118 @@ eachEngine(test, engineNames(), 'the angles lie over the picture and end at the 
   assert.ok(!(await panel.text('Description')).includes('Angles:'));
   const plain = await savedPng(panel);
   assert.ok(plain.data.equals((await panel.picture()).data), 'the PNG without the angles is the picture');
+}, { timeout: 300000 });
+
+// Each frame the page shows, told with the angles over it as it is shown
+// and where the readout's text ends on the screen: the last column, in
+// picture pixels, of its dark pixels on the layer over the picture.
+function pageWatchFrames(readoutBottom) {
+  window.__frames = [];
+  let angles = null;
+  const layer = document.getElementById('Explanations');
+  const image = document.getElementById('Image1');
+  const readoutEnd = () => {
+    const scale = layer.width / image.width;
+    const rows = Math.round(readoutBottom * scale);
+    const data = layer.getContext('2d').getImageData(0, 0, layer.width, rows).data;
+    let end = -1;
+    for (let y = 0; y < rows; ++y)
+      for (let x = 0; x < layer.width; ++x) {
+        const at = 4 * (y * layer.width + x);
+        if (data[at + 3] > 128 && data[at] < 100) end = Math.max(end, x + 1);
+      }
+    return end / scale;
+  };
+  document.addEventListener('rollwheel-explained', (event) => { angles = event.detail.angles; });
+  document.addEventListener('rollwheel-frame',
+    (event) => window.__frames.push({ ...event.detail, angles, readoutEnd: readoutEnd() }));
+}
+
+const ANGLES_RGB = [110, 50, 140];
+const READOUT_BOTTOM = 4 + 20;  // the readout's band
+
+// The distance from a pixel to the segment from a to b, through pixels' centres.
+function toSegment([x, y], a, b) {
+  const [dx, dy] = [b[0] - a[0], b[1] - a[1]];
+  const t = Math.max(0, Math.min(1, ((x - a[0]) * dx + (y - a[1]) * dy) / (dx * dx + dy * dy || 1)));
+  return Math.hypot(x - (a[0] + t * dx), y - (a[1] + t * dy));
+}
+
+// Whether a pixel lies on the angles' figure: its two lines or the contact's dot.
+function onFigure(point, angles) {
+  return toSegment(point, angles.fixed, angles.wheel) <= 3
+    || toSegment(point, angles.wheel, angles.traced) <= 3
+    || (angles.contact && toSegment(point, angles.contact, angles.contact) <= 4.5);
+}
+
+// What a frame of the GIF shows of the angles: the pixels below the
+// readout's band in the angles' colour, the others' colours, and where the
+// readout's black text ends.
+function anglesInFrame(rgb, width, height) {
+  const lines = [];
+  const colours = new Set();
+  let textEnd = -1;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const at = 3 * (y * width + x);
+      const [r, g, b] = rgb.subarray(at, at + 3);
+      if (y < READOUT_BOTTOM) {
+        if (r === 0 && g === 0 && b === 0) textEnd = Math.max(textEnd, x + 1);
+        continue;
+      }
+      colours.add(r + 256 * g + 65536 * b);
+      if (r === ANGLES_RGB[0] && g === ANGLES_RGB[1] && b === ANGLES_RGB[2]) lines.push([x, y]);
+    }
+  return { lines, colours: colours.size, textEnd };
+}
+
+eachEngine(test, engineNames(), 'a recorded roll\'s GIF holds the angles as each frame showed them', async (panel) => {
+  await panel.evaluate(pageListen);
+  await panel.evaluate(pageCatchDownloads);
+  await panel.evaluate(pageWatchFrames, READOUT_BOTTOM);
+  await panel.typeInto('EditR', '1.5');  // 200 frames
+  await panel.fromMenu('SettingItem');
+  await panel.fromMenu('AnglesItem');
+  await poll(async () => (await lastExplained(panel))?.angles, SHOWN_WITHIN, 'the angles drawn');
+  await panel.fromMenu('RecordItem');
+  await panel.fromMenu('StartItem');
+  const { frames: count } = await rollEnded(panel, 1);
+  assert.equal(count, 200);
+  const gif = await offered(panel, 'rollwheel.gif');
+  const frames = await panel.evaluate(() => window.__frames);
+  assert.deepEqual(frames.map((frame) => frame.frame), Array.from({ length: count }, (_, i) => i + 1));
+  const finished = await lastExplained(panel);
+  const picture = await panel.picture();
+
+  const problems = [];
+  const { images } = eachGifFrame(gif, (index, rgb) => {
+    const { width, height } = picture;
+    const angles = index < count ? frames[index].angles : finished.angles;
+    const shown = anglesInFrame(rgb, width, height);
+    const wheel = angles.wheel.map(Math.round);
+    const at = 3 * (wheel[1] * width + wheel[0]);
+    if (rgb.subarray(at, at + 3).join(',') !== ANGLES_RGB.join(','))
+      problems.push(`frame ${index + 1}: no line at the wheel's centre ${wheel}`);
+    const astray = shown.lines.filter((point) => !onFigure(point, angles));
+    if (astray.length) problems.push(`frame ${index + 1}: the angles' colour off the figure at ${astray[0]}`);
+    if (shown.lines.length < 50) problems.push(`frame ${index + 1}: ${shown.lines.length} pixels of the lines`);
+    if (shown.colours > 12) problems.push(`frame ${index + 1}: ${shown.colours} colours`);
+    if (index < count && Math.abs(shown.textEnd - frames[index].readoutEnd) > 3)
+      problems.push(`frame ${index + 1}: the readout ends at ${shown.textEnd}, on the screen at ${frames[index].readoutEnd}`);
+    if (index === count) {
+      // The finished picture is the page's picture where the angles are not.
+      for (let y = READOUT_BOTTOM; y < height; ++y)
+        for (let x = 0; x < width; ++x) {
+          const i = 3 * (y * width + x);
+          if (!onFigure([x, y], angles) && !rgb.subarray(i, i + 3).equals(picture.data.subarray(i, i + 3))) {
+            problems.push(`the finished picture differs from the page's at ${x}, ${y}`);
+            return;
+          }
+        }
+    }
+  });
+  assert.equal(images, count + 1, 'every frame, then the finished picture');
+  assert.deepEqual(problems.slice(0, 5), []);
 }, { timeout: 300000 });
 
 eachEngine(test, engineNames(), 'each roll\'s curve shows its own colour with a legend line', async (panel) => {

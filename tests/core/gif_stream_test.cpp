@@ -1,75 +1,15 @@
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include "gif_decoding.h"
 #include "gif_stream.h"
 #include "instant_ticks.h"
 #include "panel_commands.h"
 #include "rim_tracing.h"
 
 namespace {
-
-struct Memory {
-    std::vector<std::uint8_t> bytes;
-    std::size_t read = 0;
-};
-
-int ReadMemory(GifFileType *file, GifByteType *to, int size)
-{
-    auto *memory = static_cast<Memory *>(file->UserData);
-    const std::size_t n = std::min<std::size_t>(size, memory->bytes.size() - memory->read);
-    std::memcpy(to, memory->bytes.data() + memory->read, n);
-    memory->read += n;
-    return static_cast<int>(n);
-}
-
-struct Decoded {
-    std::vector<std::vector<std::uint32_t>> frames;  // whole pictures, composed
-    std::vector<int> delaysCs;
-    bool loops = false;
-    int globalColors = 0;
-};
-
-// Decodes the file with giflib's reader and composes each frame over the one
-// before, as a viewer does.
-Decoded Decode(std::vector<std::uint8_t> bytes)
-{
-    Memory memory{std::move(bytes)};
-    int error = 0;
-    GifFileType *file = DGifOpen(&memory, ReadMemory, &error);
-    EXPECT_NE(file, nullptr);
-    Decoded result;
-    if (!file)
-        return result;
-    EXPECT_EQ(DGifSlurp(file), GIF_OK);
-    result.globalColors = file->SColorMap ? file->SColorMap->ColorCount : 0;
-    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(file->SWidth) * file->SHeight, 0);
-    for (int i = 0; i < file->ImageCount; ++i) {
-        const SavedImage &image = file->SavedImages[i];
-        for (int e = 0; e < image.ExtensionBlockCount; ++e)
-            if (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE
-                && image.ExtensionBlocks[e].ByteCount == 11
-                && std::memcmp(image.ExtensionBlocks[e].Bytes, "NETSCAPE2.0", 11) == 0)
-                result.loops = true;
-        GraphicsControlBlock control;
-        EXPECT_EQ(DGifSavedExtensionToGCB(file, i, &control), GIF_OK);
-        result.delaysCs.push_back(control.DelayTime);
-        const GifImageDesc &d = image.ImageDesc;
-        const ColorMapObject *map = d.ColorMap ? d.ColorMap : file->SColorMap;
-        for (int y = 0; y < d.Height; ++y)
-            for (int x = 0; x < d.Width; ++x) {
-                const GifColorType c = map->Colors[image.RasterBits[y * d.Width + x]];
-                canvas[static_cast<std::size_t>(d.Top + y) * file->SWidth + d.Left + x] =
-                    RasterCanvas::Rgb(c.Red, c.Green, c.Blue);
-            }
-        result.frames.push_back(canvas);
-    }
-    DGifCloseFile(file, &error);
-    return result;
-}
 
 std::vector<std::uint32_t> Shown(const RasterCanvas &picture, const RimTrace &trace)
 {
@@ -178,7 +118,7 @@ TEST_F(TracedRecording, RecordsEveryFrameOfATracedRollAsShown)
     gif.Finish();
     ASSERT_EQ(gif.Frames(), 500);
 
-    const Decoded decoded = Decode(file);
+    const DecodedGif decoded = Decode(file);
     EXPECT_TRUE(decoded.loops);
     EXPECT_GE(decoded.globalColors, static_cast<int>(PictureColors().size()));
     ASSERT_EQ(decoded.frames.size(), shown.size());
@@ -219,7 +159,7 @@ TEST_F(TracedRecording, RecordsEachPixelAsAWholeBlockAtAScale)
     Roll(scene, draw, StartupTexts(), ticks, &tracing);
     gif.Finish();
 
-    const Decoded decoded = Decode(file);
+    const DecodedGif decoded = Decode(file);
     ASSERT_EQ(decoded.frames.size(), shown.size());
     ASSERT_EQ(decoded.frames.front().size(), shown.front().size());
     for (std::size_t i = 0; i < shown.size(); ++i)

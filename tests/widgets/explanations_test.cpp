@@ -1,9 +1,15 @@
 // What explains the motion, over the real windows: the angles and the
 // curves' legend drawn over the picture as shown, never into its bitmap, in
-// the saved PNG and SVG, and said in the picture's description.
+// the saved PNG and SVG and the recorded GIF, and said in the picture's
+// description.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QScreen>
@@ -13,10 +19,12 @@
 #include "shown_panel.h"
 #include "ControlPanel.h"
 #include "explanation_painting.h"
+#include "gif_decoding.h"
 #include "picture_commands.h"
 #include "picture_menu.h"
 #include "scene_design.h"
 #include "svg_drawing.h"
+#include "timer_alarm.h"
 
 namespace {
 
@@ -50,6 +58,75 @@ QImage OnScreen(const QWidget &view)
 }
 
 constexpr int kSide = 500;
+
+// The program's pacing alarm, which shows the test each frame before its
+// wait ends: every wait of a roll ends with a ring, on which the schedule
+// arms the alarm again while the frame still stands.
+class FrameWatchingAlarm : public TimerAlarm {
+public:
+    FrameWatchingAlarm(QTimer &timer, std::function<void()> watch)
+        : TimerAlarm(timer), watch_(std::move(watch))
+    {
+    }
+    bool Arm(PacingClock::time_point when) override
+    {
+        watch_();
+        return TimerAlarm::Arm(when);
+    }
+
+private:
+    std::function<void()> watch_;
+};
+
+// A recording's file, kept in memory.
+class MemorySink : public RecordingSink {
+public:
+    explicit MemorySink(std::vector<std::uint8_t> &file) : file_(file) {}
+    bool Write(const std::uint8_t *bytes, std::size_t size) override
+    {
+        written_.insert(written_.end(), bytes, bytes + size);
+        return true;
+    }
+    void Commit() override { file_ = written_; }
+    void Cancel() override { written_.clear(); }
+    std::string FailureMessage(const std::string &why) const override { return why; }
+
+private:
+    std::vector<std::uint8_t> &file_;
+    std::vector<std::uint8_t> written_;
+};
+
+// The next roll recorded into file.
+void RecordNextRoll(TControl_Panel &panel, std::vector<std::uint8_t> &file)
+{
+    panel.Recording->Recorder().SetAsked(true, [&file] { return std::make_unique<MemorySink>(file); });
+}
+
+std::uint32_t ColorOf(QRgb pixel)
+{
+    return RasterCanvas::Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// The columns of the readout's band that hold the text's pixels: black in a
+// GIF's frame, dark on the screen, where the text is smoothed.
+std::pair<int, int> TextColumns(const std::function<bool(int x, int y)> &isText)
+{
+    int left = kSide, right = -1;
+    for (int y = 0; y < ReadoutArea(kSide).bottom; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (isText(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+bool Within(const std::vector<PixelRect> &boxes, int x, int y)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [x, y](const PixelRect &box) {
+        return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    });
+}
 
 }  // namespace
 
@@ -223,6 +300,94 @@ private slots:
         QTest::mouseClick(panel->Button2, Qt::LeftButton);  // Setting forgets the curves
         QCOMPARE(CountOf(draw->Image1->ShownImage(), kCurveColors[1]), 0);
         QVERIFY(!Description(draw->Image1).contains(QStringLiteral("own colour")));
+    }
+
+    // Each frame of a recorded roll holds the angles as the screen showed
+    // them on that frame: the lines at that frame's wheel centre and nowhere
+    // else, the readout's text where the screen's is, and few colours.
+    void aRecordingHoldsTheAnglesOfEachFrame()
+    {
+        struct Seen {
+            AngleFigure figure;
+            std::pair<int, int> screenText;
+        };
+        std::vector<Seen> seen;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        TControl_Panel *watched = nullptr;
+        panel = std::make_unique<TControl_Panel>(std::make_unique<FrameWatchingAlarm>(timer, [&] {
+            const AngleFigure *figure = watched ? watched->Draw2D->Angles->Drawn() : nullptr;
+            if (!figure || (!seen.empty() && seen.back().figure.wheelCentre == figure->wheelCentre))
+                return;
+            const QImage shown = watched->Draw2D->Image1->ShownImage();
+            seen.push_back({*figure, TextColumns([&shown](int x, int y) {
+                                return qGray(shown.pixel(x, y)) < 100;
+                            })});
+        }));
+        connect(&timer, &QTimer::timeout, panel.get(), &TControl_Panel::Timer1Timer);
+        panel->show();
+        watched = panel.get();
+        panel->EditR->setText(QStringLiteral("1.5"));  // 200 frames
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        panel->PictureMenu->AnglesAction->trigger();
+        std::vector<std::uint8_t> file;
+        RecordNextRoll(*panel, file);
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+
+        const DecodedGif gif = Decode(file);
+        QCOMPARE(seen.size(), std::size_t{200});
+        QCOMPARE(gif.frames.size(), seen.size() + 1);  // and the finished picture
+        const std::uint32_t black = 0, angles = Rgb(kAnglesColor);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const std::vector<std::uint32_t> &frame = gif.frames[i];
+            const auto at = [&frame](int x, int y) { return frame[static_cast<std::size_t>(y) * kSide + x]; };
+            const AngleFigure &figure = seen[i].figure;
+            const QString which = QStringLiteral("frame %1").arg(i + 1);
+            QVERIFY2(at(std::lround(figure.wheelCentre.x), std::lround(figure.wheelCentre.y)) == angles,
+                     qPrintable(which));
+            const std::vector<PixelRect> lines = AngleOverlay::BoxesOf(figure, kSide, kSide);
+            std::set<std::uint32_t> colours;
+            for (int y = ReadoutArea(kSide).bottom; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    colours.insert(at(x, y));
+                    if (at(x, y) == angles)
+                        QVERIFY2(Within(lines, x, y), qPrintable(which + QStringLiteral(": at %1, %2").arg(x).arg(y)));
+                }
+            const auto [left, right] = TextColumns([&at, black](int x, int y) { return at(x, y) == black; });
+            const auto [screenLeft, screenRight] = seen[i].screenText;
+            QVERIFY2(std::abs(left - screenLeft) <= 2 && std::abs(right - screenRight) <= 2,
+                     qPrintable(which + QStringLiteral(": the readout at %1 to %2, on the screen %3 to %4")
+                                            .arg(left).arg(right).arg(screenLeft).arg(screenRight)));
+            QVERIFY2(colours.size() <= 12, qPrintable(which + QStringLiteral(": %1 colours").arg(colours.size())));
+        }
+    }
+
+    // The curves' legend in a recorded roll, as the screen shows it: a line
+    // for the curve before and one for the roll recorded.
+    void aRecordingHoldsTheCurvesLegend()
+    {
+        TPictureMenu *menu = panel->PictureMenu;
+        menu->TraceAction->trigger();
+        menu->CurvesAction->trigger();
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        panel->EditR->setText(QStringLiteral("10"));
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        panel->EditR->setText(QStringLiteral("5"));
+        std::vector<std::uint8_t> file;
+        RecordNextRoll(*panel, file);
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+
+        const DecodedGif gif = Decode(file);
+        QVERIFY(gif.frames.size() > 2);
+        const QImage shown = panel->Draw2D->Image1->ShownImage();
+        for (const std::vector<std::uint32_t> *frame : {&gif.frames[gif.frames.size() / 2], &gif.frames.back()})
+            for (int line = 0; line < 2; ++line) {
+                const int x = kExplanationMargin + 2 + kLegendSwatch / 2;
+                const int y = LegendLineTop(line, 2, kImageHeight) + kLegendLineHeight / 2;
+                QCOMPARE((*frame)[static_cast<std::size_t>(y) * kSide + x], Rgb(kCurveColors[line]));
+                QCOMPARE(ColorOf(shown.pixel(x, y)), Rgb(kCurveColors[line]));
+            }
     }
 
 private:

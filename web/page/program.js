@@ -5,7 +5,7 @@
 import { followReleases } from "./app_updates.js";
 import { awaitEvent, post, takeEvent } from "./event_queue.js";
 import { openErrorBox } from "./error_box.js";
-import { showExplanations } from "./explanations.js";
+import { paintExplanationsOver, showExplanations } from "./explanations.js";
 import { explainingState, functionState, offerDownload, rollControl } from "./functions.js";
 import { tell } from "./hooks.js";
 import { chosenCatalogue, languageShown } from "./language.js";
@@ -29,6 +29,7 @@ const page = {
   functionState,
   explainingState,
   showExplanations,
+  paintExplanationsOver,
   offerDownload,
   rollControl,
   tell,
