@@ -122,10 +122,6 @@ class PuppeteerEngine {
     return this.page.evaluate(fn, ...args);
   }
 
-  read(fn, ...args) {
-    return this.evaluate(fn, ...args);
-  }
-
   async press(key, modifiers = []) {
     for (const modifier of modifiers) await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(PUPPETEER_KEYS[key] ?? key);
@@ -227,7 +223,7 @@ async function refusingProxy() {
   return { server, requests, address: `http://127.0.0.1:${server.address().port}` };
 }
 
-const READ_ATTEMPTS = 3;
+const SCRIPT_ATTEMPTS = 3;
 const LOST_RESULT = /Could not parse script result/;
 
 class WebDriverEngine {
@@ -272,7 +268,21 @@ class WebDriverEngine {
     await this.driver.get(url);
   }
 
-  evaluate(fn, ...args) {
+  // A script whose answer WebKitWebDriver lost is run again: now and then,
+  // on a busy machine, the script runs but the driver reports "Could not
+  // parse script result".  The tests' scripts read the page or do what may
+  // be done twice; a click sent this way that lands twice shows in its test.
+  async evaluate(fn, ...args) {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await this.runScript(fn, ...args);
+      } catch (error) {
+        if (attempt >= SCRIPT_ATTEMPTS || !LOST_RESULT.test(error.message)) throw error;
+      }
+    }
+  }
+
+  runScript(fn, ...args) {
     return this.driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
        Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1)))
@@ -282,19 +292,6 @@ class WebDriverEngine {
       if (value && value.__error) throw new Error(value.__error);
       return value;
     });
-  }
-
-  // A script that only reads the page, asked again when WebKitWebDriver
-  // loses its answer: now and then, on a busy machine, the script runs but
-  // the driver reports "Could not parse script result".
-  async read(fn, ...args) {
-    for (let attempt = 1; ; attempt++) {
-      try {
-        return await this.evaluate(fn, ...args);
-      } catch (error) {
-        if (attempt >= READ_ATTEMPTS || !LOST_RESULT.test(error.message)) throw error;
-      }
-    }
   }
 
   async press(key, modifiers = []) {

@@ -104,7 +104,7 @@ export class Panel {
     try {
       await engine.open(url);
       const panel = new Panel(engine);
-      await poll(() => engine.read(pageReady), 60, 'the page to be ready');
+      await poll(() => engine.evaluate(pageReady), 60, 'the page to be ready');
       return panel;
     } catch (error) {
       await engine.close();
@@ -119,7 +119,7 @@ export class Panel {
   // The page on a device's screen (engines.mjs), ready again.
   async device(screen) {
     await this.engine.device(screen);
-    await poll(() => this.engine.read(pageReady), 60, 'the page to be ready');
+    await poll(() => this.engine.evaluate(pageReady), 60, 'the page to be ready');
   }
 
   // A finger's tap on a control, where the engine has touch.
@@ -129,11 +129,6 @@ export class Panel {
 
   evaluate(fn, ...args) {
     return this.engine.evaluate(fn, ...args);
-  }
-
-  // A script that changes nothing on the page, so it may be asked again.
-  read(fn, ...args) {
-    return this.engine.read(fn, ...args);
   }
 
   click(control) {
@@ -168,25 +163,25 @@ export class Panel {
   }
 
   focused() {
-    return this.read(() => document.activeElement && document.activeElement.id);
+    return this.evaluate(() => document.activeElement && document.activeElement.id);
   }
 
   value(control) {
-    return this.read((id) => document.getElementById(id).value, IDS[control] ?? control);
+    return this.evaluate((id) => document.getElementById(id).value, IDS[control] ?? control);
   }
 
   text(control) {
-    return this.read((id) => document.getElementById(id).textContent.trim(),
+    return this.evaluate((id) => document.getElementById(id).textContent.trim(),
       IDS[control] ?? control);
   }
 
   // The error box as shown (title, message, buttons), or null.
   box() {
-    return this.read(pageBox, IDS.ErrorBox);
+    return this.evaluate(pageBox, IDS.ErrorBox);
   }
 
   async picture() {
-    const { width, height, rgb } = await this.read(pagePicture, IDS.Picture);
+    const { width, height, rgb } = await this.evaluate(pagePicture, IDS.Picture);
     return { width, height, data: Buffer.from(rgb, 'base64') };
   }
 
@@ -194,7 +189,7 @@ export class Panel {
   // pixels and the viewport's screenshot (RGBA) that holds it, its
   // scrollbars left out.
   async shownPicture() {
-    const box = await this.read(pageBoxOf, IDS.Picture);
+    const box = await this.evaluate(pageBoxOf, IDS.Picture);
     const screen = pngjs.PNG.sync.read(await this.engine.screenshot());
     const device = (css) => Math.round(css * box.ratio);
     return {
@@ -212,7 +207,7 @@ export class Panel {
   }
 
   digests(from = 0) {
-    return this.read(pageDigests, from);
+    return this.evaluate(pageDigests, from);
   }
 
   // Waits until the picture has not changed for a while (no frame in
