@@ -126,10 +126,11 @@ PixelRect AngleOverlay::SetShown(bool shown)
     return before.Union(Area());
 }
 
-AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure)
+AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure, bool readoutDue)
 {
     if (!shown_) {
         figure_ = std::move(figure);
+        screenReadout_ = figure_->readout;
         readoutArea_.reset();
         return {};
     }
@@ -142,19 +143,38 @@ AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure)
             boxes = Merged(PartBoxes(part, *figure_, width_, height_), boxes);
         changed.lines.insert(changed.lines.end(), boxes.begin(), boxes.end());
     }
-    if (!figure_ || figure_->readout != figure.readout) {
-        const PixelRect before = figure_ ? ShownReadout() : PixelRect{};
-        readoutArea_ = ReadoutOf(figure.readout);
-        changed.readout = before.Union(*readoutArea_);
-    }
+    const bool first = !figure_;
     figure_ = std::move(figure);
+    if (first) {
+        screenReadout_ = figure_->readout;
+        readoutArea_ = ReadoutOf(screenReadout_);
+        changed.readout = *readoutArea_;
+    } else if (readoutDue) {
+        changed.readout = ShowReadout(figure_->readout);
+    }
     return changed;
+}
+
+PixelRect AngleOverlay::CatchUpReadout()
+{
+    return figure_ && shown_ ? ShowReadout(figure_->readout) : PixelRect{};
+}
+
+PixelRect AngleOverlay::ShowReadout(const std::string &readout)
+{
+    if (readout == screenReadout_)
+        return {};
+    const PixelRect before = ShownReadout();
+    screenReadout_ = readout;
+    readoutArea_ = ReadoutOf(screenReadout_);
+    return before.Union(*readoutArea_);
 }
 
 PixelRect AngleOverlay::Forget()
 {
     const PixelRect before = Area();
     figure_.reset();
+    screenReadout_.clear();
     readoutArea_.reset();
     return before;
 }
@@ -196,7 +216,7 @@ std::vector<PixelRect> AngleOverlay::BoxesOf(const AngleFigure &figure, int pict
 PixelRect AngleOverlay::ShownReadout()
 {
     if (!readoutArea_)
-        readoutArea_ = ReadoutOf(figure_->readout);
+        readoutArea_ = ReadoutOf(screenReadout_);
     return *readoutArea_;
 }
 
@@ -237,6 +257,16 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
         from = to;
     }
     return boxes;
+}
+
+bool ReadoutPace::Due(int frameMs)
+{
+    if (sinceMs_ >= 0)
+        sinceMs_ += frameMs;
+    if (sinceMs_ >= 0 && sinceMs_ < periodMs_)
+        return false;
+    sinceMs_ = 0;
+    return true;
 }
 
 PixelRect ReadoutArea(int pictureWidth)

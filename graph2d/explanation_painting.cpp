@@ -109,7 +109,7 @@ bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace)
 }
 
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width)
+                       QSize pictureSize, qreal width, ReadoutText readoutText)
 {
     if (!HasExplanations(angles, trace))
         return;
@@ -122,13 +122,24 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
                && painted.intersects(QRectF(area.left, area.top, area.right - area.left,
                                             area.bottom - area.top));
     };
+    // The texts, costly to lay out, only where a rectangle of the painted
+    // region reaches them, not merely its bounding box: a frame's region
+    // spans the wheel's area and the lines far from the texts.  Widened by
+    // a pixel for the rounding of the clip's mapping.
+    const auto regionReaches = [&painter, &reaches](const PixelRect &area) {
+        return reaches(area)
+               && (!painter.hasClipping()
+                   || painter.clipRegion().intersects(QRect(area.left - 1, area.top - 1,
+                                                            area.right - area.left + 2,
+                                                            area.bottom - area.top + 2)));
+    };
     const AngleFigure *figure = angles ? angles->Drawn() : nullptr;
     const int curves = trace.Coloured() ? trace.DrawnCurveCount() : 0;
-    const bool legend = curves > 0
-                        && reaches(LegendArea(curves, pictureSize.width(), pictureSize.height()));
+    const bool legend =
+        curves > 0 && regionReaches(LegendArea(curves, pictureSize.width(), pictureSize.height()));
     const bool lines =
         figure && reaches(AngleOverlay::AreaOf(*figure, pictureSize.width(), pictureSize.height()));
-    const bool readout = figure && reaches(ReadoutArea(pictureSize.width()));
+    const bool readout = figure && regionReaches(ReadoutArea(pictureSize.width()));
     if (!lines && !readout && !legend)
         return;
     const QFont font = DesignFont(kExplanationTextSize);
@@ -139,7 +150,9 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     if (lines)
         PaintAngleLines(painter, *figure, width);
     if (readout)
-        PaintReadout(painter, figure->readout, font);
+        PaintReadout(painter,
+                     readoutText == ReadoutText::Screen ? angles->ScreenReadout() : figure->readout,
+                     font);
     if (legend)
         PaintLegend(painter, trace.DrawnCurves(), pictureSize, font);
     painter.restore();

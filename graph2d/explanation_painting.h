@@ -14,8 +14,12 @@
 // coloured with a curve traced.
 bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace);
 
+// Which of the angles' readouts to paint: the figure's (the picture as it
+// is, for the formats) or the one the screen shows (ScreenReadout).
+enum class ReadoutText { Figure, Screen };
+
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width);
+                       QSize pictureSize, qreal width, ReadoutText readout = ReadoutText::Figure);
 
 // How far the angles' readout of that text reaches from the picture's left
 // edge, in picture pixels, at any scale of the view: its ground and the

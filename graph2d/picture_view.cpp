@@ -166,7 +166,8 @@ void TPictureView::paintEvent(QPaintEvent *event)
         PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
         if (HasExplanations(angles_, trace_)) {
             painter.scale(Zoom(), Zoom());
-            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_));
+            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_),
+                              ReadoutText::Screen);
         }
         return;
     }
@@ -186,7 +187,8 @@ void TPictureView::paintEvent(QPaintEvent *event)
     painter.scale(zoom, zoom);
     painter.setClipRegion(painted);
     PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
-                      ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
+                      ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()),
+                      ReadoutText::Screen);
 }
 
 QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
