@@ -26,8 +26,10 @@ int LineReach(int pictureWidth)
     return static_cast<int>(std::ceil(std::max(2.0, pictureWidth / 400.0) / 2)) + 2;
 }
 
-// Pixels along a line per box: a few times a box's widening, so that a
-// box holds little beyond the line whichever way it runs.
+// A box's extent along the line's lesser axis: a few times its widening,
+// so that a box holds little beyond the line whichever way it runs, and a
+// line near a row or a column takes few boxes (each a rectangle to paint
+// and to send).
 int PieceLength(int reach)
 {
     return std::max(8, 4 * reach);
@@ -239,7 +241,7 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
         return {};
     const double dx = b.x - a.x, dy = b.y - a.y;
     const int pieces =
-        std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)) / PieceLength(reach))));
+        std::max(1, static_cast<int>(std::ceil(std::min(std::abs(dx), std::abs(dy)) / PieceLength(reach))));
     std::vector<PixelRect> boxes;
     boxes.reserve(static_cast<std::size_t>(pieces));
     PixelPoint from = a;

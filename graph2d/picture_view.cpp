@@ -56,7 +56,7 @@ void TPictureView::SetViewScale(int scale)
     if (Smooth())
         smoothSide_ = picture_.Width() * scale;
     pendingArea_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     SizeToPicture();
     update();
 }
@@ -66,7 +66,7 @@ void TPictureView::SetSmoothView(const VectorScene *figures, int side)
     figures_ = figures;
     smoothSide_ = side > 0 ? side : picture_.Width() * viewScale_;
     pendingArea_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     SizeToPicture();
     update();
 }
@@ -136,19 +136,19 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
 void TPictureView::NoteChangedOverlay(const PixelRect &area)
 {
     if (!area.Empty())
-        pendingOverlay_ += Shown(area);
+        pendingOverlay_.push_back(area);
 }
 
 void TPictureView::Present()
 {
-    if (pendingArea_.isEmpty() && pendingBand_.isEmpty() && pendingOverlay_.isEmpty())
+    if (pendingArea_.isEmpty() && pendingBand_.isEmpty() && pendingOverlay_.empty())
         return;
-    const QRegion area = (pendingArea_.intersects(pendingBand_)
-                              ? QRegion(pendingArea_ | pendingBand_)
-                              : QRegion(pendingArea_) + QRegion(pendingBand_))
-                         + pendingOverlay_;
+    QRegion area = pendingArea_.intersects(pendingBand_) ? QRegion(pendingArea_ | pendingBand_)
+                                                         : QRegion(pendingArea_) + QRegion(pendingBand_);
+    for (const PixelRect &box : pendingOverlay_)
+        area += Shown(box);
     pendingArea_ = pendingBand_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     repaint(area);
 }
 
@@ -158,7 +158,10 @@ void TPictureView::paintEvent(QPaintEvent *event)
     for (QRect *pending : {&pendingArea_, &pendingBand_})
         if ((QRegion(*pending) - event->region()).isEmpty())
             *pending = QRect();
-    pendingOverlay_ -= event->region();
+    // A box of the overlay outside this paint waits for the next one.
+    std::erase_if(pendingOverlay_, [this, event](const PixelRect &box) {
+        return (QRegion(Shown(box)) - event->region()).isEmpty();
+    });
     if (Smooth()) {
         QPainter painter(this);
         painter.setClipRegion(event->region());
@@ -191,7 +194,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
                       ReadoutText::Screen);
 }
 
-QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
+QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect)
 {
     const qreal zoom = Zoom();
     painter.save();
@@ -212,12 +215,15 @@ QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
     // Only the exposed area is converted, a strip of rows at a time, to the
     // 32-bit format that the toolkit draws fastest; the picture is never
     // smoothed when a HiDPI screen scales it.
+    // One strip for all the rectangles of a paint, and the paints after it.
     const int stripRows = std::min(kStripRows, area.height());
-    QImage strip(area.width(), stripRows, QImage::Format_RGB32);
+    if (strip_.width() < area.width() || strip_.height() < stripRows)
+        strip_ = QImage(std::max(strip_.width(), area.width()), std::max(strip_.height(), stripRows),
+                        QImage::Format_RGB32);
     for (int top = area.top(); top <= area.bottom(); top += stripRows) {
         const int rows = std::min(stripRows, area.bottom() + 1 - top);
-        ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
-        painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
+        ConvertRows(QRect(area.left(), top, area.width(), rows), strip_);
+        painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
     }
     painter.restore();
     return area;
