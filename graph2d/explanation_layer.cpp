@@ -263,12 +263,11 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
 
 bool ReadoutPace::Due(int frameMs)
 {
-    if (sinceMs_ >= 0)
-        sinceMs_ += frameMs;
-    if (sinceMs_ >= 0 && sinceMs_ < periodMs_)
-        return false;
-    sinceMs_ = 0;
-    return true;
+    const bool due = sinceMs_ < 0 || sinceMs_ >= periodMs_;
+    if (due)
+        sinceMs_ = 0;
+    sinceMs_ += frameMs;  // this frame's time passes before the next is shown
+    return due;
 }
 
 PixelRect ReadoutArea(int pictureWidth)

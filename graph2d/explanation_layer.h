@@ -104,9 +104,9 @@ private:
 };
 
 // When a roll's frames show the readout anew on a screen that shows it
-// anew at most every periodMs: the first frame and every frame at least
-// periodMs of frame times after the last that did; every frame with a
-// period of 0.
+// anew at most every periodMs: the first frame, and each frame shown at
+// least periodMs after the last that did (the times the frames between
+// were shown for); every frame with a period of 0.
 class ReadoutPace {
 public:
     explicit ReadoutPace(int periodMs) : periodMs_(periodMs) {}
@@ -117,7 +117,7 @@ public:
 
 private:
     int periodMs_;
-    int sinceMs_ = -1;  // -1: the next frame is due
+    int sinceMs_ = -1;  // since the last frame that was due; -1: the next is
 };
 
 // The readout's band, across the picture's top.

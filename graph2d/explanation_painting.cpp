@@ -49,17 +49,24 @@ void PaintAngleLines(QPainter &painter, const AngleFigure &figure, qreal width)
     }
 }
 
-// The readout's advance in that font: measured once for each text, the
-// frame's change of area and its paint asking for the same.
-qreal ReadoutAdvance(const QString &text, const QFont &font)
+// The explanations' text's font, made once: a font made anew finds its
+// face in the font database again each time, which costs more than laying
+// out the readout.
+const QFont &ExplanationFont()
 {
-    static QString lastText, lastFont;
+    static const QFont font = DesignFont(kExplanationTextSize);
+    return font;
+}
+
+// The readout's advance in the explanations' font: measured once for each
+// text, the frame's change of area and its paint asking for the same.
+qreal ReadoutAdvance(const QString &text)
+{
+    static QString lastText;
     static qreal lastAdvance = 0;
-    const QString key = font.key();
-    if (text != lastText || key != lastFont) {
-        lastAdvance = QFontMetricsF(font).horizontalAdvance(text);
+    if (text != lastText) {
+        lastAdvance = QFontMetricsF(ExplanationFont()).horizontalAdvance(text);
         lastText = text;
-        lastFont = key;
     }
     return lastAdvance;
 }
@@ -70,7 +77,7 @@ void PaintReadout(QPainter &painter, const std::string &readout, const QFont &fo
     const QFontMetricsF metrics(font);
     const QPointF baseline(kExplanationMargin + 2, kExplanationMargin + 2 + metrics.ascent());
     PaintLabel(painter,
-               QRectF(kExplanationMargin, kExplanationMargin, ReadoutAdvance(text, font) + 4,
+               QRectF(kExplanationMargin, kExplanationMargin, ReadoutAdvance(text) + 4,
                       kReadoutHeight - 2),
                baseline, text);
 }
@@ -142,7 +149,7 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     const bool readout = figure && regionReaches(ReadoutArea(pictureSize.width()));
     if (!lines && !readout && !legend)
         return;
-    const QFont font = DesignFont(kExplanationTextSize);
+    const QFont &font = ExplanationFont();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -160,9 +167,7 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
 
 int ReadoutReach(const std::string &readout)
 {
-    const qreal ground = kExplanationMargin
-                         + ReadoutAdvance(QString::fromStdString(readout), DesignFont(kExplanationTextSize))
-                         + 4;
+    const qreal ground = kExplanationMargin + ReadoutAdvance(QString::fromStdString(readout)) + 4;
     return static_cast<int>(std::ceil(ground)) + kExplanationTextSize;
 }
 
