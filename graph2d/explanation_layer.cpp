@@ -132,19 +132,31 @@ AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure, bool readoutDue)
 {
     if (!shown_) {
         figure_ = std::move(figure);
+        partBoxesKnown_ = false;
         screenReadout_ = figure_->readout;
         readoutArea_.reset();
         return {};
     }
     Changed changed;
     for (const Part part : {Part::ToWheel, Part::Radius, Part::Contact}) {
-        if (figure_ && SamePart(part, *figure_, figure))
+        std::vector<PixelRect> &stood = partBoxes_[static_cast<std::size_t>(part)];
+        if (figure_ && SamePart(part, *figure_, figure)) {
+            if (!partBoxesKnown_)
+                stood = PartBoxes(part, figure, width_, height_);
             continue;
-        std::vector<PixelRect> boxes = PartBoxes(part, figure, width_, height_);
-        if (figure_)
-            boxes = Merged(PartBoxes(part, *figure_, width_, height_), boxes);
-        changed.lines.insert(changed.lines.end(), boxes.begin(), boxes.end());
+        }
+        std::vector<PixelRect> stands = PartBoxes(part, figure, width_, height_);
+        if (figure_) {
+            if (!partBoxesKnown_)
+                stood = PartBoxes(part, *figure_, width_, height_);
+            const std::vector<PixelRect> both = Merged(stood, stands);
+            changed.lines.insert(changed.lines.end(), both.begin(), both.end());
+        } else {
+            changed.lines.insert(changed.lines.end(), stands.begin(), stands.end());
+        }
+        stood = std::move(stands);
     }
+    partBoxesKnown_ = true;
     const bool first = !figure_;
     figure_ = std::move(figure);
     if (first) {
@@ -176,6 +188,7 @@ PixelRect AngleOverlay::Forget()
 {
     const PixelRect before = Area();
     figure_.reset();
+    partBoxesKnown_ = false;
     screenReadout_.clear();
     readoutArea_.reset();
     return before;

@@ -6,6 +6,7 @@
 // every front-end that draws them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -95,6 +96,10 @@ private:
 
     bool shown_ = false;
     std::optional<AngleFigure> figure_;
+    // The boxes of the figure's parts (to the wheel, the radius, the dot),
+    // once known: a frame works out only where the parts stand now.
+    std::array<std::vector<PixelRect>, 3> partBoxes_;
+    bool partBoxesKnown_ = false;
     std::string screenReadout_;
     int width_, height_;
     ReadoutReach readoutReach_;

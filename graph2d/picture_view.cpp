@@ -105,7 +105,11 @@ void TPictureView::ConvertRows(const QRect &area, QImage &target) const
 
 QRect TPictureView::Shown(const PixelRect &area) const
 {
-    const qreal zoom = Zoom();
+    return Shown(area, Zoom());
+}
+
+QRect TPictureView::Shown(const PixelRect &area, qreal zoom) const
+{
     // A smooth figure lies on its unrounded place, up to a picture pixel
     // beyond the pixels it replaces, and reaches half its width and its
     // antialiased edge further.
@@ -145,8 +149,9 @@ void TPictureView::Present()
         return;
     QRegion area = pendingArea_.intersects(pendingBand_) ? QRegion(pendingArea_ | pendingBand_)
                                                          : QRegion(pendingArea_) + QRegion(pendingBand_);
+    const qreal zoom = Zoom();  // once: it asks the screen
     for (const PixelRect &box : pendingOverlay_)
-        area += Shown(box);
+        area += Shown(box, zoom);
     pendingArea_ = pendingBand_ = QRect();
     pendingOverlay_.clear();
     repaint(area);

@@ -62,6 +62,7 @@ private:
     void ConvertRows(const QRect &area, QImage &target) const;
     // The control's rectangle that shows a picture's area.
     QRect Shown(const PixelRect &area) const;
+    QRect Shown(const PixelRect &area, qreal zoom) const;
     // Paints the exact picture on a rectangle of the control; returns the
     // picture's pixels painted.
     QRect PaintExact(QPainter &painter, const QRect &rect);

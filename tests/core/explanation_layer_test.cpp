@@ -132,6 +132,34 @@ TEST(AngleOverlay, KeepsTheScreensReadoutUntilItIsDueOrCaughtUp)
     EXPECT_TRUE(angles.CatchUpReadout().Empty()) << "no figure";
 }
 
+// A frame's boxes are the same whether the overlay kept the last frame's
+// or works both out anew: along a roll, with a part that stays, a part
+// that goes, a switch off and on, and a forgotten figure.
+TEST(AngleOverlay, KeptBoxesAreTheBoxesWorkedOutAnew)
+{
+    std::vector<AngleFigure> frames;
+    for (const double x : {350.0, 352.5, 352.5, 300.0, 120.25, 121.0})
+        frames.push_back(FigureAt(x, 250 + x / 7));
+    frames[2].tracedPoint = {10, 480};
+    frames[4].contact.reset();
+    AngleOverlay kept(kSide, kSide);
+    kept.SetShown(true);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (i == 3) {
+            kept.SetShown(false);
+            kept.Show(frames[i - 1]);
+            kept.SetShown(true);
+        }
+        if (i == 5)
+            kept.Forget();
+        AngleOverlay anew(kSide, kSide);
+        anew.SetShown(true);
+        if (i > 0 && i != 5)
+            anew.Show(frames[i - 1]);
+        EXPECT_EQ(kept.Show(frames[i]).lines, anew.Show(frames[i]).lines) << "frame " << i;
+    }
+}
+
 // The frames due, Y, at a period and the frames' times in ms.
 TEST(ReadoutPace, IsDueAtTheFirstFrameAndOnceAPeriodOfFrameTimesHasPassed)
 {
