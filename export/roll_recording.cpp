@@ -68,7 +68,8 @@ public:
         QPainter painter(&image);
         painter.setClipRegion(region);
         PaintExplanations(painter, window_.Angles, window_.Trace, image.size(),
-                          ExplanationLineWidth(frame.width, 1), ExplanationStrokes::PureColours);
+                          ExplanationLineWidth(frame.width, 1), ReadoutText::Figure,
+                          ExplanationStrokes::PureColours);
     }
 
 private:

@@ -26,8 +26,10 @@ int LineReach(int pictureWidth)
     return static_cast<int>(std::ceil(std::max(2.0, pictureWidth / 400.0) / 2)) + 2;
 }
 
-// Pixels along a line per box: a few times a box's widening, so that a
-// box holds little beyond the line whichever way it runs.
+// A box's extent along the line's lesser axis: a few times its widening,
+// so that a box holds little beyond the line whichever way it runs, and a
+// line near a row or a column takes few boxes (each a rectangle to paint
+// and to send).
 int PieceLength(int reach)
 {
     return std::max(8, 4 * reach);
@@ -126,35 +128,68 @@ PixelRect AngleOverlay::SetShown(bool shown)
     return before.Union(Area());
 }
 
-AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure)
+AngleOverlay::Changed AngleOverlay::Show(AngleFigure figure, bool readoutDue)
 {
     if (!shown_) {
         figure_ = std::move(figure);
+        partBoxesKnown_ = false;
+        screenReadout_ = figure_->readout;
         readoutArea_.reset();
         return {};
     }
     Changed changed;
     for (const Part part : {Part::ToWheel, Part::Radius, Part::Contact}) {
-        if (figure_ && SamePart(part, *figure_, figure))
+        std::vector<PixelRect> &stood = partBoxes_[static_cast<std::size_t>(part)];
+        if (figure_ && SamePart(part, *figure_, figure)) {
+            if (!partBoxesKnown_)
+                stood = PartBoxes(part, figure, width_, height_);
             continue;
-        std::vector<PixelRect> boxes = PartBoxes(part, figure, width_, height_);
-        if (figure_)
-            boxes = Merged(PartBoxes(part, *figure_, width_, height_), boxes);
-        changed.lines.insert(changed.lines.end(), boxes.begin(), boxes.end());
+        }
+        std::vector<PixelRect> stands = PartBoxes(part, figure, width_, height_);
+        if (figure_) {
+            if (!partBoxesKnown_)
+                stood = PartBoxes(part, *figure_, width_, height_);
+            const std::vector<PixelRect> both = Merged(stood, stands);
+            changed.lines.insert(changed.lines.end(), both.begin(), both.end());
+        } else {
+            changed.lines.insert(changed.lines.end(), stands.begin(), stands.end());
+        }
+        stood = std::move(stands);
     }
-    if (!figure_ || figure_->readout != figure.readout) {
-        const PixelRect before = figure_ ? ShownReadout() : PixelRect{};
-        readoutArea_ = ReadoutOf(figure.readout);
-        changed.readout = before.Union(*readoutArea_);
-    }
+    partBoxesKnown_ = true;
+    const bool first = !figure_;
     figure_ = std::move(figure);
+    if (first) {
+        screenReadout_ = figure_->readout;
+        readoutArea_ = ReadoutOf(screenReadout_);
+        changed.readout = *readoutArea_;
+    } else if (readoutDue) {
+        changed.readout = ShowReadout(figure_->readout);
+    }
     return changed;
+}
+
+PixelRect AngleOverlay::CatchUpReadout()
+{
+    return figure_ && shown_ ? ShowReadout(figure_->readout) : PixelRect{};
+}
+
+PixelRect AngleOverlay::ShowReadout(const std::string &readout)
+{
+    if (readout == screenReadout_)
+        return {};
+    const PixelRect before = ShownReadout();
+    screenReadout_ = readout;
+    readoutArea_ = ReadoutOf(screenReadout_);
+    return before.Union(*readoutArea_);
 }
 
 PixelRect AngleOverlay::Forget()
 {
     const PixelRect before = Area();
     figure_.reset();
+    partBoxesKnown_ = false;
+    screenReadout_.clear();
     readoutArea_.reset();
     return before;
 }
@@ -196,7 +231,7 @@ std::vector<PixelRect> AngleOverlay::BoxesOf(const AngleFigure &figure, int pict
 PixelRect AngleOverlay::ShownReadout()
 {
     if (!readoutArea_)
-        readoutArea_ = ReadoutOf(figure_->readout);
+        readoutArea_ = ReadoutOf(screenReadout_);
     return *readoutArea_;
 }
 
@@ -219,7 +254,7 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
         return {};
     const double dx = b.x - a.x, dy = b.y - a.y;
     const int pieces =
-        std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)) / PieceLength(reach))));
+        std::max(1, static_cast<int>(std::ceil(std::min(std::abs(dx), std::abs(dy)) / PieceLength(reach))));
     std::vector<PixelRect> boxes;
     boxes.reserve(static_cast<std::size_t>(pieces));
     PixelPoint from = a;
@@ -237,6 +272,15 @@ std::vector<PixelRect> SegmentBoxes(PixelPoint a, PixelPoint b, int reach, int p
         from = to;
     }
     return boxes;
+}
+
+bool ReadoutPace::Due(int frameMs)
+{
+    const bool due = sinceMs_ < 0 || sinceMs_ >= periodMs_;
+    if (due)
+        sinceMs_ = 0;
+    sinceMs_ += frameMs;  // this frame's time passes before the next is shown
+    return due;
 }
 
 PixelRect ReadoutArea(int pictureWidth)

@@ -6,6 +6,7 @@
 // every front-end that draws them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ inline constexpr int kExplanationTextSize = 12;
 // The figure's lines and the contact point's dot.
 inline constexpr DesignColor kAnglesColor{110, 50, 140};
 inline constexpr int kContactDotRadius = 3;
+// While a roll runs, a screen may show the readout anew no more often than a
+// person reads it: at a frame at least this long after it last did.
+inline constexpr int kReadoutReadingMs = 100;
 
 struct AngleFigure {
     PixelPoint fixedCentre, wheelCentre, tracedPoint;
@@ -57,12 +61,18 @@ public:
     // readout's band as far as the old or the new text reaches, when its
     // text changed (apart: a frame repaints the two, far from each other,
     // each alone).  Nothing when nothing moved.  Kept while off, so that
-    // switching on shows it at once.
+    // switching on shows it at once.  Without readoutDue the screen keeps
+    // its readout (ScreenReadout), and only the figure's is new.
     struct Changed {
         std::vector<PixelRect> lines;
         PixelRect readout;
     };
-    Changed Show(AngleFigure figure);
+    Changed Show(AngleFigure figure, bool readoutDue = true);
+    // The screen's readout made the figure's again: where it changed.
+    PixelRect CatchUpReadout();
+    // The readout a screen shows: the figure's, or while a roll runs an
+    // earlier one, until the next frame it is due.  Empty with no figure.
+    const std::string &ScreenReadout() const { return screenReadout_; }
     // No figure, as before the first Setting; returns where it lay.
     PixelRect Forget();
     // What to draw: the figure while shown, else none.
@@ -79,17 +89,41 @@ private:
     PixelRect Area() const;
 
     // The readout's band as far as that text reaches; as far as the
-    // figure's reaches, measured once.
+    // screen's reaches, measured once.
     PixelRect ReadoutOf(const std::string &readout) const;
     PixelRect ShownReadout();
+    // The screen shows that readout: where the band changed.
+    PixelRect ShowReadout(const std::string &readout);
 
     bool shown_ = false;
     std::optional<AngleFigure> figure_;
+    // The boxes of the figure's parts (to the wheel, the radius, the dot),
+    // once known: a frame works out only where the parts stand now.
+    std::array<std::vector<PixelRect>, 3> partBoxes_;
+    bool partBoxesKnown_ = false;
+    std::string screenReadout_;
     int width_, height_;
     ReadoutReach readoutReach_;
-    // The figure's readout's band as far as its text reaches, once measured:
-    // a frame measures only the new text.
+    // The screen's readout's band as far as its text reaches, once
+    // measured: a frame measures only the new text.
     std::optional<PixelRect> readoutArea_;
+};
+
+// When a roll's frames show the readout anew on a screen that shows it
+// anew at most every periodMs: the first frame, and each frame shown at
+// least periodMs after the last that did (the times the frames between
+// were shown for); every frame with a period of 0.
+class ReadoutPace {
+public:
+    explicit ReadoutPace(int periodMs) : periodMs_(periodMs) {}
+    // A frame shown for frameMs: whether it shows the readout anew.
+    bool Due(int frameMs);
+    // A new roll or a hold: the next frame shows the readout anew.
+    void Restart() { sinceMs_ = -1; }
+
+private:
+    int periodMs_;
+    int sinceMs_ = -1;  // since the last frame that was due; -1: the next is
 };
 
 // The readout's band, across the picture's top.

@@ -49,17 +49,24 @@ void PaintAngleLines(QPainter &painter, const AngleFigure &figure, qreal width)
     }
 }
 
-// The readout's advance in that font: measured once for each text, the
-// frame's change of area and its paint asking for the same.
-qreal ReadoutAdvance(const QString &text, const QFont &font)
+// The explanations' text's font, made once: a font made anew finds its
+// face in the font database again each time, which costs more than laying
+// out the readout.
+const QFont &ExplanationFont()
 {
-    static QString lastText, lastFont;
+    static const QFont font = DesignFont(kExplanationTextSize);
+    return font;
+}
+
+// The readout's advance in the explanations' font: measured once for each
+// text, the frame's change of area and its paint asking for the same.
+qreal ReadoutAdvance(const QString &text)
+{
+    static QString lastText;
     static qreal lastAdvance = 0;
-    const QString key = font.key();
-    if (text != lastText || key != lastFont) {
-        lastAdvance = QFontMetricsF(font).horizontalAdvance(text);
+    if (text != lastText) {
+        lastAdvance = QFontMetricsF(ExplanationFont()).horizontalAdvance(text);
         lastText = text;
-        lastFont = key;
     }
     return lastAdvance;
 }
@@ -70,7 +77,7 @@ void PaintReadout(QPainter &painter, const std::string &readout, const QFont &fo
     const QFontMetricsF metrics(font);
     const QPointF baseline(kExplanationMargin + 2, kExplanationMargin + 2 + metrics.ascent());
     PaintLabel(painter,
-               QRectF(kExplanationMargin, kExplanationMargin, ReadoutAdvance(text, font) + 4,
+               QRectF(kExplanationMargin, kExplanationMargin, ReadoutAdvance(text) + 4,
                       kReadoutHeight - 2),
                baseline, text);
 }
@@ -109,7 +116,8 @@ bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace)
 }
 
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width, ExplanationStrokes strokes)
+                       QSize pictureSize, qreal width, ReadoutText readoutText,
+                       ExplanationStrokes strokes)
 {
     if (!HasExplanations(angles, trace))
         return;
@@ -122,17 +130,28 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
                && painted.intersects(QRectF(area.left, area.top, area.right - area.left,
                                             area.bottom - area.top));
     };
+    // The texts, costly to lay out, only where a rectangle of the painted
+    // region reaches them, not merely its bounding box: a frame's region
+    // spans the wheel's area and the lines far from the texts.  Widened by
+    // a pixel for the rounding of the clip's mapping.
+    const auto regionReaches = [&painter, &reaches](const PixelRect &area) {
+        return reaches(area)
+               && (!painter.hasClipping()
+                   || painter.clipRegion().intersects(QRect(area.left - 1, area.top - 1,
+                                                            area.right - area.left + 2,
+                                                            area.bottom - area.top + 2)));
+    };
     const AngleFigure *figure = angles ? angles->Drawn() : nullptr;
     const int curves = trace.Coloured() ? trace.DrawnCurveCount() : 0;
-    const bool legend = curves > 0
-                        && reaches(LegendArea(curves, pictureSize.width(), pictureSize.height()));
+    const bool legend =
+        curves > 0 && regionReaches(LegendArea(curves, pictureSize.width(), pictureSize.height()));
     const bool lines =
         figure && reaches(AngleOverlay::AreaOf(*figure, pictureSize.width(), pictureSize.height()));
-    const bool readout = figure && reaches(ReadoutArea(pictureSize.width()));
+    const bool readout = figure && regionReaches(ReadoutArea(pictureSize.width()));
     if (!lines && !readout && !legend)
         return;
     const bool smoothed = strokes == ExplanationStrokes::Smoothed;
-    QFont font = DesignFont(kExplanationTextSize);
+    QFont font = ExplanationFont();
     if (!smoothed)
         font.setStyleStrategy(QFont::NoAntialias);
     painter.save();
@@ -142,7 +161,9 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
     if (lines)
         PaintAngleLines(painter, *figure, width);
     if (readout)
-        PaintReadout(painter, figure->readout, font);
+        PaintReadout(painter,
+                     readoutText == ReadoutText::Screen ? angles->ScreenReadout() : figure->readout,
+                     font);
     if (legend)
         PaintLegend(painter, trace.DrawnCurves(), pictureSize, font);
     painter.restore();
@@ -150,9 +171,7 @@ void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimT
 
 int ReadoutReach(const std::string &readout)
 {
-    const qreal ground = kExplanationMargin
-                         + ReadoutAdvance(QString::fromStdString(readout), DesignFont(kExplanationTextSize))
-                         + 4;
+    const qreal ground = kExplanationMargin + ReadoutAdvance(QString::fromStdString(readout)) + 4;
     return static_cast<int>(std::ceil(ground)) + kExplanationTextSize;
 }
 

@@ -14,12 +14,16 @@
 // coloured with a curve traced.
 bool HasExplanations(const AngleOverlay *angles, const RimTrace &trace);
 
+// Which of the angles' readouts to paint: the figure's (the picture as it
+// is, for the formats) or the one the screen shows (ScreenReadout).
+enum class ReadoutText { Figure, Screen };
+
 // Smoothed, as on the screen, or in the pure colours alone: no line or
 // glyph antialiased, so that a recorded GIF's frame holds few colours.
 enum class ExplanationStrokes { Smoothed, PureColours };
 
 void PaintExplanations(QPainter &painter, const AngleOverlay *angles, const RimTrace &trace,
-                       QSize pictureSize, qreal width,
+                       QSize pictureSize, qreal width, ReadoutText readout = ReadoutText::Figure,
                        ExplanationStrokes strokes = ExplanationStrokes::Smoothed);
 
 // How far the angles' readout of that text reaches from the picture's left

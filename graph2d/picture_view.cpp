@@ -56,7 +56,7 @@ void TPictureView::SetViewScale(int scale)
     if (Smooth())
         smoothSide_ = picture_.Width() * scale;
     pendingArea_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     SizeToPicture();
     update();
 }
@@ -66,7 +66,7 @@ void TPictureView::SetSmoothView(const VectorScene *figures, int side)
     figures_ = figures;
     smoothSide_ = side > 0 ? side : picture_.Width() * viewScale_;
     pendingArea_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     SizeToPicture();
     update();
 }
@@ -105,7 +105,11 @@ void TPictureView::ConvertRows(const QRect &area, QImage &target) const
 
 QRect TPictureView::Shown(const PixelRect &area) const
 {
-    const qreal zoom = Zoom();
+    return Shown(area, Zoom());
+}
+
+QRect TPictureView::Shown(const PixelRect &area, qreal zoom) const
+{
     // A smooth figure lies on its unrounded place, up to a picture pixel
     // beyond the pixels it replaces, and reaches half its width and its
     // antialiased edge further.
@@ -136,19 +140,20 @@ void TPictureView::NoteChangedArea(const PixelRect &area)
 void TPictureView::NoteChangedOverlay(const PixelRect &area)
 {
     if (!area.Empty())
-        pendingOverlay_ += Shown(area);
+        pendingOverlay_.push_back(area);
 }
 
 void TPictureView::Present()
 {
-    if (pendingArea_.isEmpty() && pendingBand_.isEmpty() && pendingOverlay_.isEmpty())
+    if (pendingArea_.isEmpty() && pendingBand_.isEmpty() && pendingOverlay_.empty())
         return;
-    const QRegion area = (pendingArea_.intersects(pendingBand_)
-                              ? QRegion(pendingArea_ | pendingBand_)
-                              : QRegion(pendingArea_) + QRegion(pendingBand_))
-                         + pendingOverlay_;
+    QRegion area = pendingArea_.intersects(pendingBand_) ? QRegion(pendingArea_ | pendingBand_)
+                                                         : QRegion(pendingArea_) + QRegion(pendingBand_);
+    const qreal zoom = Zoom();  // once: it asks the screen
+    for (const PixelRect &box : pendingOverlay_)
+        area += Shown(box, zoom);
     pendingArea_ = pendingBand_ = QRect();
-    pendingOverlay_ = QRegion();
+    pendingOverlay_.clear();
     repaint(area);
 }
 
@@ -158,7 +163,10 @@ void TPictureView::paintEvent(QPaintEvent *event)
     for (QRect *pending : {&pendingArea_, &pendingBand_})
         if ((QRegion(*pending) - event->region()).isEmpty())
             *pending = QRect();
-    pendingOverlay_ -= event->region();
+    // A box of the overlay outside this paint waits for the next one.
+    std::erase_if(pendingOverlay_, [this, event](const PixelRect &box) {
+        return (QRegion(Shown(box)) - event->region()).isEmpty();
+    });
     if (Smooth()) {
         QPainter painter(this);
         painter.setClipRegion(event->region());
@@ -166,7 +174,8 @@ void TPictureView::paintEvent(QPaintEvent *event)
         PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
         if (HasExplanations(angles_, trace_)) {
             painter.scale(Zoom(), Zoom());
-            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_));
+            PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_),
+                              ReadoutText::Screen);
         }
         return;
     }
@@ -186,10 +195,11 @@ void TPictureView::paintEvent(QPaintEvent *event)
     painter.scale(zoom, zoom);
     painter.setClipRegion(painted);
     PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
-                      ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()));
+                      ExplanationLineWidth(picture_.Width(), zoom * devicePixelRatioF()),
+                      ReadoutText::Screen);
 }
 
-QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
+QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect)
 {
     const qreal zoom = Zoom();
     painter.save();
@@ -210,12 +220,15 @@ QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect) const
     // Only the exposed area is converted, a strip of rows at a time, to the
     // 32-bit format that the toolkit draws fastest; the picture is never
     // smoothed when a HiDPI screen scales it.
+    // One strip for all the rectangles of a paint, and the paints after it.
     const int stripRows = std::min(kStripRows, area.height());
-    QImage strip(area.width(), stripRows, QImage::Format_RGB32);
+    if (strip_.width() < area.width() || strip_.height() < stripRows)
+        strip_ = QImage(std::max(strip_.width(), area.width()), std::max(strip_.height(), stripRows),
+                        QImage::Format_RGB32);
     for (int top = area.top(); top <= area.bottom(); top += stripRows) {
         const int rows = std::min(stripRows, area.bottom() + 1 - top);
-        ConvertRows(QRect(area.left(), top, area.width(), rows), strip);
-        painter.drawImage(QPoint(area.left(), top), strip, QRect(0, 0, area.width(), rows));
+        ConvertRows(QRect(area.left(), top, area.width(), rows), strip_);
+        painter.drawImage(QPoint(area.left(), top), strip_, QRect(0, 0, area.width(), rows));
     }
     painter.restore();
     return area;

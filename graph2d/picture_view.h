@@ -4,6 +4,8 @@
 // view, the picture drawn again from its figures at any size.
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -60,9 +62,10 @@ private:
     void ConvertRows(const QRect &area, QImage &target) const;
     // The control's rectangle that shows a picture's area.
     QRect Shown(const PixelRect &area) const;
+    QRect Shown(const PixelRect &area, qreal zoom) const;
     // Paints the exact picture on a rectangle of the control; returns the
     // picture's pixels painted.
-    QRect PaintExact(QPainter &painter, const QRect &rect) const;
+    QRect PaintExact(QPainter &painter, const QRect &rect);
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
@@ -74,6 +77,9 @@ private:
     // readout's band at its top when only that changed there.
     QRect pendingArea_;
     QRect pendingBand_;
-    // And what is drawn over the picture.
-    QRegion pendingOverlay_;
+    // And the boxes of what is drawn over the picture, in picture pixels:
+    // mapped and made one region once a frame, as it is painted.
+    std::vector<PixelRect> pendingOverlay_;
+    // The rows of the picture a paint converts, kept from paint to paint.
+    QImage strip_;
 };

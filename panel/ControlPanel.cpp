@@ -53,6 +53,9 @@ public:
     {
         return ReadoutReach(readout);
     }
+    // Shaping and painting a new readout each 20 ms frame costs more than
+    // the frame, and changes faster than anyone reads.
+    int AnglesReadoutPeriodMs() const override { return kReadoutReadingMs; }
     void DescribePicture(const std::string &text) override
     {
         panel_.Draw2D->Image1->setAccessibleDescription(QString::fromStdString(text));

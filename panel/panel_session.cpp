@@ -46,12 +46,12 @@ public:
     {
         frame_ = frame;
         frames_ = frames;
-        // Frame 1 shows the wheel before its first step.
-        session_.ShowAnglesAfter(frame - 1);
-        session_.ShowLegendChanged();
         RollRecorder &recording = session_.recording_;
         session_.shownAt_ = PacingClock::now();
         session_.shownMs_ = TickIntervalMs(session_.trackBarPosition_);
+        // Frame 1 shows the wheel before its first step.
+        session_.ShowAnglesAfter(frame - 1, session_.ReadoutDueAt(frame));
+        session_.ShowLegendChanged();
         if (recording.Now() == RollRecorder::State::Running)
             session_.pump_.RunHandler([&] { recording.AddFrame(session_.shownMs_); });
         session_.holding_ = session_.control_.Paused();
@@ -85,7 +85,8 @@ PanelSession::PanelSession(PanelView &view, MessagePump &pump, Alarm &alarm, TSc
     : view_(view), pump_(pump), scene_(scene), draw_(draw), trace_(trace), recording_(recording),
       trackBarPosition_(trackBarPosition), pacing_(alarm, PacingClock::now(), trackBarPosition),
       ticks_(pump, pacing_, control_), narrator_(view, scene),
-      angles_(draw.Picture().Width(), draw.Picture().Height())
+      angles_(draw.Picture().Width(), draw.Picture().Height()),
+      readoutPace_(view.AnglesReadoutPeriodMs())
 {
     draw_.SetChangeListener([this](const PixelRect &area) { view_.ShowChangedArea(area); });
     angles_.SetReadoutReach(
@@ -161,6 +162,7 @@ void PanelSession::RollObserved(const std::function<PictureNarrator::Wording(Rol
         note = roll(tracing);
         stopped = control_.Stopped(rollNumber) && !shown.Completed();
     });
+    CatchUpReadout();
     if (recorded) {
         EndHold();
         pump_.RunHandler([this] { recording_.EndRoll(); });
@@ -274,7 +276,21 @@ void PanelSession::SetCurvesColoured(bool coloured)
     FunctionsChanged();
 }
 
-void PanelSession::ShowAnglesAfter(int steps)
+bool PanelSession::ReadoutDueAt(int frame)
+{
+    // A roll's first frame and the frames a pause holds show it as it stands.
+    if (frame == 1 || control_.Paused())
+        readoutPace_.Restart();
+    return readoutPace_.Due(shownMs_);
+}
+
+void PanelSession::CatchUpReadout()
+{
+    readoutPace_.Restart();
+    view_.ShowChangedOverlay(angles_.CatchUpReadout());
+}
+
+void PanelSession::ShowAnglesAfter(int steps, bool readoutDue)
 {
     anglesSteps_ = steps;
     if (!angles_.Shown())
@@ -308,7 +324,7 @@ void PanelSession::ShowAnglesAfter(int steps)
         return;
     }
     anglesReadout_ = figure.readout;
-    const AngleOverlay::Changed changed = angles_.Show(std::move(figure));
+    const AngleOverlay::Changed changed = angles_.Show(std::move(figure), readoutDue);
     for (const PixelRect &box : changed.lines)
         view_.ShowChangedOverlay(box);
     view_.ShowChangedOverlay(changed.readout);
@@ -360,6 +376,8 @@ void PanelSession::SetPaused(bool paused)
         EndHold();
     control_.SetPaused(paused);
     holding_ = paused;
+    if (paused)
+        CatchUpReadout();
     // A failure stops the timer for good, and so ends the rolls.
     pump_.RunHandler([this, paused] {
         if (!pacing_.Hold(PacingClock::now(), paused))

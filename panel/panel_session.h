@@ -148,8 +148,13 @@ private:
     // the time it was shown, at most kHeldFrameMostMs.
     void EndHold();
     // The angles' figure for the wheel as it stands after that many steps of
-    // the roll (0 at a Setting), when shown.
-    void ShowAnglesAfter(int steps);
+    // the roll (0 at a Setting), when shown; the screen's readout too when
+    // readoutDue.
+    void ShowAnglesAfter(int steps, bool readoutDue = true);
+    // A roll's frame: whether it shows the screen's readout anew.
+    bool ReadoutDueAt(int frame);
+    // A held or ended roll shows the readout as it stands.
+    void CatchUpReadout();
     // The legend's curves changed in number: shows its area again.
     void ShowLegendChanged();
     // What the description says of the explanations as they stand.
@@ -175,6 +180,7 @@ private:
     PacingClock::time_point shownAt_;
     int shownMs_ = 0;
     AngleOverlay angles_;
+    ReadoutPace readoutPace_;  // the screen's readout during a roll
     std::string anglesReadout_;  // empty while the angles are not shown
     int anglesSteps_ = 0;        // the steps the wheel stands after
     bool pictureSet_ = false;    // a Setting drew the picture

@@ -36,6 +36,9 @@ public:
     {
         return std::numeric_limits<int>::max();
     }
+    // While a roll runs, the angles' readout on the screen is shown anew at
+    // most this often, in ms; by default every frame.
+    virtual int AnglesReadoutPeriodMs() const { return 0; }
     // The picture's accessible description (the screen reader's text).
     virtual void DescribePicture(const std::string &text) = 0;
     // Asks where the next roll's recording goes; null when the user

@@ -101,6 +101,96 @@ TEST(AngleOverlay, ShowsItsFigureOnlyWhileShownAndTellsWhereItLay)
     EXPECT_EQ(angles.Drawn(), nullptr);
 }
 
+// A roll that runs on shows the screen's readout anew only when due: the
+// figure's readout is new each frame, the screen keeps its own and is told
+// nothing of the band; a catch-up shows the figure's, once.
+TEST(AngleOverlay, KeepsTheScreensReadoutUntilItIsDueOrCaughtUp)
+{
+    AngleOverlay angles(kSide, kSide);
+    angles.SetReadoutReach([](const std::string &text) { return 10 * int(text.size()); });
+    angles.SetShown(true);
+    angles.Show(FigureAt(350, 250));
+    EXPECT_EQ(angles.ScreenReadout(), "centre 0°");
+    AngleFigure turned = FigureAt(351, 250);
+    turned.readout = "centre 1.2°";
+    const AngleOverlay::Changed kept = angles.Show(turned, false);
+    EXPECT_TRUE(kept.readout.Empty()) << "not due: the band stays";
+    EXPECT_FALSE(kept.lines.empty()) << "the lines follow every frame";
+    EXPECT_EQ(angles.Drawn()->readout, "centre 1.2°");
+    EXPECT_EQ(angles.ScreenReadout(), "centre 0°");
+    turned.readout = "centre 2.4°, the longest yet";
+    angles.Show(turned, false);
+    EXPECT_EQ(angles.CatchUpReadout(), (PixelRect{0, 0, 290, ReadoutArea(kSide).bottom}))
+        << "as far as the longer of the two texts (10 a byte)";
+    EXPECT_EQ(angles.ScreenReadout(), turned.readout);
+    EXPECT_TRUE(angles.CatchUpReadout().Empty()) << "caught up already";
+    turned.readout = "c";
+    EXPECT_EQ(angles.Show(turned, true).readout.right, 290) << "due: the old text cleared";
+    EXPECT_EQ(angles.ScreenReadout(), "c");
+    angles.Forget();
+    EXPECT_EQ(angles.ScreenReadout(), "");
+    EXPECT_TRUE(angles.CatchUpReadout().Empty()) << "no figure";
+}
+
+// A frame's boxes are the same whether the overlay kept the last frame's
+// or works both out anew: along a roll, with a part that stays, a part
+// that goes, a switch off and on, and a forgotten figure.
+TEST(AngleOverlay, KeptBoxesAreTheBoxesWorkedOutAnew)
+{
+    std::vector<AngleFigure> frames;
+    for (const double x : {350.0, 352.5, 352.5, 300.0, 120.25, 121.0})
+        frames.push_back(FigureAt(x, 250 + x / 7));
+    frames[2].tracedPoint = {10, 480};
+    frames[4].contact.reset();
+    AngleOverlay kept(kSide, kSide);
+    kept.SetShown(true);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (i == 3) {
+            kept.SetShown(false);
+            kept.Show(frames[i - 1]);
+            kept.SetShown(true);
+        }
+        if (i == 5)
+            kept.Forget();
+        AngleOverlay anew(kSide, kSide);
+        anew.SetShown(true);
+        if (i > 0 && i != 5)
+            anew.Show(frames[i - 1]);
+        EXPECT_EQ(kept.Show(frames[i]).lines, anew.Show(frames[i]).lines) << "frame " << i;
+    }
+}
+
+// The frames due, Y, at a period and the frames' times in ms.
+TEST(ReadoutPace, IsDueAtTheFirstFrameAndOnceAPeriodOfFrameTimesHasPassed)
+{
+    const struct {
+        int periodMs;
+        std::vector<int> frameMs;
+        std::string due;
+    } cases[] = {
+        {100, std::vector<int>(12, 20), "Y....Y....Y."},
+        {0, {20, 20, 20}, "YYY"},
+        {100, std::vector<int>(7, 30), "Y...Y.."},
+        {100, {100, 100, 100}, "YYY"},
+        {100, {99, 1, 99, 2}, "Y.Y."},
+        {100, {150, 20, 20, 20, 20, 20, 20}, "YY....Y"},
+        {100, {20, 20, 500, 20}, "Y..Y"},
+    };
+    for (const auto &c : cases) {
+        ReadoutPace pace(c.periodMs);
+        std::string due;
+        for (const int ms : c.frameMs)
+            due += pace.Due(ms) ? 'Y' : '.';
+        EXPECT_EQ(due, c.due) << c.periodMs << " ms, " << c.frameMs.size() << " frames";
+    }
+    ReadoutPace pace(kReadoutReadingMs);
+    EXPECT_TRUE(pace.Due(20));
+    EXPECT_FALSE(pace.Due(20));
+    pace.Restart();
+    EXPECT_TRUE(pace.Due(20)) << "after a hold";
+    EXPECT_FALSE(pace.Due(20));
+}
+
 // The distance from a point to the segment from a to b.
 double Distance(PixelPoint p, PixelPoint a, PixelPoint b)
 {

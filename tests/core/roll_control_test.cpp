@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "explanation_layer.h"
 #include "frame_history.h"
 #include "panel_session.h"
 #include "picture_description.h"
@@ -109,6 +110,8 @@ public:
             frameShown(frame, frames, depth);
     }
     void ShowRollControl(bool rolling, bool paused) override { control.push_back({rolling, paused}); }
+    // As the desktop shows the angles' readout.
+    int AnglesReadoutPeriodMs() const override { return kReadoutReadingMs; }
 
     std::map<PanelControl, std::string> texts;
     std::vector<std::string> descriptions;
@@ -481,6 +484,46 @@ TEST_F(RollControlTest, StopCompletesARecordingWithTheFramesSoFar)
 struct HeldCase {
     int givenMs, shownMs, restMs;
 };
+
+// While the roll runs the screen shows the angles' readout anew at a
+// reading pace (every fifth frame of 20 ms); whenever the roll is held
+// (paused, stepped, stopped, ended) the screen shows it as it stands, and
+// the description always says it as it stands.  Each wait's mark after its
+// action: E the screen's readout is the figure's, . an earlier one.
+TEST_F(RollControlTest, TheScreensReadoutIsAsItStandsWheneverTheRollIsHeld)
+{
+    ASSERT_EQ(TickIntervalMs(1), 20);
+    session->SetAnglesShown(true);
+    const struct {
+        std::string script, marks;
+    } cases[] = {
+        {"........", "E....E.."},
+        {"..P.R...", "E.EEEE.."},  // held at frame 3; frame 4 shown anew
+        {"...F....", "E..EEEEE"},  // a step holds the roll to the script's end
+        {"..PB.R..", "E.EEEE.."},  // the frame stepped back to was shown anew
+        {"...S", "E..."},
+        {"..N.....", "E.E....E"},  // a nested roll's first frame
+    };
+    for (const auto &c : cases) {
+        std::string marks;
+        pump.act = [this, &marks, &c](char action) {
+            Act(action);
+            const AngleFigure *figure = session->Angles().Drawn();
+            ASSERT_NE(figure, nullptr);
+            marks += session->Angles().ScreenReadout() == figure->readout ? 'E' : '.';
+            if (session->Paused()) {
+                EXPECT_EQ(marks.back(), 'E') << c.script << " held at wait " << marks.size();
+            }
+        };
+        RollWith(c.script);
+        EXPECT_EQ(marks, c.marks.substr(0, marks.size())) << c.script;
+        EXPECT_EQ(marks.size(), c.script.size()) << c.script;
+        const std::string exact = session->Angles().Drawn()->readout;
+        EXPECT_EQ(session->Angles().ScreenReadout(), exact) << c.script << ": the roll's end";
+        EXPECT_NE(view.descriptions.back().find("Angles: " + exact), std::string::npos)
+            << view.descriptions.back();
+    }
+}
 
 TEST(HeldFrameRest, IsTheTimeShownBeyondWhatWasGivenCapped)
 {

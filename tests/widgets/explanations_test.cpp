@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "shown_panel.h"
@@ -205,6 +206,47 @@ private slots:
         const QImage after = OnScreen(*view);
         QVERIFY(after != before);
         QCOMPARE(after, view->ShownImage());
+    }
+
+    // While a roll runs the window writes the readout anew only now and
+    // then; paused, and stopped, it shows the angles as they stand: the
+    // same pixels as the picture shown whole, as it is saved.
+    void aHeldRollShowsTheReadoutAsItStands()
+    {
+        TDraw2D *draw = panel->Draw2D;
+        TPictureView *view = draw->Image1;
+        TPictureMenu *menu = panel->PictureMenu;
+        QTest::mouseClick(panel->Button2, Qt::LeftButton);
+        menu->AnglesAction->trigger();
+        const std::string atSetting = draw->Angles->Drawn()->readout;
+        int samples = 0, behind = 0;
+        QImage paused, pausedWhole;
+        QTimer sampler;
+        sampler.setInterval(7);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            const AngleFigure *figure = draw->Angles->Drawn();
+            // From the roll's second frame on, until the paused one is taken.
+            if (figure->readout == atSetting || !paused.isNull())
+                return;
+            if (++samples < 40) {
+                behind += draw->Angles->ScreenReadout() != figure->readout;
+            } else if (samples == 40) {
+                menu->PauseAction->trigger();
+            } else {
+                view->Present();  // painted already as the loop went to sleep
+                paused = OnScreen(*view);
+                pausedWhole = view->ShownImage();
+                menu->StopAction->trigger();
+            }
+        });
+        sampler.start();
+        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        sampler.stop();
+        QVERIFY2(behind > 0, "the readout written anew at every frame");
+        QVERIFY(!paused.isNull());
+        QCOMPARE(paused, pausedWhole);
+        view->Present();
+        QCOMPARE(OnScreen(*view), view->ShownImage());
     }
 
     // The readout's reach holds every pixel its text paints, at any scale
