@@ -74,11 +74,7 @@ int FrameCount(double fixedRadius, double wheelRadius)
     return TruncToInt32(Divide(kStepsPerUnitRadius * Extended(fixedRadius), wheelRadius));
 }
 
-// Kept out of the roll's loop: inlined there, under the frame history's
-// cleanup, each of its calls that may fault would need a landing pad (in the
-// page a trip out through JavaScript and back, 16 a frame), and in the page
-// it would carry the instrumentation of the loop's wait.
-[[gnu::noinline]] void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw)
+void DrawFrameAndStep(TSceneState &scene, TDraw2DSurface &draw)
 {
     DrawWheel(draw, scene.WheelCenter, draw.RimPoint);
     scene.StepMatrix = TDraw2DSurface::RollMatrix(scene.Origin, scene.WheelCenter,
