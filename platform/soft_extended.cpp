@@ -100,7 +100,27 @@ void SoftExtended::SetSignificand(bool negative, std::uint64_t significand,
 
 SoftExtended::operator double() const noexcept
 {
-    return mpfr_get_d(value_, MPFR_RNDN);
+    // A value whose double is normal, the common case, is rounded from its
+    // significand (ties to even); the rest, and a carry out of the top, are
+    // MPFR's.
+    if (!mpfr_regular_p(value_))
+        return mpfr_get_d(value_, MPFR_RNDN);
+    const mpfr_exp_t exponent = mpfr_get_exp(value_);  // value in [2^(e-1), 2^e)
+    if (exponent < -1020 || exponent > 1023)
+        return mpfr_get_d(value_, MPFR_RNDN);
+    const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(value_));
+    std::uint64_t significand = 0;
+    for (int i = 0; i < kLimbs; ++i)
+        significand |= static_cast<std::uint64_t>(limbs[i]) << (i * GMP_NUMB_BITS);
+    std::uint64_t kept = significand >> 11;
+    const std::uint64_t dropped = significand & 0x7FF;
+    if (dropped > 0x400 || (dropped == 0x400 && (kept & 1)))
+        ++kept;
+    if (kept >> 53)
+        return mpfr_get_d(value_, MPFR_RNDN);
+    const auto biased = static_cast<std::uint64_t>(exponent - 1 + 1023);
+    const std::uint64_t sign = mpfr_signbit(value_) ? 1 : 0;
+    return std::bit_cast<double>(sign << 63 | biased << 52 | (kept & 0xFFFFFFFFFFFFFull));
 }
 
 SoftExtended::operator long double() const noexcept

@@ -47,9 +47,16 @@ EM_JS(void, TellLanguageShownInPage, (const char *tag, int rightToLeft, int plur
 EM_JS(void, SetControlTextInPage, (const char *id, const char *text),
       { Module.page.setControlText(UTF8ToString(id), UTF8ToString(text)); });
 
+// The image over the module's memory is made again only when the area's
+// place in that memory or its size changed (or the memory grew): most
+// frames change an area as large as the last one's.
 EM_JS(void, ShowPixelsInPage, (int left, int top, int width, int height, const std::uint8_t *rgba), {
-    Module.page.showPixels(left, top, width, height,
-                           new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4));
+    const shown = Module.shownImage;
+    if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.data.byteOffset !== rgba
+        || shown.width !== width || shown.height !== height)
+        Module.shownImage =
+            new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    Module.page.showPixels(left, top, Module.shownImage);
 });
 
 EM_JS(void, ShowFiguresInPage,

@@ -25,9 +25,30 @@ void PicturePresenter::Present()
     pending_ = {};
     if (area.Empty())
         return;
+    ConvertArea(area);
+    ShowPixels(area, rgba_.data());
+    if (smoothSide_ > 0)
+        PresentFigures();
+}
+
+void PicturePresenter::ConvertArea(const PixelRect &area)
+{
     rgba_.resize(static_cast<std::size_t>(area.right - area.left) * (area.bottom - area.top) * 4);
     std::uint8_t *out = rgba_.data();
-    for (int y = area.top; y < area.bottom; ++y)
+    // Without a trace each pixel is the bitmap's, read along its row (blue,
+    // green, red) with no call into the mask: most frames are such.
+    const bool traced = !trace_.Empty();
+    for (int y = area.top; y < area.bottom; ++y) {
+        if (!traced) {
+            const std::uint8_t *pixel = picture_.Row(y) + 3 * static_cast<std::size_t>(area.left);
+            for (int x = area.left; x < area.right; ++x, pixel += 3) {
+                *out++ = pixel[2];
+                *out++ = pixel[1];
+                *out++ = pixel[0];
+                *out++ = 0xFF;
+            }
+            continue;
+        }
         for (int x = area.left; x < area.right; ++x) {
             const std::uint32_t color = ShownColor(picture_, trace_, x, y);
             *out++ = static_cast<std::uint8_t>(color);
@@ -35,9 +56,7 @@ void PicturePresenter::Present()
             *out++ = static_cast<std::uint8_t>(color >> 16);
             *out++ = 0xFF;
         }
-    ShowPixels(area, rgba_.data());
-    if (smoothSide_ > 0)
-        PresentFigures();
+    }
 }
 
 void PicturePresenter::PresentAll()

@@ -28,6 +28,8 @@ public:
     void SetSmoothSide(int side);
 
 private:
+    // The area's pixels as shown, into rgba_ (red, green, blue, opaque).
+    void ConvertArea(const PixelRect &area);
     // The figures as the page's smooth view reads them (page_bridge.h).
     void PresentFigures();
 

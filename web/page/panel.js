@@ -28,7 +28,9 @@ export function setControlText(id, text) {
   const control = document.getElementById(id);
   if (control instanceof HTMLInputElement) {
     control.value = text;
-  } else {
+  } else if (control.textContent !== text) {
+    // Only a changed text is written and fitted again: the print caption is
+    // set anew whenever the picture's description is, mostly the same.
     control.textContent = text;
     refitPanel();
   }

@@ -21,10 +21,10 @@ context.fillRect(0, 0, canvas.width, canvas.height);
 const kLargestViewScale = value("view_scale.largest");
 let viewScale = 1;  // picture pixels as blocks of 1 to kLargestViewScale device-pixel blocks
 
-// rgba views the module's memory, valid during the call: putImageData copies.
-export function showPixels(left, top, width, height, rgba) {
-  context.putImageData(new ImageData(rgba, width, height), left, top);
-  tell("rollwheel-painted", { left, top, right: left + width, bottom: top + height });
+// image views the module's memory, valid during the call: putImageData copies.
+export function showPixels(left, top, image) {
+  context.putImageData(image, left, top);
+  tell("rollwheel-painted", { left, top, right: left + image.width, bottom: top + image.height });
 }
 
 // Device pixels per picture pixel at scale 1: whole, at least 1.
