@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gif_decoding.h"
+#include "memory_sink.h"
 #include "roll_recorder.h"
 
 namespace {
@@ -13,26 +14,6 @@ namespace {
 constexpr int kSide = 40;
 constexpr std::uint32_t kPen = RasterCanvas::Rgb(0, 0, 255);
 constexpr std::uint32_t kOverColor = RasterCanvas::Rgb(110, 50, 140);
-
-// Keeps the file in memory; made whole, it is what the test reads.
-class MemorySink : public RecordingSink {
-public:
-    explicit MemorySink(std::vector<std::uint8_t> &file, int scale) : file_(file), scale_(scale) {}
-    int Scale() const override { return scale_; }
-    bool Write(const std::uint8_t *bytes, std::size_t size) override
-    {
-        written_.insert(written_.end(), bytes, bytes + size);
-        return true;
-    }
-    void Commit() override { file_ = written_; }
-    void Cancel() override { written_.clear(); }
-    std::string FailureMessage(const std::string &why) const override { return why; }
-
-private:
-    std::vector<std::uint8_t> &file_;
-    std::vector<std::uint8_t> written_;
-    int scale_;
-};
 
 // A filled square over the picture where the test puts it, or nothing.
 class SquareOverlay : public FrameOverlay {

@@ -21,6 +21,7 @@
 #include "ControlPanel.h"
 #include "explanation_painting.h"
 #include "gif_decoding.h"
+#include "memory_sink.h"
 #include "picture_commands.h"
 #include "picture_menu.h"
 #include "scene_design.h"
@@ -77,24 +78,6 @@ public:
 
 private:
     std::function<void()> watch_;
-};
-
-// A recording's file, kept in memory.
-class MemorySink : public RecordingSink {
-public:
-    explicit MemorySink(std::vector<std::uint8_t> &file) : file_(file) {}
-    bool Write(const std::uint8_t *bytes, std::size_t size) override
-    {
-        written_.insert(written_.end(), bytes, bytes + size);
-        return true;
-    }
-    void Commit() override { file_ = written_; }
-    void Cancel() override { written_.clear(); }
-    std::string FailureMessage(const std::string &why) const override { return why; }
-
-private:
-    std::vector<std::uint8_t> &file_;
-    std::vector<std::uint8_t> written_;
 };
 
 // The next roll recorded into file.
