@@ -52,11 +52,22 @@ async function tellPages() {
     client.postMessage({ release });
 }
 
-// The open pages are claimed and told beside the activation, not within it:
-// WebKit here now and then left a worker activating for a minute while a
-// claim or a message was part of it.
-self.addEventListener("activate", (event) => {
-  event.waitUntil(dropOtherReleases());
+// Nothing is part of the activation itself: WebKit here now and then left
+// a worker activating for a minute while a claim, a message or the Cache
+// API's promises were part of it.  The older releases are dropped beside
+// it, and again at the worker's first fetch, should it have been stopped
+// before they were gone.
+let otherReleasesDropped = null;
+
+function dropOtherReleasesOnce() {
+  otherReleasesDropped ??= dropOtherReleases().catch(() => {
+    otherReleasesDropped = null;  // tried again at the next fetch
+  });
+  return otherReleasesDropped;
+}
+
+self.addEventListener("activate", () => {
+  dropOtherReleasesOnce();
   self.clients.claim().then(tellPages);
 });
 
@@ -81,6 +92,7 @@ async function fromCache(request) {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET")
     return;
+  event.waitUntil(dropOtherReleasesOnce());
   event.respondWith(event.request.mode === "navigate"
     ? pageFirstFromNetwork(event.request) : fromCache(event.request));
 });
