@@ -53,10 +53,12 @@ def kept_files(app):
     return sorted(p for p in app.rglob("*") if p.is_file() and p.name not in (PAGE, WORKER))
 
 
-def release_name(app, page_text):
-    """The digest of the page (its release name left out) and of every
-    file kept, with their names."""
+def release_name(app, page_text, worker_text):
+    """The digest of the page (its release name left out), of the worker's
+    source and of every file kept, with their names: a change to any of
+    them is a new release."""
     digest = hashlib.sha256(RELEASE_META.sub(r"\1\2", page_text).encode())
+    digest.update(b"\0" + worker_text.encode() + b"\0")
     for path in kept_files(app):
         digest.update(path.relative_to(app).as_posix().encode() + b"\0")
         digest.update(path.read_bytes())
@@ -78,10 +80,10 @@ def make_release(app, worker_template):
         name_by_content(app, manifest, [page])
 
     page_text = page.read_text()
-    release = release_name(app, page_text)
+    worker = worker_template.read_text()
+    release = release_name(app, page_text, worker)
     page.write_text(RELEASE_META.sub(rf"\g<1>{release}\g<2>", page_text))
     files = [path.relative_to(app).as_posix() for path in kept_files(app)]
-    worker = worker_template.read_text()
     for marker, value in (("/*@release@*/", release), ("/*@files@*/", files)):
         if marker not in worker:
             raise SystemExit(f"{worker_template} has no {marker}")

@@ -54,7 +54,10 @@ async function installed(panel, release) {
     // Not whether this page is controlled yet: WebKit's clients.claim()
     // now and then leaves an open page to its next start, which the
     // offline start after each install then proves served by the worker.
-    return worker.active === 'activated'
+    // And WebKit now and then shows a page that the worker has taken over
+    // its worker "activating" for minutes; a worker that really stayed so
+    // would hold that offline start's page back, and fail it.
+    return (worker.active === 'activated' || (worker.active === 'activating' && worker.controlled))
       && JSON.stringify(worker.caches) === JSON.stringify([`rollwheel ${server.url} ${release}`]) && worker;
   }, SHOWN_WITHIN, `release ${release} installed, alone in the caches`).catch((error) => {
     throw new Error(`${error.message}; the worker: ${JSON.stringify(worker)}`);
