@@ -52,11 +52,11 @@ async function tellPages() {
     client.postMessage({ release });
 }
 
-// Nothing is part of the activation itself: WebKit here now and then left
-// a worker activating for a minute while a claim, a message or the Cache
-// API's promises were part of it.  The older releases are dropped beside
-// it, and again at the worker's first fetch, should it have been stopped
-// before they were gone.
+// Nothing is part of the activation itself, which holds every fetch back
+// until it ends: the open pages are claimed and told, and the older
+// releases dropped, beside it (WebKit here now and then took a minute over
+// a claim or a message within it); the drop again at the worker's first
+// fetch, should it have been stopped before they were gone.
 let otherReleasesDropped = null;
 
 function dropOtherReleasesOnce() {
