@@ -164,8 +164,9 @@ void TPictureView::paintEvent(QPaintEvent *event)
         if ((QRegion(*pending) - event->region()).isEmpty())
             *pending = QRect();
     // A box of the overlay outside this paint waits for the next one.
-    std::erase_if(pendingOverlay_, [this, event](const PixelRect &box) {
-        return (QRegion(Shown(box)) - event->region()).isEmpty();
+    const qreal zoom = Zoom();  // once: it asks the screen
+    std::erase_if(pendingOverlay_, [this, event, zoom](const PixelRect &box) {
+        return (QRegion(Shown(box, zoom)) - event->region()).isEmpty();
     });
     if (Smooth()) {
         QPainter painter(this);
@@ -173,7 +174,7 @@ void TPictureView::paintEvent(QPaintEvent *event)
         const QSize size(picture_.Width(), picture_.Height());
         PaintSmoothPicture(painter, *figures_, trace_, size, smoothSide_);
         if (HasExplanations(angles_, trace_)) {
-            painter.scale(Zoom(), Zoom());
+            painter.scale(zoom, zoom);
             PaintExplanations(painter, angles_, trace_, size, SmoothLineWidth(smoothSide_),
                               ReadoutText::Screen);
         }
@@ -188,10 +189,9 @@ void TPictureView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QRegion painted;
     for (const QRect &rect : event->region())
-        painted += PaintExact(painter, rect);
+        painted += PaintExact(painter, rect, zoom);
     if (painted.isEmpty() || !HasExplanations(angles_, trace_))
         return;
-    const qreal zoom = Zoom();
     painter.scale(zoom, zoom);
     painter.setClipRegion(painted);
     PaintExplanations(painter, angles_, trace_, QSize(picture_.Width(), picture_.Height()),
@@ -199,9 +199,8 @@ void TPictureView::paintEvent(QPaintEvent *event)
                       ReadoutText::Screen);
 }
 
-QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect)
+QRect TPictureView::PaintExact(QPainter &painter, const QRect &rect, qreal zoom)
 {
-    const qreal zoom = Zoom();
     painter.save();
     if (zoom != 1) {
         const QRect shown(0, 0, static_cast<int>(picture_.Width() * zoom),

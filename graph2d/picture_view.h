@@ -65,7 +65,7 @@ private:
     QRect Shown(const PixelRect &area, qreal zoom) const;
     // Paints the exact picture on a rectangle of the control; returns the
     // picture's pixels painted.
-    QRect PaintExact(QPainter &painter, const QRect &rect);
+    QRect PaintExact(QPainter &painter, const QRect &rect, qreal zoom);
 
     const RasterCanvas &picture_;
     const RimTrace &trace_;
